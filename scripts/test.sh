@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal
+# build (warnings are errors) and an AddressSanitizer + UndefinedBehaviorSanitizer
+# build with clang, which also runs the parser's fuzz target for a bounded time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+JOBS="$(nproc)"
+export CTEST_OUTPUT_ON_FAILURE=1
+
+echo "== normal build =="
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUNCHTALLY_WERROR=ON
+cmake --build build/release -j "$JOBS"
+ctest --test-dir build/release -j "$JOBS" --timeout 600
+
+echo "== sanitizer build (ASan + UBSan) =="
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPUNCHTALLY_WERROR=ON \
+  -DCMAKE_CXX_COMPILER=clang++-14 -DPUNCHTALLY_SANITIZE=address,undefined \
+  -DPUNCHTALLY_BUILD_FUZZ=ON -DPUNCHTALLY_BUILD_BENCH=OFF
+cmake --build build/asan -j "$JOBS"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
+  ctest --test-dir build/asan -j "$JOBS" --timeout 900

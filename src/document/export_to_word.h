@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "hours/punch_row.h"
+
+namespace punchtally {
+
+// Sums up the rows per employee and writes the payroll summary document at
+// output_path, replacing any file there only once the new one is complete.
+void export_to_word(const std::vector<PunchRow>& rows, const std::string& start_date, const std::string& end_date,
+                    const std::string& output_path);
+
+}  // namespace punchtally

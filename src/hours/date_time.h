@@ -1,0 +1,14 @@
+#pragma once
+
+#include <chrono>
+
+namespace punchtally {
+
+// Local wall-clock time without time zone, to the second. Every day has 24
+// hours: no time zone or daylight-saving rule can move a value.
+using DateTime = std::chrono::local_seconds;
+
+// Builds a date-time from calendar fields; the date must exist.
+DateTime make_date_time(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0);
+
+}  // namespace punchtally

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "amount.h"
+#include "punch_row.h"
+
+namespace punchtally {
+
+// One employee's rounded hour buckets; total is their exact sum.
+struct EmployeeHours {
+  Amount regular;
+  Amount weekend;
+  Amount regular_ot;
+  Amount weekend_ot;
+  Amount total;
+  friend bool operator==(const EmployeeHours&, const EmployeeHours&) = default;
+};
+
+inline constexpr double OVERTIME_THRESHOLD_HOURS = 40.0;
+
+// Keyed by the exact employee_name text; the order carries no meaning.
+using EmployeeHoursSummary = std::unordered_map<std::string, EmployeeHours>;
+
+// Spreads each row's reported hours over its weekday and weekend segments and
+// applies the 40-hour threshold to one running total per employee, in order of
+// shift start. Any unreadable row raises ValueError and no summary is returned.
+EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows);
+
+}  // namespace punchtally

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "date_time.h"
+
+namespace punchtally {
+
+// "3/7/2024" -> "Thu 03/07/24". Raises ValueError for any other form or a date
+// that does not exist.
+std::string fmt_mmddyy(std::string_view date_text);
+
+// Start and end of a shift from its day text ("Thu 03/07/24") and two clock
+// texts ("9:05 PM"). An end not later than the start moves on by one day, so a
+// shift lasts more than 0 and at most 24 hours. Raises ValueError for a text
+// that does not fit its form or a date that does not exist.
+std::pair<DateTime, DateTime> parse_shift_datetimes(std::string_view day_str, std::string_view start_str,
+                                                    std::string_view end_str);
+
+}  // namespace punchtally

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace punchtally {
+
+// The fields of one punch line, each as printed (name and job trimmed).
+struct PunchLineFields {
+  std::string employee_name;
+  std::string crew_job;
+  std::string day;  // empty for a line without a day field
+  std::string shift_begin;
+  std::string shift_end;
+  std::string hours;
+};
+
+// Each matcher covers the whole line and takes the report's preferred split;
+// they run in time linear in the line's length.
+std::optional<PunchLineFields> match_punch_line_with_day(std::string_view line);
+std::optional<PunchLineFields> match_punch_line_without_day(std::string_view line);
+
+// The loose test of the result-page watch: a punch line without a day field
+// (every punch line with a day field passes it too).
+bool is_loose_punch_line(std::string_view line);
+
+}  // namespace punchtally

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "element.h"
+#include "locator.h"
+#include "session.h"
+
+namespace webdriver::conditions {
+
+// The first element the locator finds, once one exists.
+std::function<std::optional<Element>(Session&)> presence_of_element_located(Locator locator);
+// The first element the locator finds, once it is displayed.
+std::function<std::optional<Element>(Session&)> visibility_of_element_located(Locator locator);
+// The first element the locator finds, once it is displayed and enabled.
+std::function<std::optional<Element>(Session&)> element_to_be_clickable(Locator locator);
+// The page title does not contain the text (a missing title counts as empty).
+std::function<bool(Session&)> title_does_not_contain(std::string text);
+// More than `count` window handles exist.
+std::function<bool(Session&)> number_of_windows_greater_than(std::size_t count);
+
+}  // namespace webdriver::conditions

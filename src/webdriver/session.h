@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "element.h"
+#include "locator.h"
+#include "process/process_tree.h"
+
+namespace webdriver {
+
+struct ChromiumOptions {
+  std::string binary;                  // browser executable
+  std::vector<std::string> arguments;  // command-line arguments, in order
+};
+
+class DriverService;
+class Transport;
+
+// One W3C WebDriver session with a Chromium-family browser, through a driver
+// service (chromedriver) that this object starts and owns. Commands may come
+// from several threads; they are sent one at a time. Releasing the object
+// without quit() stops the driver service's whole process tree.
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  // Starts chromedriver (found on PATH, then the usual install locations) on a
+  // free loopback port and opens a session. Raises SessionNotCreatedError or
+  // another WebDriverError with a message a user can act on.
+  static std::shared_ptr<Session> start(const ChromiumOptions& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Deletes the session (closing the browser) and stops the driver service.
+  void quit();
+
+  void navigate(std::string_view url);
+  std::string title();
+  std::string current_url();
+  std::vector<std::string> window_handles();
+  void switch_to_window(const std::string& handle);
+
+  Element find_element(const Locator& locator);
+  std::vector<Element> find_elements(const Locator& locator);
+
+  // Runs a synchronous page script. Elements in args are passed as
+  // element.to_json(); the result is the reply's JSON value, in which an
+  // element appears as a W3C web element reference (see element_from).
+  nlohmann::json execute_script(std::string_view script, const nlohmann::json& args = nlohmann::json::array());
+  // The element that a script result names; raises WebDriverError when the
+  // value is no element reference.
+  Element element_from(const nlohmann::json& value);
+
+  // The driver service process, when its id could be read.
+  std::optional<process::ProcessId> driver_service_process() const;
+
+  // Low-level: sends one command of the endpoint table. Used by Element.
+  nlohmann::json command(std::string_view name, const nlohmann::json& body = nullptr,
+                         const std::vector<std::string>& route_params = {});
+
+ private:
+  Session() = default;
+  std::unique_ptr<DriverService> service_;
+  std::unique_ptr<Transport> transport_;
+  std::string session_id_;
+  bool quit_ = false;
+};
+
+}  // namespace webdriver

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <type_traits>
+
+#include "errors.h"
+#include "session.h"
+
+namespace webdriver {
+
+// Polls a condition on a session until it holds or the time-out passes. A
+// condition is a callable taking Session& and returning bool or
+// std::optional<T>; NoSuchElementError and StaleElementReferenceError count as
+// "not yet", every other error propagates. The time-out raises TimeoutError.
+class Waiter {
+ public:
+  Waiter(std::shared_ptr<Session> session, std::chrono::milliseconds timeout,
+         std::chrono::milliseconds poll = std::chrono::milliseconds(100))
+      : session_(std::move(session)), timeout_(timeout), poll_(poll) {}
+
+  std::chrono::milliseconds timeout() const { return timeout_; }
+  const std::shared_ptr<Session>& session() const { return session_; }
+
+  template <class Condition>
+  auto until(Condition condition, const std::string& what) const {
+    using Result = std::invoke_result_t<Condition, Session&>;
+    const auto deadline = std::chrono::steady_clock::now() + timeout_;
+    for (;;) {
+      try {
+        Result result = condition(*session_);
+        if (result) {
+          if constexpr (std::is_same_v<Result, bool>) {
+            return true;
+          } else {
+            return std::move(*result);
+          }
+        }
+      } catch (const NoSuchElementError&) {
+      } catch (const StaleElementReferenceError&) {
+      }
+      if (std::chrono::steady_clock::now() >= deadline) {
+        throw TimeoutError("timeout", timeout_message(what));
+      }
+      std::this_thread::sleep_for(poll_);
+    }
+  }
+
+ private:
+  std::string timeout_message(const std::string& what) const;
+
+  std::shared_ptr<Session> session_;
+  std::chrono::milliseconds timeout_;
+  std::chrono::milliseconds poll_;
+};
+
+}  // namespace webdriver
