@@ -1,0 +1,119 @@
+#include "amount.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <system_error>
+
+#include "value_error.h"
+
+namespace punchtally {
+
+namespace {
+
+constexpr std::uint64_t kMaxHundredths = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+
+std::string shortest_text(double value) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
+[[noreturn]] void throw_out_of_range(double value) {
+  throw ValueError("amount out of range: " + shortest_text(value) +
+                   " does not fit a two-decimal amount (at most 92233720368547758.07)");
+}
+
+}  // namespace
+
+std::string Amount::to_string() const {
+  // Magnitude as unsigned, so that the most negative count is handled too.
+  const bool negative = hundredths_ < 0;
+  std::uint64_t mag = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(hundredths_)
+                               : static_cast<std::uint64_t>(hundredths_);
+  char buf[32];
+  char* p = buf + sizeof buf;
+  const auto frac = static_cast<unsigned>(mag % 100);
+  std::uint64_t whole = mag / 100;
+  *--p = static_cast<char>('0' + frac % 10);
+  *--p = static_cast<char>('0' + frac / 10);
+  *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--p = '-';
+  return std::string(p, buf + sizeof buf);
+}
+
+Amount& Amount::operator+=(Amount other) {
+  std::int64_t sum = 0;
+  if (__builtin_add_overflow(hundredths_, other.hundredths_, &sum)) {
+    throw ValueError("amount sum out of range: " + to_string() + " + " + other.to_string() +
+                     " does not fit a two-decimal amount");
+  }
+  hundredths_ = sum;
+  return *this;
+}
+
+Amount q2(double value) {
+  if (!std::isfinite(value)) {
+    throw ValueError("amount of a value that is not finite: " + shortest_text(value));
+  }
+  // The shortest decimal text that reads back as the same double, in the form
+  // d[.ddd]e±XX, e.g. "2.675e+00": digits D (n of them), exponent E.
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  const char* p = buf;
+  const char* const end = res.ptr;
+  bool negative = false;
+  if (p != end && *p == '-') {
+    negative = true;
+    ++p;
+  }
+  char digits[32];
+  int n = 0;
+  for (; p != end && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    if (n < static_cast<int>(sizeof digits)) digits[n++] = *p;
+  }
+  int exponent = 0;
+  if (p != end) {
+    ++p;  // 'e'
+    bool exp_negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+      exp_negative = *p == '-';
+      ++p;
+    }
+    for (; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+    if (exp_negative) exponent = -exponent;
+  }
+  // value * 100 = D * 10^k.
+  const int k = exponent + 2 - (n - 1);
+  std::uint64_t mag = 0;
+  if (k >= 0) {
+    for (int i = 0; i < n; ++i) {
+      if (__builtin_mul_overflow(mag, std::uint64_t{10}, &mag) ||
+          __builtin_add_overflow(mag, static_cast<std::uint64_t>(digits[i] - '0'), &mag)) {
+        throw_out_of_range(value);
+      }
+    }
+    for (int i = 0; i < k; ++i) {
+      if (mag == 0) break;
+      if (__builtin_mul_overflow(mag, std::uint64_t{10}, &mag)) throw_out_of_range(value);
+    }
+  } else {
+    const int keep = n + k;  // digits that stay left of the rounding point
+    for (int i = 0; i < keep; ++i) mag = mag * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+    // Half away from zero: the first dropped digit decides (the remaining
+    // digits are exact, so 5 followed by anything rounds the magnitude up).
+    if (keep >= 0 && keep < n && digits[keep] >= '5') ++mag;
+  }
+  if (mag > kMaxHundredths) throw_out_of_range(value);
+  const auto h = static_cast<std::int64_t>(mag);
+  return Amount::from_hundredths(negative ? -h : h);
+}
+
+}  // namespace punchtally

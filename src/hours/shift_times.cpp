@@ -1,0 +1,289 @@
+#include "shift_times.h"
+
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "quoted.h"
+#include "value_error.h"
+
+namespace punchtally {
+
+namespace detail {
+
+std::string quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size() + 2);
+  out.push_back('"');
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c < 0x20 || c == 0x7f) {
+          out += "\\x";
+          out.push_back(kHex[c >> 4]);
+          out.push_back(kHex[c & 0xf]);
+        } else {
+          out.push_back(ch);
+        }
+    }
+  }
+  out.push_back('"');
+  return out;
+}
+
+}  // namespace detail
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_nonzero_digit(char c) { return c >= '1' && c <= '9'; }
+constexpr char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr unsigned digit(char c) { return static_cast<unsigned>(c - '0'); }
+
+// A forward scanner over one text. Each read_* consumes its piece and returns
+// true, or leaves the position unspecified and returns false.
+struct Scanner {
+  const char* p;
+  const char* end;
+
+  bool at_end() const { return p == end; }
+  bool has(std::size_t n) const { return static_cast<std::size_t>(end - p) >= n; }
+
+  bool read_char(char c) {
+    if (p != end && *p == c) {
+      ++p;
+      return true;
+    }
+    return false;
+  }
+
+  // A run of one or more white-space characters.
+  bool read_space_run() {
+    if (p == end || !is_space(*p)) return false;
+    do ++p;
+    while (p != end && is_space(*p));
+    return true;
+  }
+
+  // Month: 1[0-2] | 0[1-9] | [1-9]. The same form serves for the 12-hour clock.
+  bool read_1_to_12(unsigned& out) {
+    if (has(2) && p[0] == '1' && p[1] >= '0' && p[1] <= '2') {
+      out = 10 + digit(p[1]);
+      p += 2;
+      return true;
+    }
+    if (has(2) && p[0] == '0' && is_nonzero_digit(p[1])) {
+      out = digit(p[1]);
+      p += 2;
+      return true;
+    }
+    if (has(1) && is_nonzero_digit(p[0])) {
+      out = digit(p[0]);
+      p += 1;
+      return true;
+    }
+    return false;
+  }
+
+  // Day of month: 3[01] | [12][0-9] | 0[1-9] | [1-9] | " "[1-9].
+  bool read_day_of_month(unsigned& out) {
+    if (has(2) && p[0] == '3' && (p[1] == '0' || p[1] == '1')) {
+      out = 30 + digit(p[1]);
+      p += 2;
+      return true;
+    }
+    if (has(2) && (p[0] == '1' || p[0] == '2') && is_digit(p[1])) {
+      out = digit(p[0]) * 10 + digit(p[1]);
+      p += 2;
+      return true;
+    }
+    if (has(2) && (p[0] == '0' || p[0] == ' ') && is_nonzero_digit(p[1])) {
+      out = digit(p[1]);
+      p += 2;
+      return true;
+    }
+    if (has(1) && is_nonzero_digit(p[0])) {
+      out = digit(p[0]);
+      p += 1;
+      return true;
+    }
+    return false;
+  }
+
+  // Minutes: [0-5][0-9] | [0-9].
+  bool read_minutes(unsigned& out) {
+    if (has(2) && p[0] >= '0' && p[0] <= '5' && is_digit(p[1])) {
+      out = digit(p[0]) * 10 + digit(p[1]);
+      p += 2;
+      return true;
+    }
+    if (has(1) && is_digit(p[0])) {
+      out = digit(p[0]);
+      p += 1;
+      return true;
+    }
+    return false;
+  }
+
+  // Exactly n digits (n at most 4).
+  bool read_digits(int n, unsigned& out) {
+    if (!has(static_cast<std::size_t>(n))) return false;
+    unsigned v = 0;
+    for (int i = 0; i < n; ++i) {
+      if (!is_digit(p[i])) return false;
+      v = v * 10 + digit(p[i]);
+    }
+    out = v;
+    p += n;
+    return true;
+  }
+
+  // Mon, Tue, Wed, Thu, Fri, Sat or Sun, any letter case.
+  bool read_weekday_abbreviation() {
+    static constexpr std::array<const char*, 7> kNames = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+    if (!has(3)) return false;
+    const char a = lower(p[0]), b = lower(p[1]), c = lower(p[2]);
+    for (const char* name : kNames) {
+      if (a == name[0] && b == name[1] && c == name[2]) {
+        p += 3;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // AM or PM, any letter case; sets pm.
+  bool read_meridiem(bool& pm) {
+    if (!has(2) || lower(p[1]) != 'm') return false;
+    const char a = lower(p[0]);
+    if (a != 'a' && a != 'p') return false;
+    pm = a == 'p';
+    p += 2;
+    return true;
+  }
+};
+
+constexpr const char* kShiftForm = "\"Thu 03/07/24 9:05 PM\"";
+
+// Reads one joined shift text ("Thu 03/07/24 9:05 PM"). Returns nullptr and
+// sets out, or returns what does not fit.
+const char* scan_shift_text(std::string_view text, DateTime& out) {
+  Scanner s{text.data(), text.data() + text.size()};
+  unsigned month = 0, day = 0, year2 = 0, hour12 = 0, minute = 0;
+  bool pm = false;
+  if (!s.read_weekday_abbreviation()) return "the weekday must be Mon, Tue, Wed, Thu, Fri, Sat or Sun";
+  if (!s.read_space_run()) return "white space must follow the three-letter weekday";
+  if (!s.read_1_to_12(month)) return "the month must be 1 to 12 in one or two digits";
+  if (!s.read_char('/')) return "\"/\" must follow the month";
+  if (!s.read_day_of_month(day)) return "the day of month must be 1 to 31 in one or two digits";
+  if (!s.read_char('/')) return "\"/\" must follow the day of month";
+  if (!s.read_digits(2, year2)) return "the year must be exactly two digits";
+  if (!s.read_space_run()) return "white space must separate the date and the clock time";
+  if (!s.read_1_to_12(hour12)) return "the hour must be 1 to 12 in one or two digits";
+  if (!s.read_char(':')) return "\":\" must follow the hour";
+  if (!s.read_minutes(minute)) return "the minutes must be 00 to 59";
+  if (!s.read_space_run()) return "white space must separate the clock time and AM or PM";
+  if (!s.read_meridiem(pm)) return "AM or PM must follow the clock time";
+  if (!s.at_end()) return "nothing may follow AM or PM";
+
+  const int full_year = static_cast<int>(year2) + (year2 <= 68 ? 2000 : 1900);
+  const year_month_day ymd{year{full_year}, std::chrono::month{month}, std::chrono::day{day}};
+  if (!ymd.ok()) return "the date does not exist in the calendar";
+  const unsigned hour24 = (hour12 % 12) + (pm ? 12 : 0);
+  out = DateTime{local_days{ymd}} + hours{hour24} + minutes{minute};
+  return nullptr;
+}
+
+// Joins day text, one blank and clock text in a buffer on the stack when it
+// fits, and reads the result.
+DateTime read_joined(std::string_view day_str, std::string_view clock_str, const char* which) {
+  char stack_buf[128];
+  std::string heap_buf;
+  const std::size_t len = day_str.size() + 1 + clock_str.size();
+  char* buf = stack_buf;
+  if (len > sizeof stack_buf) {
+    heap_buf.resize(len);
+    buf = heap_buf.data();
+  }
+  if (!day_str.empty()) std::memcpy(buf, day_str.data(), day_str.size());
+  buf[day_str.size()] = ' ';
+  if (!clock_str.empty()) std::memcpy(buf + day_str.size() + 1, clock_str.data(), clock_str.size());
+  const std::string_view joined(buf, len);
+  DateTime result;
+  if (const char* problem = scan_shift_text(joined, result)) {
+    throw ValueError(std::string("cannot read the shift ") + which + " " + detail::quoted(joined) + " (day text " +
+                     detail::quoted(day_str) + ", clock text " + detail::quoted(clock_str) + "): " + problem +
+                     "; expected a text like " + kShiftForm);
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string fmt_mmddyy(std::string_view date_text) {
+  static constexpr std::array<const char*, 7> kWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  Scanner s{date_text.data(), date_text.data() + date_text.size()};
+  unsigned month = 0, day = 0, year4 = 0;
+  const char* problem = nullptr;
+  if (!s.read_1_to_12(month)) {
+    problem = "the month must be 1 to 12 in one or two digits";
+  } else if (!s.read_char('/')) {
+    problem = "\"/\" must follow the month";
+  } else if (!s.read_day_of_month(day)) {
+    problem = "the day of month must be 1 to 31 in one or two digits";
+  } else if (!s.read_char('/')) {
+    problem = "\"/\" must follow the day of month";
+  } else if (!s.read_digits(4, year4)) {
+    problem = "the year must be exactly four digits";
+  } else if (!s.at_end()) {
+    problem = "nothing may follow the four-digit year";
+  }
+  if (problem != nullptr) {
+    throw ValueError("cannot read the date " + detail::quoted(date_text) + ": " + problem +
+                     "; expected month/day/year such as \"3/7/2024\"");
+  }
+  const year_month_day ymd{year{static_cast<int>(year4)}, std::chrono::month{month}, std::chrono::day{day}};
+  if (year4 == 0 || !ymd.ok()) {
+    throw ValueError("the date " + detail::quoted(date_text) + " does not exist in the calendar");
+  }
+  const unsigned wd = weekday{local_days{ymd}}.iso_encoding() - 1;
+  char buf[16];
+  const char* name = kWeekdays[wd];
+  const unsigned yy = year4 % 100;
+  buf[0] = name[0];
+  buf[1] = name[1];
+  buf[2] = name[2];
+  buf[3] = ' ';
+  buf[4] = static_cast<char>('0' + month / 10);
+  buf[5] = static_cast<char>('0' + month % 10);
+  buf[6] = '/';
+  buf[7] = static_cast<char>('0' + day / 10);
+  buf[8] = static_cast<char>('0' + day % 10);
+  buf[9] = '/';
+  buf[10] = static_cast<char>('0' + yy / 10);
+  buf[11] = static_cast<char>('0' + yy % 10);
+  return std::string(buf, 12);
+}
+
+std::pair<DateTime, DateTime> parse_shift_datetimes(std::string_view day_str, std::string_view start_str,
+                                                    std::string_view end_str) {
+  const DateTime start = read_joined(day_str, start_str, "start");
+  DateTime end = read_joined(day_str, end_str, "end");
+  if (end <= start) end += days{1};
+  return {start, end};
+}
+
+}  // namespace punchtally
