@@ -1,0 +1,78 @@
+#include "page_scripts.h"
+
+namespace punchtally::page_scripts {
+
+// One call describes the whole page. Label texts are matched by comparing each
+// label's for attribute with the id, so ids holding quotes or backslashes
+// need no selector escaping. Ancestor texts are cached because neighbouring
+// inputs share ancestors, and a large ancestor's text is costly to render.
+// Texts are cut by code point so that no surrogate pair is split.
+const std::string_view DESCRIBE_INPUTS = R"js(
+const clean = (v) => (v === null || v === undefined ? '' : String(v)).replace(/\s+/g, ' ').trim();
+const labels = Array.from(document.querySelectorAll('label'));
+const labelText = (id) => {
+  if (!id) return '';
+  const label = labels.find((l) => l.getAttribute('for') === id);
+  return label ? clean(label.innerText) : '';
+};
+const ancestorTexts = new Map();
+const ancestorText = (node) => {
+  if (!ancestorTexts.has(node)) {
+    ancestorTexts.set(node, Array.from(clean(node.innerText)).slice(0, 160).join(''));
+  }
+  return ancestorTexts.get(node);
+};
+const nearbyText = (el) => {
+  const parts = [];
+  let node = el.parentElement;
+  for (let step = 0; step < 3 && node; step++, node = node.parentElement) {
+    const text = ancestorText(node);
+    if (text) parts.push(text);
+  }
+  return parts.join(' | ');
+};
+const isVisible = (el) => {
+  const style = window.getComputedStyle(el);
+  const box = el.getBoundingClientRect();
+  return style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0 && box.height > 0;
+};
+return Array.from(document.querySelectorAll('input, textarea')).map((el, idx) => ({
+  idx: idx,
+  tag: el.tagName.toLowerCase(),
+  type: clean(el.type),
+  name: clean(el.name),
+  id: clean(el.id),
+  placeholder: clean(el.placeholder),
+  ariaLabel: clean(el.getAttribute('aria-label')),
+  title: clean(el.title),
+  value: clean(el.value),
+  className: clean(el.getAttribute('class')),
+  readOnly: !!el.readOnly,
+  disabled: !!el.disabled,
+  visible: isVisible(el),
+  nearbyText: nearbyText(el),
+  labelText: labelText(el.id),
+}));
+)js";
+
+const std::string_view SCROLL_INTO_VIEW = "arguments[0].scrollIntoView({block:'center'});";
+
+const std::string_view SET_VALUE_AND_NOTIFY = R"js(
+const field = arguments[0];
+const value = arguments[1];
+field.value = value;
+field.setAttribute('value', value);
+for (const type of ['input', 'change', 'blur']) {
+  field.dispatchEvent(new Event(type, {bubbles: true}));
+}
+)js";
+
+const std::string_view FORM_OF_FIELD = "return arguments[0].form || arguments[0].closest('form');";
+
+const std::string_view SUBMIT_FORM =
+    "arguments[0].requestSubmit ? arguments[0].requestSubmit() : arguments[0].submit();";
+
+const std::string_view BLUR_ACTIVE_ELEMENT =
+    "document.activeElement && document.activeElement.blur && document.activeElement.blur();";
+
+}  // namespace punchtally::page_scripts
