@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include <pugixml.hpp>
+
+namespace punchtally {
+
+// Appends one run holding the text to a w:p element. Tabs become w:tab and
+// line breaks w:br, as word processors keep them; characters that XML cannot
+// hold are left out. An empty text appends nothing.
+void append_text_run(pugi::xml_node paragraph, std::string_view text);
+
+}  // namespace punchtally

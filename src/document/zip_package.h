@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/package_part.h"
+
+namespace punchtally {
+
+// The bytes of a zip archive holding the parts in the given order, each
+// compressed with deflate. Raises std::runtime_error when libzip fails.
+std::string zip_package(const std::vector<PackagePart>& parts);
+
+}  // namespace punchtally
