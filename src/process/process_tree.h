@@ -36,4 +36,10 @@ bool kill_process(const ProcessId& process);
 // still running, in the order given.
 std::vector<ProcessId> wait_for_exit(const std::vector<ProcessId>& processes, std::chrono::milliseconds timeout);
 
+// Stops a whole tree: SIGTERM to the root first and then to its descendants
+// from the last listed to the first, a wait of up to `grace` for all of them,
+// then SIGKILL to those still running. Does nothing when the root has ended or
+// its id was reused.
+void stop_process_tree(const ProcessId& root, std::chrono::milliseconds grace);
+
 }  // namespace process

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,6 +59,10 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // The driver service process, when its id could be read.
   std::optional<process::ProcessId> driver_service_process() const;
+  // The session id and the driver service's address, for tools that talk to
+  // the same driver directly.
+  const std::string& id() const { return session_id_; }
+  std::string service_url() const;
 
   // Low-level: sends one command of the endpoint table. Used by Element.
   nlohmann::json command(std::string_view name, const nlohmann::json& body = nullptr,
@@ -68,7 +73,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::unique_ptr<DriverService> service_;
   std::unique_ptr<Transport> transport_;
   std::string session_id_;
-  bool quit_ = false;
+  std::atomic<bool> quit_ = false;
 };
 
 }  // namespace webdriver

@@ -1,0 +1,65 @@
+#include "process/proc_stat.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace process {
+
+namespace {
+
+// Splits off the next field separated by single spaces.
+std::string_view next_field(std::string_view& rest) {
+  const auto space = rest.find(' ');
+  const std::string_view field = rest.substr(0, space);
+  rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
+  return field;
+}
+
+template <class Number>
+bool parse_number(std::string_view text, Number& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::optional<ProcStat> read_proc_stat(pid_t pid) {
+  if (pid <= 0) {
+    return std::nullopt;
+  }
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  if (!file) {
+    return std::nullopt;
+  }
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The command name sits in parentheses and may itself hold spaces and
+  // parentheses, so the fields after it start behind the last ')'.
+  const auto close = text.rfind(')');
+  if (close == std::string::npos || close + 2 >= text.size()) {
+    return std::nullopt;
+  }
+  std::string_view rest = std::string_view(text).substr(close + 2);
+  ProcStat stat;
+  stat.pid = pid;
+  const std::string_view state = next_field(rest);  // field 3
+  if (state.size() != 1) {
+    return std::nullopt;
+  }
+  stat.state = state.front();
+  if (!parse_number(next_field(rest), stat.parent)) {  // field 4
+    return std::nullopt;
+  }
+  // Fields 5 to 21 lie between the parent id and the start time (field 22).
+  for (int field = 5; field <= 21; ++field) {
+    next_field(rest);
+  }
+  if (!parse_number(next_field(rest), stat.start_time)) {
+    return std::nullopt;
+  }
+  return stat;
+}
+
+}  // namespace process

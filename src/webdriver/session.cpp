@@ -1,0 +1,114 @@
+#include "webdriver/session.h"
+
+#include <exception>
+
+#include "webdriver/command_table.h"
+#include "webdriver/driver_service.h"
+#include "webdriver/element_reference.h"
+#include "webdriver/errors.h"
+#include "webdriver/locator_strategy.h"
+#include "webdriver/transport.h"
+
+namespace webdriver {
+
+std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
+  std::shared_ptr<Session> session(new Session());
+  session->service_ = DriverService::start();
+  session->transport_ = std::make_unique<Transport>(session->service_->base_url());
+  nlohmann::json chrome_options = {{"args", options.arguments}};
+  if (!options.binary.empty()) {
+    chrome_options["binary"] = options.binary;
+  }
+  const nlohmann::json capabilities = {
+      {"capabilities", {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}}}}}};
+  const nlohmann::json reply = session->command("New Session", capabilities);
+  if (!reply.is_object() || !reply.contains("sessionId") || !reply.at("sessionId").is_string()) {
+    throw SessionNotCreatedError("session not created", "The driver service's New Session reply has no session id");
+  }
+  session->session_id_ = reply.at("sessionId").get<std::string>();
+  return session;
+}
+
+Session::~Session() {
+  // A session released without quit() must not leave its driver service and
+  // browser running after the program.
+  if (service_) {
+    service_->stop();
+  }
+}
+
+void Session::quit() {
+  if (quit_.exchange(true)) {
+    return;
+  }
+  std::exception_ptr failure;
+  try {
+    command("Delete Session");
+  } catch (const WebDriverError&) {
+    failure = std::current_exception();
+  }
+  service_->stop();
+  if (failure) {
+    std::rethrow_exception(failure);
+  }
+}
+
+void Session::navigate(std::string_view url) { command("Navigate To", {{"url", url}}); }
+
+std::string Session::title() {
+  const nlohmann::json value = command("Get Title");
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+std::string Session::current_url() {
+  const nlohmann::json value = command("Get Current URL");
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+std::vector<std::string> Session::window_handles() {
+  const nlohmann::json value = command("Get Window Handles");
+  if (!value.is_array()) {
+    throw WebDriverError("unexpected reply", "Get Window Handles did not answer with a list");
+  }
+  std::vector<std::string> handles;
+  for (const nlohmann::json& handle : value) {
+    if (!handle.is_string()) {
+      throw WebDriverError("unexpected reply", "Get Window Handles answered with a handle that is no text");
+    }
+    handles.push_back(handle.get<std::string>());
+  }
+  return handles;
+}
+
+void Session::switch_to_window(const std::string& handle) { command("Switch To Window", {{"handle", handle}}); }
+
+Element Session::find_element(const Locator& locator) {
+  return element_from(command("Find Element", locator_strategy(locator)));
+}
+
+std::vector<Element> Session::find_elements(const Locator& locator) {
+  return elements_from(shared_from_this(), command("Find Elements", locator_strategy(locator)));
+}
+
+nlohmann::json Session::execute_script(std::string_view script, const nlohmann::json& args) {
+  return command("Execute Script", {{"script", script}, {"args", args}});
+}
+
+Element Session::element_from(const nlohmann::json& value) { return webdriver::element_from(shared_from_this(), value); }
+
+std::optional<process::ProcessId> Session::driver_service_process() const {
+  return service_ ? service_->process() : std::nullopt;
+}
+
+std::string Session::service_url() const { return service_ ? service_->base_url() : std::string(); }
+
+nlohmann::json Session::command(std::string_view name, const nlohmann::json& body,
+                                const std::vector<std::string>& route_params) {
+  const CommandSpec& spec = find_command(name);
+  const std::string path = command_path(spec, session_id_, route_params);
+  // W3C wants a JSON object as the body of every POST, even when empty.
+  const nlohmann::json payload = spec.method == "POST" && body.is_null() ? nlohmann::json::object() : body;
+  return transport_->send(spec.method, path, payload);
+}
+
+}  // namespace webdriver

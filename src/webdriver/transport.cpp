@@ -1,0 +1,86 @@
+#include "webdriver/transport.h"
+
+#include <curl/curl.h>
+
+#include "webdriver/error_mapping.h"
+#include "webdriver/errors.h"
+
+namespace webdriver {
+
+namespace {
+
+std::once_flag curl_initialised;
+
+size_t append_to_string(char* data, size_t size, size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+Transport::Transport(std::string base_url, std::chrono::milliseconds timeout)
+    : base_url_(std::move(base_url)), timeout_(timeout) {
+  // curl_global_init is not thread-safe, and sessions may start on any thread.
+  std::call_once(curl_initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  handle_ = curl_easy_init();
+  if (handle_ == nullptr) {
+    throw TransportError("transport error", "Could not create an HTTP handle for the WebDriver driver service");
+  }
+  headers_ = curl_slist_append(headers_, "Content-Type: application/json; charset=utf-8");
+  // Without this, curl waits for a "100 Continue" before sending larger bodies.
+  headers_ = curl_slist_append(headers_, "Expect:");
+  curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+  curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle_, CURLOPT_NOPROXY, "*");
+  curl_easy_setopt(handle_, CURLOPT_TCP_NODELAY, 1L);
+  curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
+  curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout_.count()));
+  curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &append_to_string);
+}
+
+Transport::~Transport() {
+  curl_easy_cleanup(handle_);
+  curl_slist_free_all(headers_);
+}
+
+nlohmann::json Transport::send(std::string_view method, const std::string& path, const nlohmann::json& body) {
+  const std::string url = base_url_ + path;
+  const std::string payload = body.is_null() ? std::string() : body.dump();
+  std::string reply_text;
+  char error_text[CURL_ERROR_SIZE] = {};
+  long status = 0;
+  CURLcode result = CURLE_OK;
+  {
+    const std::lock_guard lock(mutex_);
+    curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, nullptr);
+    if (method == "POST") {
+      curl_easy_setopt(handle_, CURLOPT_POST, 1L);
+      curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE, static_cast<long>(payload.size()));
+      curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, payload.c_str());
+    } else {
+      curl_easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+      if (method != "GET") {
+        curl_easy_setopt(handle_, CURLOPT_CUSTOMREQUEST, std::string(method).c_str());
+      }
+    }
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &reply_text);
+    curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, error_text);
+    result = curl_easy_perform(handle_);
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, nullptr);
+  }
+  if (result != CURLE_OK) {
+    const std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
+    throw TransportError("transport error",
+                         "The WebDriver driver service at " + base_url_ + " did not answer: " + detail);
+  }
+  const nlohmann::json reply = nlohmann::json::parse(reply_text, nullptr, false);
+  if (status != 200 || !reply.is_object() || !reply.contains("value")) {
+    throw_error_reply(status, reply);
+  }
+  return reply.at("value");
+}
+
+}  // namespace webdriver

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+typedef void CURL;
+struct curl_slist;
+
+namespace webdriver {
+
+// HTTP to one driver service over a single kept-alive connection. Requests
+// from several threads are sent one at a time.
+class Transport {
+ public:
+  // Every request gives up after `timeout`, so a hung driver service cannot
+  // hang its caller; navigation can be slow, hence the generous default.
+  explicit Transport(std::string base_url, std::chrono::milliseconds timeout = std::chrono::seconds(120));
+  ~Transport();
+  Transport(const Transport&) = delete;
+  Transport& operator=(const Transport&) = delete;
+
+  // Sends one request and returns the reply's "value". A body of null sends
+  // none. Raises TransportError when the service cannot be reached and the
+  // mapped error of the family for an error reply.
+  nlohmann::json send(std::string_view method, const std::string& path, const nlohmann::json& body);
+
+  const std::string& base_url() const { return base_url_; }
+
+ private:
+  std::mutex mutex_;
+  std::string base_url_;
+  std::chrono::milliseconds timeout_;
+  CURL* handle_ = nullptr;
+  curl_slist* headers_ = nullptr;
+};
+
+}  // namespace webdriver
