@@ -1,7 +1,7 @@
 #include "process/process_tree.h"
 
 #include <dirent.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -41,13 +41,15 @@ std::vector<ProcStat> running_processes() {
 // Signals through a pidfd that is opened before the start time is checked:
 // if the check passes, the descriptor names the very process that was looked
 // up, so a reused id can never route the signal to a stranger.
+// The raw system calls are used because this C library's header declares the
+// wrappers without C linkage.
 bool send_signal(const ProcessId& process, int signal) {
-  const int pidfd = ::pidfd_open(process.pid, 0);
+  const long pidfd = ::syscall(SYS_pidfd_open, process.pid, 0);
   if (pidfd < 0) {
     return false;
   }
-  const bool sent = is_running(process) && ::pidfd_send_signal(pidfd, signal, nullptr, 0) == 0;
-  ::close(pidfd);
+  const bool sent = is_running(process) && ::syscall(SYS_pidfd_send_signal, pidfd, signal, nullptr, 0) == 0;
+  ::close(static_cast<int>(pidfd));
   return sent;
 }
 
