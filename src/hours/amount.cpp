@@ -1,4 +1,4 @@
-#include "amount.h"
+#include "hours/amount.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "value_error.h"
+#include "hours/value_error.h"
 
 namespace punchtally {
 

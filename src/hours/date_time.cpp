@@ -1,8 +1,8 @@
-#include "date_time.h"
+#include "hours/date_time.h"
 
 #include <string>
 
-#include "value_error.h"
+#include "hours/value_error.h"
 
 namespace punchtally {
 

@@ -1,4 +1,4 @@
-#include "employee_hours.h"
+#include "hours/employee_hours.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "quoted.h"
-#include "segment_walk.h"
-#include "shift_times.h"
-#include "value_error.h"
+#include "hours/quoted.h"
+#include "hours/segment_walk.h"
+#include "hours/shift_times.h"
+#include "hours/value_error.h"
 
 namespace punchtally {
 

@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "date_time.h"
-#include "weekend_window.h"
+#include "hours/date_time.h"
+#include "hours/weekend_window.h"
 
 namespace punchtally::detail {
 

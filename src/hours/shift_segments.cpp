@@ -1,6 +1,6 @@
-#include "shift_segments.h"
+#include "hours/shift_segments.h"
 
-#include "segment_walk.h"
+#include "hours/segment_walk.h"
 
 namespace punchtally {
 

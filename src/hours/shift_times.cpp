@@ -1,12 +1,12 @@
-#include "shift_times.h"
+#include "hours/shift_times.h"
 
 #include <array>
 #include <chrono>
 #include <cstring>
 #include <string>
 
-#include "quoted.h"
-#include "value_error.h"
+#include "hours/quoted.h"
+#include "hours/value_error.h"
 
 namespace punchtally {
 
@@ -60,6 +60,8 @@ struct Scanner {
   const char* end;
 
   bool at_end() const { return p == end; }
+  // A digit right after a number means the number ran past its range.
+  bool digit_next() const { return p != end && is_digit(*p); }
   bool has(std::size_t n) const { return static_cast<std::size_t>(end - p) >= n; }
 
   bool read_char(char c) {
@@ -184,17 +186,22 @@ const char* scan_shift_text(std::string_view text, DateTime& out) {
   Scanner s{text.data(), text.data() + text.size()};
   unsigned month = 0, day = 0, year2 = 0, hour12 = 0, minute = 0;
   bool pm = false;
+  constexpr const char* kBadMonth = "the month must be 1 to 12 in one or two digits";
+  constexpr const char* kBadDay = "the day of month must be 1 to 31 in one or two digits";
+  constexpr const char* kBadYear = "the year must be exactly two digits";
+  constexpr const char* kBadHour = "the hour must be 1 to 12 in one or two digits";
+  constexpr const char* kBadMinutes = "the minutes must be 00 to 59";
   if (!s.read_weekday_abbreviation()) return "the weekday must be Mon, Tue, Wed, Thu, Fri, Sat or Sun";
   if (!s.read_space_run()) return "white space must follow the three-letter weekday";
-  if (!s.read_1_to_12(month)) return "the month must be 1 to 12 in one or two digits";
+  if (!s.read_1_to_12(month) || s.digit_next()) return kBadMonth;
   if (!s.read_char('/')) return "\"/\" must follow the month";
-  if (!s.read_day_of_month(day)) return "the day of month must be 1 to 31 in one or two digits";
+  if (!s.read_day_of_month(day) || s.digit_next()) return kBadDay;
   if (!s.read_char('/')) return "\"/\" must follow the day of month";
-  if (!s.read_digits(2, year2)) return "the year must be exactly two digits";
+  if (!s.read_digits(2, year2) || s.digit_next()) return kBadYear;
   if (!s.read_space_run()) return "white space must separate the date and the clock time";
-  if (!s.read_1_to_12(hour12)) return "the hour must be 1 to 12 in one or two digits";
+  if (!s.read_1_to_12(hour12) || s.digit_next()) return kBadHour;
   if (!s.read_char(':')) return "\":\" must follow the hour";
-  if (!s.read_minutes(minute)) return "the minutes must be 00 to 59";
+  if (!s.read_minutes(minute) || s.digit_next()) return kBadMinutes;
   if (!s.read_space_run()) return "white space must separate the clock time and AM or PM";
   if (!s.read_meridiem(pm)) return "AM or PM must follow the clock time";
   if (!s.at_end()) return "nothing may follow AM or PM";
@@ -238,15 +245,15 @@ std::string fmt_mmddyy(std::string_view date_text) {
   Scanner s{date_text.data(), date_text.data() + date_text.size()};
   unsigned month = 0, day = 0, year4 = 0;
   const char* problem = nullptr;
-  if (!s.read_1_to_12(month)) {
+  if (!s.read_1_to_12(month) || s.digit_next()) {
     problem = "the month must be 1 to 12 in one or two digits";
   } else if (!s.read_char('/')) {
     problem = "\"/\" must follow the month";
-  } else if (!s.read_day_of_month(day)) {
+  } else if (!s.read_day_of_month(day) || s.digit_next()) {
     problem = "the day of month must be 1 to 31 in one or two digits";
   } else if (!s.read_char('/')) {
     problem = "\"/\" must follow the day of month";
-  } else if (!s.read_digits(4, year4)) {
+  } else if (!s.read_digits(4, year4) || s.digit_next()) {
     problem = "the year must be exactly four digits";
   } else if (!s.at_end()) {
     problem = "nothing may follow the four-digit year";

@@ -1,6 +1,6 @@
-#include "weekend_window.h"
+#include "hours/weekend_window.h"
 
-#include "segment_walk.h"
+#include "hours/segment_walk.h"
 
 namespace punchtally {
 
