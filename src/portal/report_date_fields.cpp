@@ -1,0 +1,56 @@
+#include <nlohmann/json.hpp>
+
+#include "date_field_scoring.h"
+#include "page_scripts.h"
+#include "rosnet_automation.h"
+#include "webdriver/keys.h"
+#include "webdriver/locator.h"
+
+namespace punchtally {
+
+std::vector<InputDescriptor> RosnetAutomation::_collect_input_metadata() {
+  return input_descriptors_from_json(require_driver()->execute_script(page_scripts::DESCRIBE_INPUTS));
+}
+
+DateInputs RosnetAutomation::_find_best_date_inputs() {
+  log("Scanning page for report date fields...");
+  DateInputs found;
+  found.inputs = _collect_input_metadata();
+
+  const std::vector<DateFieldCandidate> candidates = score_date_field_candidates(found.inputs);
+  if (candidates.empty()) {
+    return found;
+  }
+  for (const DateFieldCandidate& candidate : candidates) {
+    log(input_candidate_log_line(found.inputs.at(candidate.position), candidate.scores));
+  }
+  const std::optional<DateFieldChoice> choice = choose_date_fields(candidates);
+  if (!choice) {
+    return found;
+  }
+
+  const long long start_idx = found.inputs.at(candidates.at(choice->start).position).idx;
+  const long long end_idx = found.inputs.at(candidates.at(choice->end).position).idx;
+  std::vector<webdriver::Element> elements = require_driver()->find_elements(webdriver::by_css("input, textarea"));
+  const auto count = static_cast<long long>(elements.size());
+  if (start_idx < 0 || end_idx < 0 || start_idx >= count || end_idx >= count) {
+    return found;
+  }
+  found.start = elements.at(static_cast<std::size_t>(start_idx));
+  found.end = elements.at(static_cast<std::size_t>(end_idx));
+  return found;
+}
+
+void RosnetAutomation::set_input_value(const webdriver::Element& element, const std::string& value) {
+  const auto driver = require_driver();
+  driver->execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({element.to_json()}));
+  element.click();
+  // The null key releases Control within the same command, so the typing that
+  // follows is never taken as shortcuts.
+  element.send_keys(std::string(webdriver::keys::CONTROL) + "a" + std::string(webdriver::keys::NULL_KEY));
+  element.send_keys(webdriver::keys::DELETE);
+  element.send_keys(value);
+  driver->execute_script(page_scripts::SET_VALUE_AND_NOTIFY, nlohmann::json::array({element.to_json(), value}));
+}
+
+}  // namespace punchtally
