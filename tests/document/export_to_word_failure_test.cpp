@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "docx_readback.h"
+#include "document/export_to_word.h"
+#include "hours/value_error.h"
+
+namespace punchtally {
+namespace {
+
+using testing_support::TemporaryFolder;
+
+const std::vector<PunchRow> ONE_ROW{{"Worker, One", "Server", "Mon 03/04/24", "8:00 AM", "9:00 AM", 1.0, 0.0, ""}};
+
+std::string contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ExportToWordFailure, UnreadableRowLeavesTheExistingFileUntouched) {
+  TemporaryFolder folder;
+  const auto path = folder.path() / "summary.docx";
+  const std::string old_bytes("old \0 bytes", 11);
+  std::ofstream(path, std::ios::binary) << old_bytes;
+  std::vector<PunchRow> rows = ONE_ROW;
+  rows.push_back({"Worker, Two", "Server", "Mon 03/04/24", "25:99 XM", "9:00 AM", 1.0, 0.0, ""});
+
+  EXPECT_THROW(export_to_word(rows, "03-04-2024", "03-10-2024", path.string()), ValueError);
+
+  EXPECT_EQ(contents(path), old_bytes);
+  EXPECT_EQ(folder.listing(), "summary.docx");
+}
+
+struct SaveFailure {
+  const char* what;
+  std::function<std::filesystem::path(const std::filesystem::path& folder)> target;
+  const char* cause;
+};
+
+class ExportToWordSaveFailure : public ::testing::TestWithParam<SaveFailure> {};
+
+TEST_P(ExportToWordSaveFailure, RaisesNamingPathAndCauseAndLeavesNothingBehind) {
+  TemporaryFolder folder;
+  std::filesystem::create_directory(folder.path() / "sub");
+  const std::string path = GetParam().target(folder.path()).string();
+  try {
+    export_to_word(ONE_ROW, "03-04-2024", "03-10-2024", path);
+    ADD_FAILURE() << "no error for " << GetParam().what;
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find(GetParam().cause), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(folder.listing(), "sub");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "sub"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ExportToWordSaveFailure,
+    ::testing::Values(SaveFailure{"missing folder", [](const auto& f) { return f / "missing" / "out.docx"; },
+                                  "No such file or directory"},
+                      SaveFailure{"path naming a folder", [](const auto& f) { return f / "sub"; }, "Is a directory"}));
+
+// Root writes through permission bits, so the export runs in a child that
+// gives up root first; the child's exit status says which check failed.
+TEST(ExportToWordFailure, FolderWithoutWritePermissionRaisesAndStaysEmpty) {
+  TemporaryFolder folder;
+  const auto locked = folder.path() / "locked";
+  std::filesystem::create_directory(locked);
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                           std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+  const std::string path = (locked / "out.docx").string();
+
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    constexpr uid_t NOBODY = 65534;
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) _exit(10);
+    try {
+      export_to_word(ONE_ROW, "03-04-2024", "03-10-2024", path);
+    } catch (const std::runtime_error& error) {
+      const std::string message = error.what();
+      _exit(message.find(path) == std::string::npos ? 11 : message.find("Permission denied") == std::string::npos ? 12 : 0);
+    }
+    _exit(13);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: cannot drop root, 11: path not named, 12: cause not named, 13: no error";
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+  EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+}  // namespace
+}  // namespace punchtally
