@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "variants.h"
+
+namespace punchtally::stand_in {
+
+// The Employee Punch Report criteria page. The two date fields have the ids
+// "f1" (start) and "f2" (end) in every variant that has them; apart from the
+// way the variant names, nothing tells them apart.
+std::string criteria_page(FieldsVariant fields, SubmitVariant submit, ResultVariant result);
+
+}  // namespace punchtally::stand_in

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace punchtally::stand_in {
+
+// Text made safe for an HTML element's content or a quoted attribute value.
+std::string html_escape(std::string_view text);
+
+}  // namespace punchtally::stand_in

@@ -1,0 +1,85 @@
+// punchtally-portal: the stand-in ROSNET portal on loopback, for the demo and
+// the browser tests.
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <httplib.h>
+
+#include "options.h"
+#include "portal_site.h"
+#include "report_text.h"
+
+namespace {
+
+using namespace punchtally::stand_in;
+
+std::string read_report(const Options& options) {
+  if (!options.report_file) return std::string(sample_report());
+  std::ifstream file(*options.report_file, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read the report file \"" + *options.report_file + "\"");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+int serve(const Options& options) {
+  // Blocked before any thread starts, so that every thread inherits the mask
+  // and the signals reach only the sigwait below.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGTERM);
+  sigaddset(&stop_signals, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  PortalSite site({options.user, options.password}, report_lines(read_report(options)));
+  httplib::Server server;
+  site.install(server);
+
+  const char* const host = "127.0.0.1";
+  const int port = options.port == 0 ? server.bind_to_any_port(host)
+                                     : (server.bind_to_port(host, options.port) ? options.port : -1);
+  if (port < 0) {
+    std::cerr << "punchtally-portal: cannot listen on " << host << " port " << options.port << "\n";
+    return 1;
+  }
+  std::cout << "Listening on http://" << host << ":" << port << "/" << std::endl;
+
+  bool listen_failed = false;
+  std::thread listener([&] {
+    listen_failed = !server.listen_after_bind();
+    // Wakes the sigwait below when the server ends on its own.
+    if (listen_failed) kill(getpid(), SIGTERM);
+  });
+  int received = 0;
+  sigwait(&stop_signals, &received);
+  server.stop();
+  listener.join();
+  return listen_failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (options.help) {
+      std::cout << USAGE;
+      return 0;
+    }
+    return serve(options);
+  } catch (const UsageError& error) {
+    std::cerr << "punchtally-portal: " << error.what() << "\n" << USAGE;
+    return 2;
+  } catch (const std::exception& error) {
+    std::cerr << "punchtally-portal: " << error.what() << "\n";
+    return 1;
+  }
+}

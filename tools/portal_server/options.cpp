@@ -1,0 +1,50 @@
+#include "options.h"
+
+#include <charconv>
+
+namespace punchtally::stand_in {
+
+const char* const USAGE =
+    "usage: punchtally-portal [--port N] [--user NAME] [--password TEXT] [--report FILE]\n"
+    "Serves the stand-in ROSNET portal on 127.0.0.1; port 0 (the default) picks a free one.\n";
+
+namespace {
+
+int parse_port(const std::string& text) {
+  int port = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || port < 0 || port > 65535) {
+    throw UsageError("--port wants a number from 0 to 65535, not \"" + text + "\"");
+  }
+  return port;
+}
+
+}  // namespace
+
+Options parse_options(const std::vector<std::string>& arguments) {
+  Options options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& option = arguments[i];
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (option != "--port" && option != "--user" && option != "--password" && option != "--report") {
+      throw UsageError("unknown option \"" + option + "\"");
+    }
+    if (i + 1 == arguments.size()) throw UsageError(option + " wants a value");
+    const std::string& value = arguments[++i];
+    if (option == "--port") {
+      options.port = parse_port(value);
+    } else if (option == "--user") {
+      options.user = value;
+    } else if (option == "--password") {
+      options.password = value;
+    } else {
+      options.report_file = value;
+    }
+  }
+  return options;
+}
+
+}  // namespace punchtally::stand_in

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace punchtally::stand_in {
+
+struct Options {
+  int port = 0;  // 0 lets the system pick a free port
+  std::string user = "demo.manager";
+  std::string password = "punchtally-demo";
+  std::optional<std::string> report_file;
+  bool help = false;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The options of a command line without the program name; UsageError names
+// what is wrong.
+Options parse_options(const std::vector<std::string>& arguments);
+
+extern const char* const USAGE;
+
+}  // namespace punchtally::stand_in

@@ -1,0 +1,116 @@
+#include "portal_site.h"
+
+#include <string_view>
+#include <utility>
+
+#include "criteria_page.h"
+#include "home_page.h"
+#include "result_page.h"
+#include "sign_in_page.h"
+#include "variants.h"
+
+namespace punchtally::stand_in {
+namespace {
+
+constexpr std::string_view SESSION_COOKIE = "rosnet_session";
+constexpr const char* HTML = "text/html; charset=utf-8";
+
+std::string cookie_value(const httplib::Request& request, std::string_view name) {
+  const std::string cookies = request.get_header_value("Cookie");
+  std::string_view rest = cookies;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find(';');
+    std::string_view pair = rest.substr(0, end);
+    while (pair.starts_with(' ')) pair.remove_prefix(1);
+    if (pair.starts_with(name) && pair.substr(name.size()).starts_with('=')) {
+      return std::string(pair.substr(name.size() + 1));
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+  }
+  return "";
+}
+
+void unknown_variant(httplib::Response& response, std::string_view kind, std::string_view name) {
+  response.status = 400;
+  response.set_content("Unknown " + std::string(kind) + " variant: " + std::string(name) + "\n", "text/plain");
+}
+
+}  // namespace
+
+PortalSite::PortalSite(PortalAccount account, std::vector<std::string> report)
+    : account_(std::move(account)), report_(std::move(report)) {}
+
+void PortalSite::install(httplib::Server& server) {
+  server.Get("/", [this](const httplib::Request& request, httplib::Response& response) { sign_in(request, response); });
+  server.Post("/login", [this](const httplib::Request& request, httplib::Response& response) { log_in(request, response); });
+  server.Get("/home", [this](const httplib::Request& request, httplib::Response& response) { home(request, response); });
+  server.Get("/Report/Select/115",
+             [this](const httplib::Request& request, httplib::Response& response) { criteria(request, response); });
+  server.Get("/pyrPunch.cfm", [this](const httplib::Request& request, httplib::Response& response) { result(request, response); });
+}
+
+void PortalSite::sign_in(const httplib::Request& request, httplib::Response& response) {
+  const std::string name = request.get_param_value("login");
+  const auto variant = parse_login_variant(name);
+  if (!variant) return unknown_variant(response, "login", name);
+  response.set_content(sign_in_page(*variant, name, false), HTML);
+}
+
+void PortalSite::log_in(const httplib::Request& request, httplib::Response& response) {
+  const std::string name = request.get_param_value("login");
+  const auto variant = parse_login_variant(name);
+  if (!variant) return unknown_variant(response, "login", name);
+  if (request.get_param_value("username") != account_.user ||
+      request.get_param_value("password") != account_.password) {
+    response.set_content(sign_in_page(*variant, name, true), HTML);
+    return;
+  }
+  response.set_header("Set-Cookie",
+                      std::string(SESSION_COOKIE) + "=" + sessions_.open() + "; Path=/; HttpOnly; SameSite=Lax");
+  response.set_redirect("/home", 303);
+}
+
+void PortalSite::home(const httplib::Request& request, httplib::Response& response) {
+  if (!signed_in(request, response)) return;
+  response.set_content(home_page(account_.user), HTML);
+}
+
+void PortalSite::criteria(const httplib::Request& request, httplib::Response& response) {
+  if (!signed_in(request, response)) return;
+  const std::string fields_name = request.get_param_value("fields");
+  const std::string submit_name = request.get_param_value("submit");
+  const std::string result_name = request.get_param_value("result");
+  const auto fields = parse_fields_variant(fields_name);
+  if (!fields) return unknown_variant(response, "fields", fields_name);
+  const auto submit = parse_submit_variant(submit_name);
+  if (!submit) return unknown_variant(response, "submit", submit_name);
+  const auto result_variant = parse_result_variant(result_name);
+  if (!result_variant) return unknown_variant(response, "result", result_name);
+  response.set_content(criteria_page(*fields, *submit, *result_variant), HTML);
+}
+
+void PortalSite::result(const httplib::Request& request, httplib::Response& response) {
+  if (!signed_in(request, response)) return;
+  const std::string result_name = request.get_param_value("result");
+  const auto result_variant = parse_result_variant(result_name);
+  if (!result_variant) return unknown_variant(response, "result", result_name);
+  const std::string start_text = request.get_param_value("start");
+  const std::string end_text = request.get_param_value("end");
+  const auto start = parse_typed_date(start_text);
+  const auto end = parse_typed_date(end_text);
+  if (!start || !end) {
+    response.status = 400;
+    response.set_content(invalid_dates_page(start_text, end_text), HTML);
+    return;
+  }
+  response.set_content(result_page(report_, *start, *end, result_variant->mode != ResultMode::NoHeader), HTML);
+}
+
+bool PortalSite::signed_in(const httplib::Request& request, httplib::Response& response) const {
+  if (sessions_.contains(cookie_value(request, SESSION_COOKIE))) return true;
+  response.set_redirect("/", 302);
+  return false;
+}
+
+}  // namespace punchtally::stand_in

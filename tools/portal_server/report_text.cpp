@@ -1,0 +1,68 @@
+#include "report_text.h"
+
+#include <cctype>
+#include <chrono>
+#include <regex>
+
+namespace punchtally::stand_in {
+namespace {
+
+const std::regex& day_field_of_punch_line() {
+  // The day field directly before the two clock fields and the hours that end the line.
+  static const std::regex pattern(
+      R"( (Mon|Tue|Wed|Thu|Fri|Sat|Sun) \d{1,2}/\d{1,2}/\d{2}(?= \d{1,2}:\d{2} [AP]M \d{1,2}:\d{2} [AP]M \d+(\.\d+)?$))");
+  return pattern;
+}
+
+bool is_header(const std::string& line) {
+  std::string lower = line;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("employee punch report for") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> report_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.find_first_not_of(" \t") != std::string_view::npos) lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::vector<std::string> without_day_fields(const std::vector<std::string>& lines) {
+  static const std::string day_headings = "Employee Job Day Shift Begin Shift End Hours";
+  std::vector<std::string> result;
+  for (const std::string& line : lines) {
+    if (is_header(line)) continue;
+    if (line == day_headings) {
+      result.emplace_back("Employee Job Shift Begin Shift End Hours");
+    } else {
+      result.push_back(std::regex_replace(line, day_field_of_punch_line(), ""));
+    }
+  }
+  return result;
+}
+
+std::optional<ReportDate> parse_typed_date(std::string_view text) {
+  static const std::regex pattern(R"((\d{1,2})[-/](\d{1,2})[-/](\d{4}))");
+  std::match_results<std::string_view::const_iterator> match;
+  if (!std::regex_match(text.begin(), text.end(), match, pattern)) return std::nullopt;
+  const ReportDate date{std::stoi(match[1].str()), std::stoi(match[2].str()), std::stoi(match[3].str())};
+  const std::chrono::year_month_day calendar{std::chrono::year{date.year},
+                                             std::chrono::month{static_cast<unsigned>(date.month)},
+                                             std::chrono::day{static_cast<unsigned>(date.day)}};
+  if (!calendar.ok()) return std::nullopt;
+  return date;
+}
+
+std::string long_date(const ReportDate& date) {
+  return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
+}
+
+}  // namespace punchtally::stand_in

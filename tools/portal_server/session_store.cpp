@@ -1,0 +1,22 @@
+#include "session_store.h"
+
+#include <random>
+
+namespace punchtally::stand_in {
+
+std::string SessionStore::open() {
+  static constexpr char hex_digits[] = "0123456789abcdef";
+  std::random_device entropy;
+  std::string token;
+  for (int i = 0; i < 32; ++i) token += hex_digits[entropy() % 16];
+  const std::lock_guard lock(mutex_);
+  tokens_.insert(token);
+  return token;
+}
+
+bool SessionStore::contains(const std::string& token) const {
+  const std::lock_guard lock(mutex_);
+  return tokens_.contains(token);
+}
+
+}  // namespace punchtally::stand_in

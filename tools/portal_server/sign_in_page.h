@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "variants.h"
+
+namespace punchtally::stand_in {
+
+// The sign-in page in the given variant. `variant_name` is posted back with
+// the credentials so that a failed attempt shows the same variant again.
+std::string sign_in_page(LoginVariant variant, std::string_view variant_name, bool invalid_password);
+
+}  // namespace punchtally::stand_in

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace punchtally::stand_in {
+
+// Page variants, chosen per request by the query string so that one running
+// server serves every test. An empty value names the default variant.
+
+enum class LoginVariant { Next, Continue, SignInStep, OnePage, HiddenNext, NoUserBox };
+enum class FieldsVariant { Label, Placeholder, Nearby, Decoys, None, Prefilled };
+enum class SubmitVariant { Form, NearbyButton, PageButton, HiddenFirst, CapsViewReport, EnterOnly, Nothing };
+enum class ResultMode { SameTab, NewTab, CloseTab, Delay, NoHeader };
+
+struct ResultVariant {
+  ResultMode mode = ResultMode::SameTab;
+  int delay_ms = 0;  // only for ResultMode::Delay
+};
+
+// Each returns nothing for a name that is no variant of its kind.
+std::optional<LoginVariant> parse_login_variant(std::string_view name);
+std::optional<FieldsVariant> parse_fields_variant(std::string_view name);
+std::optional<SubmitVariant> parse_submit_variant(std::string_view name);
+std::optional<ResultVariant> parse_result_variant(std::string_view name);
+
+}  // namespace punchtally::stand_in
