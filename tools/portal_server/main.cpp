@@ -1,5 +1,7 @@
 // punchtally-portal: the stand-in ROSNET portal on loopback, for the demo and
 // the browser tests.
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -52,14 +54,18 @@ int serve(const Options& options) {
   }
   std::cout << "Listening on http://" << host << ":" << port << "/" << std::endl;
 
+  std::atomic<bool> listening_ended = false;
   bool listen_failed = false;
   std::thread listener([&] {
     listen_failed = !server.listen_after_bind();
+    listening_ended = true;
     // Wakes the sigwait below when the server ends on its own.
     if (listen_failed) kill(getpid(), SIGTERM);
   });
   int received = 0;
   sigwait(&stop_signals, &received);
+  // A stop before the server runs would be lost, and the join would hang.
+  while (!server.is_running() && !listening_ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   server.stop();
   listener.join();
   return listen_failed ? 1 : 0;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+namespace punchtally::test_support {
+
+// The stand-in portal's demo account (its built-in defaults).
+inline constexpr std::string_view DEMO_USER = "demo.manager";
+inline constexpr std::string_view DEMO_PASSWORD = "punchtally-demo";
+
+// Page variants by their query-string names (docs/stand-in-portal.md); an
+// empty name is the page's default.
+struct PortalVariants {
+  std::string login;
+  std::string fields;
+  std::string submit;
+  std::string result;
+};
+
+struct StandInPortalOptions {
+  std::string user = std::string(DEMO_USER);
+  std::string password = std::string(DEMO_PASSWORD);
+  std::optional<std::string> report_file;  // replaces the sample week
+};
+
+// A running punchtally-portal on an ephemeral loopback port, started without
+// a shell and stopped (SIGTERM, then SIGKILL) when the object goes away. It
+// also dies with the thread that started it, so a crashed test leaves no
+// server behind.
+class StandInPortal {
+ public:
+  StandInPortal();
+  explicit StandInPortal(const StandInPortalOptions& options);
+  ~StandInPortal();
+  StandInPortal(const StandInPortal&) = delete;
+  StandInPortal& operator=(const StandInPortal&) = delete;
+
+  // "http://127.0.0.1:PORT/", as the server announced it.
+  const std::string& base_url() const { return base_url_; }
+  int port() const { return port_; }
+  pid_t pid() const { return pid_; }
+
+  // The sign-in page, with `?login=` when a variant is named.
+  std::string sign_in_url(std::string_view login_variant = "") const;
+  // The criteria page with the fields, submit and result variants named.
+  std::string criteria_url(const PortalVariants& variants = {}) const;
+
+  // Stops the server now and returns its wait status; later calls return the
+  // same status.
+  int stop();
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+  std::string base_url_;
+  std::optional<int> wait_status_;
+};
+
+// The built punchtally-portal program.
+std::string portal_binary_path();
+// The sample week the program embeds, as the source tree holds it.
+std::string sample_report_path();
+std::string sample_report_text();
+
+}  // namespace punchtally::test_support
