@@ -1,19 +1,19 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace punchtally {
 
-// The fields of one punch line, each as printed (name and job trimmed).
+// The fields of one punch line, each as printed (name and job trimmed). They
+// view the matched line, which must outlive them.
 struct PunchLineFields {
-  std::string employee_name;
-  std::string crew_job;
-  std::string day;  // empty for a line without a day field
-  std::string shift_begin;
-  std::string shift_end;
-  std::string hours;
+  std::string_view employee_name;
+  std::string_view crew_job;
+  std::string_view day;  // empty for a line without a day field
+  std::string_view shift_begin;
+  std::string_view shift_end;
+  std::string_view hours;
 };
 
 // Each matcher covers the whole line and takes the report's preferred split;
