@@ -23,8 +23,11 @@ int open_temporary(const std::filesystem::path& target, std::string& temporary_n
   const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
   std::random_device entropy;
   for (int attempt = 0;; ++attempt) {
-    const auto suffix = std::to_string(entropy()) + std::to_string(entropy());
-    temporary_name = (folder / ("." + target.filename().string() + ".tmp-" + suffix)).string();
+    // Built by appending: g++ 12 at -O3 reports a false overlap in a chain of +.
+    std::string name = ".";
+    name.append(target.filename().string()).append(".tmp-");
+    name.append(std::to_string(entropy())).append(std::to_string(entropy()));
+    temporary_name = (folder / name).string();
     const int fd = ::open(temporary_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
   }

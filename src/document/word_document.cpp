@@ -92,6 +92,8 @@ WordTable WordDocument::add_table(std::size_t rows, std::size_t columns) {
   pugi::xml_node width = properties.append_child("w:tblW");
   width.append_attribute("w:w").set_value(text_width);
   width.append_attribute("w:type").set_value("dxa");
+  // Fixed layout keeps the grid's widths instead of fitting columns to their text.
+  properties.append_child("w:tblLayout").append_attribute("w:type").set_value("fixed");
   pugi::xml_node look = properties.append_child("w:tblLook");
   look.append_attribute("w:val").set_value("04A0");
   pugi::xml_node grid = table.append_child("w:tblGrid");

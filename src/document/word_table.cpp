@@ -46,13 +46,12 @@ WordRow WordTable::row(std::size_t index) const { return WordRow(nth_child(table
 
 WordRow WordTable::add_row() {
   pugi::xml_node row = table_.append_child("w:tr");
-  for (pugi::xml_node column : table_.child("w:tblGrid").children("w:gridCol")) {
-    pugi::xml_node cell = row.append_child("w:tc");
-    pugi::xml_node width = cell.append_child("w:tcPr").append_child("w:tcW");
-    width.append_attribute("w:w").set_value(column.attribute("w:w").value());
-    width.append_attribute("w:type").set_value("dxa");
+  // Cells carry no widths of their own: the table's fixed layout takes them
+  // from the grid, which keeps a large table's markup small.
+  pugi::xml_node grid = table_.child("w:tblGrid");
+  for (pugi::xml_node column = grid.child("w:gridCol"); column; column = column.next_sibling("w:gridCol")) {
     // Every cell must hold a paragraph, or word processors refuse the file.
-    cell.append_child("w:p");
+    row.append_child("w:tc").append_child("w:p");
   }
   return WordRow(row);
 }

@@ -67,9 +67,15 @@ std::string zip_package(const std::vector<PackagePart>& parts) {
   for (const PackagePart& part : parts) {
     zip_source_t* content = zip_source_buffer(archive.get(), part.content.data(), part.content.size(), 0);
     if (content == nullptr) fail("add " + part.name, archive.get());
-    if (zip_file_add(archive.get(), part.name.c_str(), content, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = zip_file_add(archive.get(), part.name.c_str(), content, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
       zip_source_free(content);
       fail("add " + part.name, archive.get());
+    }
+    // The parts are repetitive markup: the fastest level already shrinks them
+    // about tenfold, and the default level costs several times the time.
+    if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 1) < 0) {
+      fail("compress " + part.name, archive.get());
     }
   }
   if (zip_close(archive.get()) < 0) fail("finish the archive", archive.get());
