@@ -1,0 +1,20 @@
+#include "app/dialogs.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace punchtally {
+
+DialogSink message_boxes(QWidget* parent) {
+  return [parent = QPointer<QWidget>(parent)](DialogKind kind, const std::string& title, const std::string& text) {
+    const QString qtitle = QString::fromStdString(title);
+    const QString qtext = QString::fromStdString(text);
+    if (kind == DialogKind::Error) {
+      QMessageBox::critical(parent, qtitle, qtext);
+    } else {
+      QMessageBox::information(parent, qtitle, qtext);
+    }
+  };
+}
+
+}  // namespace punchtally

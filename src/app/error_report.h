@@ -1,0 +1,17 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace punchtally {
+
+// What the window shows of a task's failure: the error's own message, and a
+// trace naming the work body and the error with every error nested in it.
+struct ErrorReport {
+  std::string message;
+  std::string trace;
+};
+
+ErrorReport describe_error(const std::exception_ptr& error, const std::string& work_body);
+
+}  // namespace punchtally

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "app/value_holder.h"
+
+class QCheckBox;
+class QLineEdit;
+
+namespace punchtally {
+
+// Ties a holder to its widget both ways and makes the widget show the holder's
+// current value.
+void bind_holder(QLineEdit* entry, ValueHolder<std::string>& holder);
+void bind_holder(QCheckBox* check_box, ValueHolder<bool>& holder);
+
+}  // namespace punchtally
