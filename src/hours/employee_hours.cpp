@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,79 +50,103 @@ Amount bucket_amount(std::string_view name, const char* bucket, double value) {
 
 }  // namespace
 
+// One row as the counting needs it, compact so that a million rows stay in a
+// few megabytes: shifts start on whole minutes and last at most a day.
+struct Shift {
+  std::int32_t start_minute;  // minutes since 1970-01-01 00:00, wall clock
+  std::int32_t length_minutes;
+  double hours;
+};
+
+constexpr DateTime shift_start(const Shift& s) { return DateTime{std::chrono::minutes{s.start_minute}}; }
+
 EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows) {
-  using std::chrono::seconds;
+  using std::chrono::minutes;
   const std::size_t n = rows.size();
   EmployeeHoursSummary summary;
   if (n == 0) return summary;
+  if (n > std::numeric_limits<std::uint32_t>::max()) throw ValueError("too many punch rows to summarize");
 
-  // 1. Read every row, in report order, before anything is counted; and give
-  //    each distinct name an index in order of first appearance.
-  std::vector<std::pair<DateTime, DateTime>> times(n);
+  // 1. Give each distinct name an index in order of first appearance, and
+  //    count each employee's rows.
   std::vector<std::uint32_t> employee_of(n);
   std::vector<std::string_view> names;
+  std::vector<std::uint32_t> first(1, 0);  // becomes the start of each employee's group
   std::unordered_map<std::string_view, std::uint32_t, NameHash, std::equal_to<>> index_of;
   index_of.reserve(std::min<std::size_t>(n, 4096));
   std::string_view last_name;
   std::uint32_t last_index = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const PunchRow& row = rows[i];
-    times[i] = parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
-    if (!std::isfinite(row.hours)) {
-      throw ValueError("the reported hours of " + row_label(row, i) + " are not a finite number: " +
-                       number_text(row.hours));
+    const std::string_view name = rows[i].employee_name;
+    if (i == 0 || name != last_name) {
+      const auto [it, added] = index_of.try_emplace(name, static_cast<std::uint32_t>(names.size()));
+      if (added) {
+        names.push_back(name);
+        first.push_back(0);
+      }
+      last_name = name;
+      last_index = it->second;
     }
-    const std::string_view name = row.employee_name;
-    if (i != 0 && name == last_name) {
-      employee_of[i] = last_index;
-      continue;
-    }
-    const auto [it, added] = index_of.try_emplace(name, static_cast<std::uint32_t>(names.size()));
-    if (added) names.push_back(name);
-    last_name = name;
-    last_index = it->second;
     employee_of[i] = last_index;
+    ++first[last_index + 1];
   }
-
-  // 2. Group the row numbers by employee, keeping report order (counting sort).
   const std::size_t employees = names.size();
-  std::vector<std::uint32_t> first(employees + 1, 0);
-  for (std::size_t i = 0; i < n; ++i) ++first[employee_of[i] + 1];
   for (std::size_t e = 0; e < employees; ++e) first[e + 1] += first[e];
-  std::vector<std::uint32_t> grouped(n);
+
+  // 2. Read every row, in report order, before anything is counted, and put
+  //    each employee's shifts together in report order (a counting sort), so
+  //    that the counting below reads memory in sequence. The groups are
+  //    written straight from the rows: large fresh buffers cost page faults.
+  std::unique_ptr<Shift[]> grouped(new Shift[n]);
   {
     std::vector<std::uint32_t> fill(first.begin(), first.end() - 1);
-    for (std::size_t i = 0; i < n; ++i) grouped[fill[employee_of[i]]++] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < n; ++i) {
+      const PunchRow& row = rows[i];
+      const auto [start, end] = parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
+      if (!std::isfinite(row.hours)) {
+        throw ValueError("the reported hours of " + row_label(row, i) + " are not a finite number: " +
+                         number_text(row.hours));
+      }
+      // A parsed date lies in 1969 to 2069, so its minutes fit 32 bits.
+      grouped[fill[employee_of[i]]++] =
+          Shift{static_cast<std::int32_t>(std::chrono::floor<minutes>(start).time_since_epoch().count()),
+                static_cast<std::int32_t>(std::chrono::floor<minutes>(end - start).count()), row.hours};
+    }
   }
+  employee_of = std::vector<std::uint32_t>();
 
   // 3. Per employee: stable order by start, then the running total.
   summary.reserve(employees);
-  std::vector<std::pair<std::int64_t, std::uint32_t>> order;
+  std::vector<std::uint64_t> order;
   for (std::size_t e = 0; e < employees; ++e) {
+    const Shift* const group = grouped.get() + first[e];
+    const std::uint32_t count = first[e + 1] - first[e];
+    // Key: start (offset to be unsigned) above the position in report order,
+    // so that sorting the keys is the stable sort by start.
     order.clear();
     bool sorted = true;
-    for (std::uint32_t k = first[e]; k < first[e + 1]; ++k) {
-      const std::uint32_t i = grouped[k];
-      const std::int64_t start = times[i].first.time_since_epoch().count();
-      if (!order.empty() && start < order.back().first) sorted = false;
-      order.emplace_back(start, i);
+    for (std::uint32_t k = 0; k < count; ++k) {
+      const std::uint64_t start_key = static_cast<std::uint64_t>(static_cast<std::int64_t>(group[k].start_minute) -
+                                                                 std::numeric_limits<std::int32_t>::min());
+      const std::uint64_t key = (start_key << 32) | k;
+      if (!order.empty() && key < order.back()) sorted = false;
+      order.push_back(key);
     }
-    // Row numbers are unique and ascending within a start, so ordering by
-    // (start, row number) is the stable sort by start.
     if (!sorted) std::sort(order.begin(), order.end());
 
     double regular = 0.0, weekend = 0.0, regular_ot = 0.0, weekend_ot = 0.0, running = 0.0;
-    for (const auto& [start_count, i] : order) {
-      const PunchRow& row = rows[i];
-      const DateTime start = times[i].first;
-      const DateTime end = times[i].second;
-      const double clocked = static_cast<double>((end - start).count()) / 3600.0;
-      const double reported = row.hours;
+    for (const std::uint64_t key : order) {
+      const Shift& shift = group[key & 0xffffffffu];
+      const double reported = shift.hours;
       if (reported <= 0.0) continue;
+      const DateTime start = shift_start(shift);
+      const DateTime end = start + minutes{shift.length_minutes};
+      const double clocked = static_cast<double>((end - start).count()) / 3600.0;
       const double scale = reported / clocked;
       if (!std::isfinite(scale)) {
-        throw ValueError("the reported hours of " + row_label(row, i) + " give a scale factor that is not finite: " +
-                         number_text(reported) + " hours over " + number_text(clocked) + " clocked hours");
+        throw ValueError("the reported hours of employee " + detail::quoted(names[e]) +
+                         " give a scale factor that is not finite: " + number_text(reported) + " hours over " +
+                         number_text(clocked) + " clocked hours");
       }
       detail::for_each_segment(start, end, [&](DateTime seg_start, DateTime seg_end) {
         const double seg_len = static_cast<double>((seg_end - seg_start).count()) / 3600.0;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstring>
 #include <string>
 
 #include "hours/quoted.h"
@@ -180,55 +179,62 @@ struct Scanner {
 
 constexpr const char* kShiftForm = "\"Thu 03/07/24 9:05 PM\"";
 
+// The pieces of a shift text. Each reader returns nullptr when its piece fits,
+// or what does not fit.
+
+// Weekday, white space, month/day/two-digit year.
+const char* read_date_piece(Scanner& s, unsigned& month, unsigned& day, unsigned& year2) {
+  if (!s.read_weekday_abbreviation()) return "the weekday must be Mon, Tue, Wed, Thu, Fri, Sat or Sun";
+  if (!s.read_space_run()) return "white space must follow the three-letter weekday";
+  if (!s.read_1_to_12(month) || s.digit_next()) return "the month must be 1 to 12 in one or two digits";
+  if (!s.read_char('/')) return "\"/\" must follow the month";
+  if (!s.read_day_of_month(day) || s.digit_next()) return "the day of month must be 1 to 31 in one or two digits";
+  if (!s.read_char('/')) return "\"/\" must follow the day of month";
+  if (!s.read_digits(2, year2) || s.digit_next()) return "the year must be exactly two digits";
+  return nullptr;
+}
+
+// Hour:minutes, white space, AM or PM.
+const char* read_clock_piece(Scanner& s, unsigned& hour12, unsigned& minute, bool& pm) {
+  if (!s.read_1_to_12(hour12) || s.digit_next()) return "the hour must be 1 to 12 in one or two digits";
+  if (!s.read_char(':')) return "\":\" must follow the hour";
+  if (!s.read_minutes(minute) || s.digit_next()) return "the minutes must be 00 to 59";
+  if (!s.read_space_run()) return "white space must separate the clock time and AM or PM";
+  if (!s.read_meridiem(pm)) return "AM or PM must follow the clock time";
+  return nullptr;
+}
+
+// Two-digit years 00 to 68 stand for 2000 to 2068, 69 to 99 for 1969 to 1999.
+year_month_day calendar_date(unsigned month, unsigned day, unsigned year2) {
+  const int full_year = static_cast<int>(year2) + (year2 <= 68 ? 2000 : 1900);
+  return year_month_day{year{full_year}, std::chrono::month{month}, std::chrono::day{day}};
+}
+
+minutes time_of_day(unsigned hour12, unsigned minute, bool pm) {
+  return hours{(hour12 % 12) + (pm ? 12 : 0)} + minutes{minute};
+}
+
 // Reads one joined shift text ("Thu 03/07/24 9:05 PM"). Returns nullptr and
 // sets out, or returns what does not fit.
 const char* scan_shift_text(std::string_view text, DateTime& out) {
   Scanner s{text.data(), text.data() + text.size()};
   unsigned month = 0, day = 0, year2 = 0, hour12 = 0, minute = 0;
   bool pm = false;
-  constexpr const char* kBadMonth = "the month must be 1 to 12 in one or two digits";
-  constexpr const char* kBadDay = "the day of month must be 1 to 31 in one or two digits";
-  constexpr const char* kBadYear = "the year must be exactly two digits";
-  constexpr const char* kBadHour = "the hour must be 1 to 12 in one or two digits";
-  constexpr const char* kBadMinutes = "the minutes must be 00 to 59";
-  if (!s.read_weekday_abbreviation()) return "the weekday must be Mon, Tue, Wed, Thu, Fri, Sat or Sun";
-  if (!s.read_space_run()) return "white space must follow the three-letter weekday";
-  if (!s.read_1_to_12(month) || s.digit_next()) return kBadMonth;
-  if (!s.read_char('/')) return "\"/\" must follow the month";
-  if (!s.read_day_of_month(day) || s.digit_next()) return kBadDay;
-  if (!s.read_char('/')) return "\"/\" must follow the day of month";
-  if (!s.read_digits(2, year2) || s.digit_next()) return kBadYear;
+  if (const char* problem = read_date_piece(s, month, day, year2)) return problem;
   if (!s.read_space_run()) return "white space must separate the date and the clock time";
-  if (!s.read_1_to_12(hour12) || s.digit_next()) return kBadHour;
-  if (!s.read_char(':')) return "\":\" must follow the hour";
-  if (!s.read_minutes(minute) || s.digit_next()) return kBadMinutes;
-  if (!s.read_space_run()) return "white space must separate the clock time and AM or PM";
-  if (!s.read_meridiem(pm)) return "AM or PM must follow the clock time";
+  if (const char* problem = read_clock_piece(s, hour12, minute, pm)) return problem;
   if (!s.at_end()) return "nothing may follow AM or PM";
-
-  const int full_year = static_cast<int>(year2) + (year2 <= 68 ? 2000 : 1900);
-  const year_month_day ymd{year{full_year}, std::chrono::month{month}, std::chrono::day{day}};
+  const year_month_day ymd = calendar_date(month, day, year2);
   if (!ymd.ok()) return "the date does not exist in the calendar";
-  const unsigned hour24 = (hour12 % 12) + (pm ? 12 : 0);
-  out = DateTime{local_days{ymd}} + hours{hour24} + minutes{minute};
+  out = DateTime{local_days{ymd}} + time_of_day(hour12, minute, pm);
   return nullptr;
 }
 
-// Joins day text, one blank and clock text in a buffer on the stack when it
-// fits, and reads the result.
+// Reads day text, one blank and clock text joined, as the form is defined.
 DateTime read_joined(std::string_view day_str, std::string_view clock_str, const char* which) {
-  char stack_buf[128];
-  std::string heap_buf;
-  const std::size_t len = day_str.size() + 1 + clock_str.size();
-  char* buf = stack_buf;
-  if (len > sizeof stack_buf) {
-    heap_buf.resize(len);
-    buf = heap_buf.data();
-  }
-  if (!day_str.empty()) std::memcpy(buf, day_str.data(), day_str.size());
-  buf[day_str.size()] = ' ';
-  if (!clock_str.empty()) std::memcpy(buf + day_str.size() + 1, clock_str.data(), clock_str.size());
-  const std::string_view joined(buf, len);
+  std::string joined;
+  joined.reserve(day_str.size() + 1 + clock_str.size());
+  joined.append(day_str).append(1, ' ').append(clock_str);
   DateTime result;
   if (const char* problem = scan_shift_text(joined, result)) {
     throw ValueError(std::string("cannot read the shift ") + which + " " + detail::quoted(joined) + " (day text " +
@@ -236,6 +242,32 @@ DateTime read_joined(std::string_view day_str, std::string_view clock_str, const
                      "; expected a text like " + kShiftForm);
   }
   return result;
+}
+
+// The usual case without joining: a day text that is a whole date piece with
+// white space at most after it, and clock texts that are whole clock pieces
+// with white space at most before them. Their joined texts then read as the
+// same fields, so the result is the same; any other split goes the joined way.
+bool read_day_alone(std::string_view day_str, local_days& out) {
+  Scanner s{day_str.data(), day_str.data() + day_str.size()};
+  unsigned month = 0, day = 0, year2 = 0;
+  if (read_date_piece(s, month, day, year2) != nullptr) return false;
+  while (!s.at_end() && is_space(*s.p)) ++s.p;
+  if (!s.at_end()) return false;
+  const year_month_day ymd = calendar_date(month, day, year2);
+  if (!ymd.ok()) return false;
+  out = local_days{ymd};
+  return true;
+}
+
+bool read_clock_alone(std::string_view clock_str, minutes& out) {
+  Scanner s{clock_str.data(), clock_str.data() + clock_str.size()};
+  while (!s.at_end() && is_space(*s.p)) ++s.p;
+  unsigned hour12 = 0, minute = 0;
+  bool pm = false;
+  if (read_clock_piece(s, hour12, minute, pm) != nullptr || !s.at_end()) return false;
+  out = time_of_day(hour12, minute, pm);
+  return true;
 }
 
 }  // namespace
@@ -287,8 +319,18 @@ std::string fmt_mmddyy(std::string_view date_text) {
 
 std::pair<DateTime, DateTime> parse_shift_datetimes(std::string_view day_str, std::string_view start_str,
                                                     std::string_view end_str) {
-  const DateTime start = read_joined(day_str, start_str, "start");
-  DateTime end = read_joined(day_str, end_str, "end");
+  local_days date;
+  minutes start_time{};
+  minutes end_time{};
+  DateTime start;
+  DateTime end;
+  if (read_day_alone(day_str, date) && read_clock_alone(start_str, start_time) && read_clock_alone(end_str, end_time)) {
+    start = DateTime{date} + start_time;
+    end = DateTime{date} + end_time;
+  } else {
+    start = read_joined(day_str, start_str, "start");
+    end = read_joined(day_str, end_str, "end");
+  }
   if (end <= start) end += days{1};
   return {start, end};
 }

@@ -78,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShiftCase{"Thu\t3/7/24\t", " 9:00\tPM", "\n10:00  PM", at(2024, 3, 7, 21), at(2024, 3, 7, 22)},
         ShiftCase{"Thu 3/ 7/24", "12:30 PM", "12:29 PM", at(2024, 3, 7, 12, 30), at(2024, 3, 8, 12, 29)},
         ShiftCase{"Thu 02/29/24", "1:00 AM", "2:00 AM", at(2024, 2, 29, 1), at(2024, 2, 29, 2)},
-        ShiftCase{"Fri 12/31/99", "11:00 PM", "1:00 AM", at(1999, 12, 31, 23), at(2000, 1, 1, 1)}));
+        ShiftCase{"Fri 12/31/99", "11:00 PM", "1:00 AM", at(1999, 12, 31, 23), at(2000, 1, 1, 1)},
+        // The texts are read as joined with one blank, wherever the pieces fall.
+        ShiftCase{"Thu 03/07/24 9:00", "PM", "PM", at(2024, 3, 7, 21), at(2024, 3, 8, 21)},
+        ShiftCase{"Thu", "3/7/24 9:00 PM", "3/8/24 1:00 AM", at(2024, 3, 7, 21), at(2024, 3, 8, 1)}));
 
 TEST(ParseShift, ClockedLengthIsExactSeconds) {
   const auto [start, end] = parse_shift_datetimes("thu  3/7/24", "09:05 pm", "1:30 am");
