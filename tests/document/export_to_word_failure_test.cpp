@@ -47,6 +47,8 @@ struct SaveFailure {
   const char* cause;
 };
 
+void PrintTo(const SaveFailure& failure, std::ostream* out) { *out << failure.what; }
+
 class ExportToWordSaveFailure : public ::testing::TestWithParam<SaveFailure> {};
 
 TEST_P(ExportToWordSaveFailure, RaisesNamingPathAndCauseAndLeavesNothingBehind) {

@@ -13,6 +13,8 @@ struct SafeTextCase {
   std::string safe;
 };
 
+void PrintTo(const SafeTextCase& safe_text_case, std::ostream* out) { *out << safe_text_case.what; }
+
 class XmlSafeText : public ::testing::TestWithParam<SafeTextCase> {};
 
 TEST_P(XmlSafeText, LeavesOutOnlyWhatXmlCannotHold) {
