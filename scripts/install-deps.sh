@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   chromium chromium-driver
-  python3-docx unzip xvfb xauth x11-utils
+  python3-docx unzip xvfb xauth x11-utils xdotool libx11-dev
   procps
 )
 

@@ -1,0 +1,82 @@
+// The whole road through the window's buttons: real chromium and chromedriver
+// against the stand-in portal, and the written document read back by
+// python-docx.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <cstdio>
+#include <memory>
+
+#include "support/stand_in_portal_addresses.h"
+#include "window_under_test.h"
+
+namespace punchtally::app_test {
+namespace {
+
+// What python-docx finds in the document.
+nlohmann::json read_back(const std::string& path) {
+  const std::string command = std::string("/usr/bin/python3 ") + READ_DOCX_SCRIPT + " '" + path + "'";
+  const std::unique_ptr<FILE, int (*)(FILE*)> reader(popen(command.c_str(), "r"), &pclose);
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, reader.get())) > 0;) output.append(buffer, n);
+  return nlohmann::json::parse(output);
+}
+
+TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
+  test_support::StandInPortal portal;
+  WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
+  PayrollApp& app = window.app;
+  QTemporaryDir folder;
+  const std::string output = folder.filePath("payroll week.docx").toStdString();
+
+  app.username_var.set(" demo.manager ");
+  app.password_var.set("  punchtally-demo  ");
+  app.headless_var.set(true);
+  app.login_button->click();
+  ASSERT_TRUE(window.wait_idle());
+  ASSERT_EQ(window.dialogs, (std::vector<ShownDialog>{{DialogKind::Information, "Logged In", "ROSNET login completed."}}))
+      << window.log_text();
+  EXPECT_EQ(window.log_text().rfind("Starting login...\n", 0), 0u);
+
+  app.open_report_button->click();
+  ASSERT_TRUE(window.wait_idle());
+  ASSERT_EQ(window.dialogs.size(), 2u) << window.log_text();
+  EXPECT_EQ(window.dialogs[1], (ShownDialog{DialogKind::Information, "Ready", "Employee Punch Report page is open."}));
+
+  app.start_date_var.set("3-4-2024");
+  app.end_date_var.set(" 03-10-2024");
+  app.output_var.set(output);
+  app.run_export_button->click();
+  ASSERT_TRUE(window.wait_idle());
+  const std::string result = "Done. Exported 31 row(s) to:\n" + output;
+  ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();
+  EXPECT_EQ(window.dialogs[2], (ShownDialog{DialogKind::Information, "Success", result}));
+  const std::string log = window.log_text();
+  const std::string tail = "Writing Word document: " + output + "\n" + result + "\n";
+  ASSERT_GE(log.size(), tail.size());
+  EXPECT_EQ(log.substr(log.size() - tail.size()), tail) << log;
+
+  const nlohmann::json document = read_back(output);
+  std::vector<std::string> paragraphs;
+  nlohmann::json table;
+  for (const nlohmann::json& block : document.at("blocks")) {
+    if (block.at("kind") == "table") table = block;
+    else paragraphs.push_back(block.at("text").get<std::string>());
+  }
+  EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), "Date range: 3-4-2024 to 03-10-2024"), paragraphs.end());
+  EXPECT_EQ(paragraphs.back(), "Verified Grand Total: 225.25 hours");
+  ASSERT_EQ(table.at("rows").size(), 1u + 8u + 1u);
+  EXPECT_EQ(table.at("rows").at(1).at(0), "Alvarez, Maria");
+
+  app.close_button->click();
+  ASSERT_TRUE(window.wait_idle());
+  EXPECT_FALSE(app.rosnet->driver());
+  EXPECT_EQ(window.dialogs.size(), 3u);
+}
+
+}  // namespace
+}  // namespace punchtally::app_test

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Starts the real program on an X display against the stand-in portal, signs
+# in and starts an export through the keyboard, then closes the window through
+# the window manager's close request while the export waits for its result.
+# The program must end within 5 seconds, leave no browser or driver process
+# behind and write no document. Run under `xvfb-run -a`.
+# Usage: window_smoke_test.sh PUNCHTALLY PORTAL PORT SEND_CLOSE_REQUEST
+set -euo pipefail
+program="$1" portal="$2" port="$3" send_close="$4"
+title="ROSNET Punchtally v9"
+
+work="$(mktemp -d)"
+portal_pid="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
+  [ -n "$portal_pid" ] && kill "$portal_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Every descendant of a process, at all depths.
+descendants() {
+  local children
+  children="$(cat /proc/"$1"/task/*/children 2>/dev/null || true)"
+  for child in $children; do
+    echo "$child"
+    descendants "$child"
+  done
+}
+running() { [ -d "/proc/$1" ] && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+peak_memory() { awk '/VmHWM/ {print $2 " " $3}' "/proc/$1/status"; }
+wait_for_window() {
+  for _ in $(seq 1 300); do
+    id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true)"
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+"$portal" --port "$port" > "$work/portal.out" &
+portal_pid=$!
+for _ in $(seq 1 100); do grep -q Listening "$work/portal.out" 2>/dev/null && break; sleep 0.05; done
+grep -q Listening "$work/portal.out" || fail "the stand-in portal did not start"
+
+started=$(date +%s%N)
+HOME="$work" "$program" &
+app_pid=$!
+window="$(wait_for_window "$title")" || fail "no window titled \"$title\""
+shown=$(date +%s%N)
+echo "window shown after $(( (shown - started) / 1000000 )) ms"
+xprop -id "$window" _NET_WM_NAME WM_NAME | grep -q "\"$title\"" || fail "the window's title is not \"$title\""
+sleep 0.5
+echo "idle peak memory: $(peak_memory "$app_pid")"
+
+# Fields in focus order from the user name: password, start date, end date,
+# output file, Browse, Run headless, then the four action buttons.
+click_user_name() {
+  xdotool mousemove --window "$window" 430 30 click 1
+  sleep 0.2
+}
+click_user_name
+xdotool key Tab type --delay 5 "punchtally-demo"
+xdotool key Tab type --delay 5 "03-04-2024"
+xdotool key Tab type --delay 5 "03-10-2024"
+xdotool key Tab Tab Tab space Tab space
+dialog="$(wait_for_window "Logged In")" || fail "no \"Logged In\" dialog"
+xdotool windowfocus --sync "$dialog" key Return
+sleep 0.3
+
+click_user_name
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+for _ in $(seq 1 100); do
+  [ -n "$(descendants "$app_pid")" ] && break
+  sleep 0.05
+done
+sleep 1.5
+browser_processes="$(descendants "$app_pid")"
+[ -n "$browser_processes" ] || fail "no browser is running under the program"
+echo "peak memory during the export: $(peak_memory "$app_pid")"
+
+asked=$(date +%s%N)
+"$send_close" "$window" || fail "the close request could not be sent"
+for _ in $(seq 1 100); do running "$app_pid" || break; sleep 0.05; done
+running "$app_pid" && fail "the program still runs 5 seconds after the close request"
+ended=$(date +%s%N)
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+echo "program ended $(( (ended - asked) / 1000000 )) ms after the close request, status $status"
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+for pid in $browser_processes; do
+  running "$pid" && fail "process $pid ($(tr '\0' ' ' < /proc/"$pid"/cmdline | cut -c1-80)) outlived the program"
+done
+leftovers="$(find "$work" -maxdepth 1 -name '*.docx*')"
+[ -z "$leftovers" ] || fail "a document was written: $leftovers"
+echo "PASS"
