@@ -13,12 +13,13 @@ inline constexpr std::string_view DEMO_USER = "demo.manager";
 inline constexpr std::string_view DEMO_PASSWORD = "punchtally-demo";
 
 // Page variants by their query-string names (docs/stand-in-portal.md); an
-// empty name is the page's default.
+// empty name is the page's default. The member initializers let designated
+// initializers name only some of them without a warning.
 struct PortalVariants {
-  std::string login;
-  std::string fields;
-  std::string submit;
-  std::string result;
+  std::string login{};
+  std::string fields{};
+  std::string submit{};
+  std::string result{};
 };
 
 struct StandInPortalOptions {
