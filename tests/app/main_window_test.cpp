@@ -192,7 +192,7 @@ TEST(MainWindow, SaveDialogOffersWordDocumentsAndAddsTheSuffix) {
     EXPECT_EQ(dialog.defaultSuffix(), "docx");
     EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "employee_punch_report.docx");
     dialog.selectFile(typed);
-    dialog.accept();
+    QMetaObject::invokeMethod(&dialog, "accept");
   });
   window.app.pick_output();
   EXPECT_EQ(window.app.output_var.get(), (typed + ".docx").toStdString());
