@@ -203,9 +203,7 @@ std::optional<PunchLineFields> match_punch_line(std::string_view line, bool with
 
 }  // namespace
 
-std::optional<PunchLineFields> match_punch_line_with_day(std::string_view line) {
-  return match_punch_line(line, true);
-}
+std::optional<PunchLineFields> match_punch_line_with_day(std::string_view line) { return match_punch_line(line, true); }
 
 std::optional<PunchLineFields> match_punch_line_without_day(std::string_view line) {
   return match_punch_line(line, false);

@@ -20,12 +20,15 @@ constexpr bool is_two_byte_whitespace(unsigned char c0, unsigned char c1) {
 // U+1680, U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
 constexpr bool is_three_byte_whitespace(unsigned char c0, unsigned char c1, unsigned char c2) {
   switch (c0) {
-    case 0xe1: return c1 == 0x9a && c2 == 0x80;
+    case 0xe1:
+      return c1 == 0x9a && c2 == 0x80;
     case 0xe2:
       if (c1 == 0x80) return (c2 >= 0x80 && c2 <= 0x8a) || c2 == 0xa8 || c2 == 0xa9 || c2 == 0xaf;
       return c1 == 0x81 && c2 == 0x9f;
-    case 0xe3: return c1 == 0x80 && c2 == 0x80;
-    default: return false;
+    case 0xe3:
+      return c1 == 0x80 && c2 == 0x80;
+    default:
+      return false;
   }
 }
 

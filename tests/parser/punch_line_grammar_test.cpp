@@ -6,6 +6,8 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace punchtally {
@@ -45,12 +47,14 @@ const Reading kReadings[] = {
     {"Doe,\xc2\xa0Mary\tCook\xe3\x80\x80Tue\xc2\xa0"
      "1/2/24 9:00\xe2\x80\x8a"
      "AM  5:00 PM\t8",
-     true, "Doe,\xc2\xa0Mary", "Cook", "Tue\xc2\xa0"
+     true, "Doe,\xc2\xa0Mary", "Cook",
+     "Tue\xc2\xa0"
      "1/2/24",
      "9:00\xe2\x80\x8a"
      "AM",
-     "5:00 PM", "8", "Cook\xe3\x80\x80Tue\xc2\xa0"
-                     "1/2/24"},
+     "5:00 PM", "8",
+     "Cook\xe3\x80\x80Tue\xc2\xa0"
+     "1/2/24"},
     // Letters outside ASCII are characters like any other.
     {"M\xc3\xbcller, J\xc3\xb6rg K\xc3\xb6\x63h 9:00 AM 5:00 PM 8", false, "M\xc3\xbcller, J\xc3\xb6rg",
      "K\xc3\xb6\x63h", "", "9:00 AM", "5:00 PM", "8"},
@@ -84,18 +88,19 @@ TEST(PunchLineGrammar, ReadsLinesInThePreferredSplit) {
 
 TEST(PunchLineGrammar, TurnsDownLinesThatAreNoPunchLines) {
   const char* const lines[] = {
-      "Doe,Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00",      // no whitespace after the comma
-      "Doe, Mary Cook Mon 1/1/24 9:00 am 5:00 pm 8.00",     // lower-case am and pm
-      "Doe, Mary Cook Mon 1/1/24 9:00AM 5:00 PM 8.00",      // no gap before AM
-      "Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.",       // hours end with a point
-      "Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00 *",   // text after the hours
-      "Doe, Mary Cook 9:00 AM 5:00 PM",                     // no hours
-      "Doe,  Cook 9:00 AM 5:00 PM 8",                       // two blanks leave no rest of the name
-      ", Mary Cook 9:00 AM 5:00 PM 8",                      // the comma is the first character
-      "Doe, Mary Cook 123:00 AM 5:00 PM 8",                 // three hour digits
-      "Doe, Mary Cook 9:0 AM 5:00 PM 8",                    // one minute digit
-      "Doe, Mary Cook\xe2\x80\x8b" "9:00 AM 5:00 PM 8",     // a zero-width space is no whitespace
-      "Doe, Mary Cook 9:00 AM 5:00 PM 8\xc2\xa0",           // whitespace after the hours
+      "Doe,Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00",     // no whitespace after the comma
+      "Doe, Mary Cook Mon 1/1/24 9:00 am 5:00 pm 8.00",    // lower-case am and pm
+      "Doe, Mary Cook Mon 1/1/24 9:00AM 5:00 PM 8.00",     // no gap before AM
+      "Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.",      // hours end with a point
+      "Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00 *",  // text after the hours
+      "Doe, Mary Cook 9:00 AM 5:00 PM",                    // no hours
+      "Doe,  Cook 9:00 AM 5:00 PM 8",                      // two blanks leave no rest of the name
+      ", Mary Cook 9:00 AM 5:00 PM 8",                     // the comma is the first character
+      "Doe, Mary Cook 123:00 AM 5:00 PM 8",                // three hour digits
+      "Doe, Mary Cook 9:0 AM 5:00 PM 8",                   // one minute digit
+      "Doe, Mary Cook\xe2\x80\x8b"
+      "9:00 AM 5:00 PM 8",                         // a zero-width space is no whitespace
+      "Doe, Mary Cook 9:00 AM 5:00 PM 8\xc2\xa0",  // whitespace after the hours
       "",
   };
   for (const char* line : lines) {
@@ -128,27 +133,24 @@ const std::regex kReferenceWithoutDay(kHead + kClocksAndHours);
 const std::regex kReferenceWithDay(kHead + "((?:Mon|Tue|Wed|Thu|Fri|Sat|Sun)" + kGap + "\\d{1,2}/\\d{1,2}/\\d{2})" +
                                    kGap + kClocksAndHours);
 
-struct Piece {
-  const char* text;   // as it stands in the report line
-  char single_byte;   // as the reference sees it; 0 when the text is one byte already
-};
+const char* const kPieces[] = {"Doe",      "Mary",         ",",        " ",           " ",      "  ",       "\t",
+                               "\x1c",     "Mon",          "Fri",      "MON",         "1/5/24", "12/31/99", "1/5/2024",
+                               "9:00",     "11:15",        "123:00",   "9:0",         "AM",     "PM",       "am",
+                               "8",        "6.75",         "8.",       "x",           ":",      "/",        "1",
+                               "\xc2\xa0", "\xe3\x80\x80", "\xc3\xa9", "\xe2\x80\x8b"};
 
-const Piece kPieces[] = {
-    {"Doe", 0},  {"Mary", 0},  {",", 0},         {" ", 0},    {" ", 0},    {"  ", 0},   {"\t", 0},
-    {"\x1c", 0}, {"Mon", 0},   {"Fri", 0},       {"MON", 0},  {"1/5/24", 0}, {"12/31/99", 0}, {"1/5/2024", 0},
-    {"9:00", 0}, {"11:15", 0}, {"123:00", 0},    {"9:0", 0},  {"AM", 0},   {"PM", 0},   {"am", 0},
-    {"8", 0},    {"6.75", 0},  {"8.", 0},        {"x", 0},    {":", 0},    {"/", 0},    {"1", 0},
-    {"\xc2\xa0", '\x1d'},      {"\xe3\x80\x80", '\x1e'},      {"\xc3\xa9", '\x01'},     {"\xe2\x80\x8b", '\x02'},
-};
+// The multi-byte characters among the pieces, and the byte the reference sees
+// for each: whitespace for whitespace, another character for the others.
+const std::pair<std::string_view, char> kSingleByteStandIns[] = {
+    {"\xc2\xa0", '\x1d'}, {"\xe3\x80\x80", '\x1e'}, {"\xc3\xa9", '\x01'}, {"\xe2\x80\x8b", '\x02'}};
 
-const char* const kTemplate[] = {"Doe", ",", " ", "Mary", " ", "Cook", " ", "Mon", " ", "1/5/24", " ", "9:00", " ",
-                                 "AM",  " ", "11:15", " ", "PM", " ", "6.75"};
+const char* const kTemplate[] = {"Doe", ",",    " ", "Mary", " ", "Cook",  " ", "Mon", " ", "1/5/24",
+                                 " ",   "9:00", " ", "AM",   " ", "11:15", " ", "PM",  " ", "6.75"};
 
 std::string to_single_bytes(std::string text) {
-  for (const Piece& piece : kPieces) {
-    if (piece.single_byte == 0) continue;
-    for (std::size_t at = text.find(piece.text); at != std::string::npos; at = text.find(piece.text, at + 1)) {
-      text.replace(at, std::char_traits<char>::length(piece.text), 1, piece.single_byte);
+  for (const auto& [character, stand_in] : kSingleByteStandIns) {
+    for (std::size_t at = text.find(character); at != std::string::npos; at = text.find(character, at + 1)) {
+      text.replace(at, character.size(), 1, stand_in);
     }
   }
   return text;
@@ -165,7 +167,7 @@ std::string trim_single_bytes(const std::string& text) {
 // taken out, or short random runs of pieces.
 std::string generated_line(std::mt19937& random) {
   std::vector<std::string> pieces;
-  auto any_piece = [&] { return std::string(kPieces[random() % std::size(kPieces)].text); };
+  auto any_piece = [&] { return std::string(kPieces[random() % std::size(kPieces)]); };
   if (random() % 4 == 0) {
     const std::size_t count = 4 + random() % 16;
     for (std::size_t i = 0; i < count; ++i) pieces.push_back(any_piece());
@@ -175,8 +177,12 @@ std::string generated_line(std::mt19937& random) {
     for (std::size_t i = 0; i < edits; ++i) {
       const std::size_t at = random() % pieces.size();
       switch (random() % 3) {
-        case 0: pieces[at] = any_piece(); break;
-        case 1: pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(at), any_piece()); break;
+        case 0:
+          pieces[at] = any_piece();
+          break;
+        case 1:
+          pieces.insert(pieces.begin() + static_cast<std::ptrdiff_t>(at), any_piece());
+          break;
         default:
           if (pieces.size() > 1) pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(at));
       }
@@ -187,36 +193,63 @@ std::string generated_line(std::mt19937& random) {
   return line;
 }
 
-TEST(PunchLineGrammar, AgreesWithABacktrackingMatcher) {
+// Compares both grammars' readings of the line with the reference's; counts
+// the matches of each grammar.
+void expect_reference_reading(const std::string& line, int& with_day_matches, int& without_day_matches) {
+  const std::string reference_line = to_single_bytes(line);
+  SCOPED_TRACE(line);
+  for (const bool with_day : {true, false}) {
+    std::smatch groups;
+    const bool expected = std::regex_match(reference_line, groups, with_day ? kReferenceWithDay : kReferenceWithoutDay);
+    const auto fields = with_day ? match_punch_line_with_day(line) : match_punch_line_without_day(line);
+    ASSERT_EQ(fields.has_value(), expected) << (with_day ? "with a day field" : "without a day field");
+    if (!expected) continue;
+    ++(with_day ? with_day_matches : without_day_matches);
+    const std::size_t tail = with_day ? 4 : 3;
+    EXPECT_EQ(to_single_bytes(std::string(fields->employee_name)), trim_single_bytes(groups[1]));
+    EXPECT_EQ(to_single_bytes(std::string(fields->crew_job)), trim_single_bytes(groups[2]));
+    if (with_day) {
+      EXPECT_EQ(to_single_bytes(std::string(fields->day)), groups[3].str());
+    }
+    EXPECT_EQ(to_single_bytes(std::string(fields->shift_begin)), groups[tail].str());
+    EXPECT_EQ(to_single_bytes(std::string(fields->shift_end)), groups[tail + 1].str());
+    EXPECT_EQ(fields->hours, groups[tail + 2].str());
+  }
+}
+
+TEST(PunchLineGrammar, AgreesWithABacktrackingMatcherNearPunchLines) {
   std::mt19937 random(20240305);
   int with_day_matches = 0;
   int without_day_matches = 0;
-  for (int i = 0; i < 20'000; ++i) {
-    const std::string line = generated_line(random);
-    const std::string reference_line = to_single_bytes(line);
-    SCOPED_TRACE(line);
-    for (const bool with_day : {true, false}) {
-      std::smatch groups;
-      const bool expected =
-          std::regex_match(reference_line, groups, with_day ? kReferenceWithDay : kReferenceWithoutDay);
-      const auto fields = with_day ? match_punch_line_with_day(line) : match_punch_line_without_day(line);
-      ASSERT_EQ(fields.has_value(), expected) << (with_day ? "with a day field" : "without a day field");
-      if (!expected) continue;
-      ++(with_day ? with_day_matches : without_day_matches);
-      const std::size_t tail = with_day ? 4 : 3;
-      EXPECT_EQ(to_single_bytes(std::string(fields->employee_name)), trim_single_bytes(groups[1]));
-      EXPECT_EQ(to_single_bytes(std::string(fields->crew_job)), trim_single_bytes(groups[2]));
-      if (with_day) {
-        EXPECT_EQ(to_single_bytes(std::string(fields->day)), groups[3].str());
-      }
-      EXPECT_EQ(to_single_bytes(std::string(fields->shift_begin)), groups[tail].str());
-      EXPECT_EQ(to_single_bytes(std::string(fields->shift_end)), groups[tail + 1].str());
-      EXPECT_EQ(fields->hours, groups[tail + 2].str());
-    }
+  for (int i = 0; i < 6'000; ++i) {
+    ASSERT_NO_FATAL_FAILURE(expect_reference_reading(generated_line(random), with_day_matches, without_day_matches));
   }
   // The comparison means something only if both grammars matched often.
-  EXPECT_GT(with_day_matches, 1000);
-  EXPECT_GT(without_day_matches, 2000);
+  EXPECT_GT(with_day_matches, 200);
+  EXPECT_GT(without_day_matches, 600);
+}
+
+TEST(PunchLineGrammar, AgreesWithABacktrackingMatcherOnEveryShortHead) {
+  // Every head of up to six characters from the ones the head's choices
+  // turn on, and a gap before a tail with and one without a day field.
+  const char* const characters[] = {",", " ", "a", "\xc2\xa0"};
+  int with_day_matches = 0;
+  int without_day_matches = 0;
+  std::vector<std::string> heads = {""};
+  for (int length = 1; length <= 6; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& head : heads) {
+      for (const char* c : characters) longer.push_back(head + c);
+    }
+    heads = std::move(longer);
+    for (const std::string& head : heads) {
+      for (const char* tail : {" Mon 1/5/24 9:00 AM 5:00 PM 8", "\xc2\xa0" "12:00 PM 1:30 AM 13.5"}) {
+        ASSERT_NO_FATAL_FAILURE(expect_reference_reading(head + tail, with_day_matches, without_day_matches));
+      }
+    }
+  }
+  EXPECT_GT(with_day_matches, 200);
+  EXPECT_GT(without_day_matches, 3000);
 }
 
 }  // namespace

@@ -60,10 +60,10 @@ void expect_row(const PunchRow& row, const std::string& name, const std::string&
 
 TEST(ReportParser, WalksAReportLineByLine) {
   Parse parse;
-  const auto rows = parse.run({"Employee Punch Report for 1/5/2024", "Employee Job Shift Begin Shift End Hours",
-                               "$5.00", "Roe, Pat Server 4:30 PM 11:15 PM 6.75", "$1,012.50",
-                               "Auto-clocked out by system", "Note: please verify punches", "7.25",
-                               "Employee Total 6.75", "40.00"});
+  const auto rows =
+      parse.run({"Employee Punch Report for 1/5/2024", "Employee Job Shift Begin Shift End Hours", "$5.00",
+                 "Roe, Pat Server 4:30 PM 11:15 PM 6.75", "$1,012.50", "Auto-clocked out by system",
+                 "Note: please verify punches", "7.25", "Employee Total 6.75", "40.00"});
   ASSERT_EQ(rows.size(), 1u);
   expect_row(rows[0], "Roe, Pat", "Server", "Fri 01/05/24", "4:30 PM", "11:15 PM", 6.75);
   EXPECT_EQ(rows[0].decl_tips, 7.25);
@@ -74,12 +74,10 @@ TEST(ReportParser, WalksAReportLineByLine) {
 
 TEST(ReportParser, GivesEachPunchLineItsDay) {
   Parse parse;
-  const auto rows = parse.run({"EMPLOYEE PUNCH REPORT FOR 1/5/2024 to 1/11/2024",
-                               "employee job day shift begin shift end hours",
-                               "Doe, Mary Ann Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00",
-                               "Doe, Mary Cook Mon 1/1/2024 9:00 AM 5:00 PM 8.00",
-                               "Cook, Line Roe, Pat 9:00 AM 5:00 PM 8",
-                               "Doe, Mary Cook Mon 01/01/24 09:00 AM 05:00 PM 8.5"});
+  const auto rows = parse.run(
+      {"EMPLOYEE PUNCH REPORT FOR 1/5/2024 to 1/11/2024", "employee job day shift begin shift end hours",
+       "Doe, Mary Ann Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00", "Doe, Mary Cook Mon 1/1/2024 9:00 AM 5:00 PM 8.00",
+       "Cook, Line Roe, Pat 9:00 AM 5:00 PM 8", "Doe, Mary Cook Mon 01/01/24 09:00 AM 05:00 PM 8.5"});
   ASSERT_EQ(rows.size(), 4u);
   expect_row(rows[0], "Doe, Mary", "Ann Cook", "Mon 1/1/24", "9:00 AM", "5:00 PM", 8.0);
   expect_row(rows[1], "Doe, Mary", "Cook Mon 1/1/2024", "Fri 01/05/24", "9:00 AM", "5:00 PM", 8.0);
@@ -93,9 +91,8 @@ TEST(ReportParser, SetsTipsFromMoneyLinesOnly) {
     const char* line;
     double tips;
   };
-  const Case cases[] = {{"1,2,3", 123.0}, {"0", 0.0},   {"8.00", 8.0},  {"$1,012.50", 1012.5},
-                        {"12.", 0.0},     {".5", 0.0},  {"$ 5", 0.0},   {"5$", 0.0},
-                        {"$", 0.0},       {"1.2.3", 0.0}, {"-5", 0.0}};
+  const Case cases[] = {{"1,2,3", 123.0}, {"0", 0.0},  {"8.00", 8.0}, {"$1,012.50", 1012.5}, {"12.", 0.0}, {".5", 0.0},
+                        {"$ 5", 0.0},     {"5$", 0.0}, {"$", 0.0},    {"1.2.3", 0.0},        {"-5", 0.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Parse parse;
@@ -143,8 +140,8 @@ TEST(ReportParser, LetsTheFirstHeaderDateDecide) {
 
 TEST(ReportParser, EndsAtAHeaderDateThatIsNoCalendarDate) {
   Parse parse;
-  const std::string failure = parse.failure(
-      {"Employee Punch Report for 13/45/2024", "Roe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75"});
+  const std::string failure =
+      parse.failure({"Employee Punch Report for 13/45/2024", "Roe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75"});
   EXPECT_EQ(failure.rfind("ValueError: ", 0), 0u) << failure;
   EXPECT_TRUE(parse.log.empty());
 }

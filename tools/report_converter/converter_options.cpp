@@ -1,0 +1,61 @@
+#include "converter_options.h"
+
+#include <string_view>
+
+#include "hours/value_error.h"
+
+namespace punchtally {
+
+const char* const CONVERTER_USAGE =
+    "Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY --output OUT.docx\n"
+    "\n"
+    "Reads the text of an Employee Punch Report result page (UTF-8) from REPORT.txt,\n"
+    "or from standard input when REPORT.txt is \"-\" or left out, turns its punch lines\n"
+    "into rows and writes the payroll summary document OUT.docx, as the window's\n"
+    "export does once it has read the result page. The two dates are checked as the\n"
+    "window checks them and written into the document; a report that prints no date\n"
+    "of its own takes the day of its punch lines from the start date.\n"
+    "On failure the message goes to standard error, the exit status is 1 and any\n"
+    "file already at OUT.docx is left as it was.\n";
+
+namespace {
+
+// "--name value" or "--name=value"; advances i past what it used.
+bool read_option(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value) {
+  const std::string_view arg = args[i];
+  if (arg == name) {
+    if (i + 1 == args.size()) throw ValueError("Option " + std::string(name) + " needs a value.");
+    value = args[++i];
+    return true;
+  }
+  if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=') {
+    value = arg.substr(name.size() + 1);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ConverterOptions parse_converter_options(const std::vector<std::string>& args) {
+  ConverterOptions options;
+  bool have_report = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (read_option(args, i, "--start", options.start_date) || read_option(args, i, "--end", options.end_date) ||
+               read_option(args, i, "--output", options.output_path)) {
+    } else if (arg.size() > 1 && arg.front() == '-') {
+      throw ValueError("Unknown option: " + arg);
+    } else if (have_report) {
+      throw ValueError("Only one report can be read at a time: " + arg);
+    } else {
+      options.report_path = arg;
+      have_report = true;
+    }
+  }
+  return options;
+}
+
+}  // namespace punchtally

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace punchtally {
+
+// The command line of punchtally-report, as given; checking the values is the
+// conversion's first step.
+struct ConverterOptions {
+  std::string report_path = "-";  // "-" reads standard input
+  std::string start_date;
+  std::string end_date;
+  std::string output_path;
+  bool help = false;
+};
+
+// Raises ValueError for an unknown option, a missing option value or a second
+// report path.
+ConverterOptions parse_converter_options(const std::vector<std::string>& args);
+
+extern const char* const CONVERTER_USAGE;
+
+}  // namespace punchtally
