@@ -55,7 +55,8 @@ void export_to_word(const std::vector<PunchRow>& rows, const std::string& start_
 
   Amount regular, weekend, regular_ot, weekend_ot;
   for (const auto& [name, hours] : employees) {
-    write_row(table.add_row(), *name, {hours->regular, hours->weekend, hours->regular_ot, hours->weekend_ot, hours->total});
+    write_row(table.add_row(), *name,
+              {hours->regular, hours->weekend, hours->regular_ot, hours->weekend_ot, hours->total});
     regular += hours->regular;
     weekend += hours->weekend;
     regular_ot += hours->regular_ot;

@@ -23,7 +23,9 @@ nlohmann::json read_docx(const std::filesystem::path& path) {
   char buffer[65536];
   for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, got);
   const int status = ::pclose(pipe);
-  if (status != 0) throw std::runtime_error("The reader failed on " + path.string() + " with status " + std::to_string(status));
+  if (status != 0) {
+    throw std::runtime_error("The reader failed on " + path.string() + " with status " + std::to_string(status));
+  }
   return nlohmann::json::parse(output);
 }
 

@@ -92,7 +92,8 @@ TEST(ExportToWordFailure, FolderWithoutWritePermissionRaisesAndStaysEmpty) {
       export_to_word(ONE_ROW, "03-04-2024", "03-10-2024", path);
     } catch (const std::runtime_error& error) {
       const std::string message = error.what();
-      _exit(message.find(path) == std::string::npos ? 11 : message.find("Permission denied") == std::string::npos ? 12 : 0);
+      if (message.find(path) == std::string::npos) _exit(11);
+      _exit(message.find("Permission denied") == std::string::npos ? 12 : 0);
     }
     _exit(13);
   }

@@ -139,8 +139,8 @@ TEST(ExportToWord, WritesAwkwardNamesInCodePointOrder) {
       EXPECT_EQ(row.at(1), row.at(0) == "TOTAL" ? "8.00" : "1.00");
     }
   }
-  EXPECT_EQ(written, (std::vector<std::string>{"Name", "BadUTF", "CtlX", "Emoji \xf0\x9f\x98\x80 Name", "NonChar", "Zed",
-                                               "Zed & <Co> \"Q\" 'x'", "a\tb", "abe", "TOTAL"}));
+  EXPECT_EQ(written, (std::vector<std::string>{"Name", "BadUTF", "CtlX", "Emoji \xf0\x9f\x98\x80 Name", "NonChar",
+                                               "Zed", "Zed & <Co> \"Q\" 'x'", "a\tb", "abe", "TOTAL"}));
   EXPECT_EQ(blocks[5], paragraph("Normal", "Verified Grand Total: 8.00 hours"));
 }
 
