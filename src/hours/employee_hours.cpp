@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -22,11 +21,6 @@
 namespace punchtally {
 
 namespace {
-
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
 
 std::string number_text(double v) {
   char buf[64];
@@ -48,17 +42,16 @@ Amount bucket_amount(std::string_view name, const char* bucket, double value) {
   }
 }
 
-}  // namespace
-
-// One row as the counting needs it, compact so that a million rows stay in a
-// few megabytes: shifts start on whole minutes and last at most a day.
+// One row as the counting needs it, compact so that a million rows take a few
+// megabytes: a parsed shift starts on a whole minute between 1969 and 2069,
+// so its start and its length in minutes fit 32 bits.
 struct Shift {
   std::int32_t start_minute;  // minutes since 1970-01-01 00:00, wall clock
   std::int32_t length_minutes;
   double hours;
 };
 
-constexpr DateTime shift_start(const Shift& s) { return DateTime{std::chrono::minutes{s.start_minute}}; }
+}  // namespace
 
 EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows) {
   using std::chrono::minutes;
@@ -72,7 +65,7 @@ EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows)
   std::vector<std::uint32_t> employee_of(n);
   std::vector<std::string_view> names;
   std::vector<std::uint32_t> first(1, 0);  // becomes the start of each employee's group
-  std::unordered_map<std::string_view, std::uint32_t, NameHash, std::equal_to<>> index_of;
+  std::unordered_map<std::string_view, std::uint32_t> index_of;
   index_of.reserve(std::min<std::size_t>(n, 4096));
   std::string_view last_name;
   std::uint32_t last_index = 0;
@@ -107,7 +100,6 @@ EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows)
         throw ValueError("the reported hours of " + row_label(row, i) + " are not a finite number: " +
                          number_text(row.hours));
       }
-      // A parsed date lies in 1969 to 2069, so its minutes fit 32 bits.
       grouped[fill[employee_of[i]]++] =
           Shift{static_cast<std::int32_t>(std::chrono::floor<minutes>(start).time_since_epoch().count()),
                 static_cast<std::int32_t>(std::chrono::floor<minutes>(end - start).count()), row.hours};
@@ -139,7 +131,7 @@ EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows)
       const Shift& shift = group[key & 0xffffffffu];
       const double reported = shift.hours;
       if (reported <= 0.0) continue;
-      const DateTime start = shift_start(shift);
+      const DateTime start{minutes{shift.start_minute}};
       const DateTime end = start + minutes{shift.length_minutes};
       const double clocked = static_cast<double>((end - start).count()) / 3600.0;
       const double scale = reported / clocked;

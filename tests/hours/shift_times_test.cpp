@@ -146,3 +146,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace punchtally
+
+namespace punchtally {
+namespace {
+
+TEST(MakeDateTime, BuildsFromCalendarFieldsAndRefusesWhatDoesNotExist) {
+  EXPECT_EQ(make_date_time(2024, 2, 29, 23, 59, 59) + std::chrono::seconds{1}, make_date_time(2024, 3, 1));
+  EXPECT_THROW(make_date_time(2024, 2, 30), ValueError);
+  EXPECT_THROW(make_date_time(2023, 2, 29), ValueError);
+  EXPECT_THROW(make_date_time(2024, 259, 1), ValueError);  // 259 would wrap to March in 8 bits
+  EXPECT_THROW(make_date_time(2024, 3, 263), ValueError);
+  EXPECT_THROW(make_date_time(2024, 3, 7, 24), ValueError);
+  EXPECT_THROW(make_date_time(2024, 3, 7, 12, 60), ValueError);
+}
+
+}  // namespace
+}  // namespace punchtally
