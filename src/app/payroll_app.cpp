@@ -147,6 +147,9 @@ void PayrollApp::build_ui() {
   auto* help = new QLabel(HELP_TEXT, frame);
   help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   help->setTextFormat(Qt::PlainText);
+  // Its longest line must not push the window past its width: at a narrower
+  // width the line is cut, not wrapped.
+  help->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   grid->addLayout(padded(help, Padding{6, 0, 8}, Qt::AlignLeft), 7, 0, 1, 3);
 
   log_box = new LinesHighTextArea(LOG_LINES, frame);

@@ -101,11 +101,13 @@ TEST(MainWindow, NaturalSizesHoldFortyTwoCharactersAndTwentyLines) {
 
 TEST(MainWindow, WideningWidensEntriesAndLogAndTallerGrowsOnlyTheLog) {
   WindowUnderTest window;
+  // Wide enough for the help text's longest line, which a narrower window cuts.
+  window.root->resize(1000, 620);
   QCoreApplication::processEvents();
   std::map<const QWidget*, QRect> before;
   for (const QWidget* widget : window.root->findChildren<QWidget*>()) before[widget] = placed(widget);
 
-  window.root->resize(860 + 240, 620 + 180);
+  window.root->resize(1000 + 240, 620 + 180);
   QCoreApplication::processEvents();
 
   const QWidget* browse = widget_with_text<QPushButton>(window, "Browse");
