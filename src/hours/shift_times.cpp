@@ -295,6 +295,7 @@ std::string fmt_mmddyy(std::string_view date_text) {
                      "; expected month/day/year such as \"3/7/2024\"");
   }
   const year_month_day ymd{year{static_cast<int>(year4)}, std::chrono::month{month}, std::chrono::day{day}};
+  // The calendar has no year 0: 1 BC is followed by AD 1.
   if (year4 == 0 || !ymd.ok()) {
     throw ValueError("the date " + detail::quoted(date_text) + " does not exist in the calendar");
   }
