@@ -63,6 +63,7 @@ element.value = value;
 element.setAttribute('value', value);
 for (const type of ['input', 'change', 'blur']) element.dispatchEvent(new Event(type, {bubbles: true}));)js";
 
+const std::string TAB_KEY = "\xEE\x80\x84";
 const std::string ENTER_KEY = "\xEE\x80\x87";
 
 std::vector<std::string> body_lines(RawWebDriver& browser) {
@@ -215,7 +216,12 @@ TEST_F(PortalBrowserTest, EachSubmitVariantRunsOnlyThroughItsOwnControl) {
         .at(0);
   };
   const auto in_form = [] { return browser->execute("return !!document.getElementById('f1').form;").get<bool>(); };
-  const auto press_enter = [] { browser->send_keys(browser->find_css("#f2"), ENTER_KEY); };
+  // Tab first, as the tool does: the Enter must reach the field even after the focus left it.
+  const auto press_enter = [] {
+    const std::string end_field = browser->find_css("#f2");
+    browser->send_keys(end_field, TAB_KEY);
+    browser->send_keys(end_field, ENTER_KEY);
+  };
 
   struct Case {
     std::string submit;
