@@ -1,6 +1,6 @@
 #pragma once
 
-// Internal to the hours library: the weekend rules of Part 1.2 as inline code,
+// Internal to the hours library: the weekend window rules as inline code,
 // so that the summary can walk a shift's segments without building a list.
 
 #include <chrono>
