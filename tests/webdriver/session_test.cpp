@@ -1,0 +1,173 @@
+#include "webdriver/session.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "webdriver/errors.h"
+#include "webdriver/expected_conditions.h"
+#include "webdriver/keys.h"
+#include "webdriver/waiter.h"
+#include "webdriver_support/test_browser.h"
+#include "webdriver_support/test_page.h"
+
+namespace webdriver {
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::data_page;
+
+constexpr const char* PAGE = R"(<html><head><title>Client Page</title></head><body>
+<h1>Heading</h1>
+<p class="note">First note</p><p class="note">Second note</p>
+<div id='odd "id" \ here'>Odd id</div>
+<button id="go" onclick="document.getElementById('out').textContent='clicked'">Go <b>now</b></button>
+<span id="out"></span>
+<div id="hidden" style="display:none">Hidden</div>
+<button id="off" disabled>Off</button>
+<input id="first" value="preset"><input id="second" onkeydown="if (event.key === 'Enter') document.title = 'entered'">
+<script>setTimeout(() => document.body.insertAdjacentHTML('beforeend', '<p id="late">Late</p>'), 300);</script>
+</body></html>)";
+
+class SessionCommands : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { session_ = Session::start(testing_support::headless_chromium()); }
+  static void TearDownTestSuite() {
+    session_->quit();
+    session_.reset();
+  }
+  void SetUp() override { session_->navigate(data_page(PAGE)); }
+
+  static std::string value_of(const Element& element) {
+    return session_->execute_script("return arguments[0].value;", nlohmann::json::array({element.to_json()})).get<std::string>();
+  }
+
+  static std::shared_ptr<Session> session_;
+};
+
+std::shared_ptr<Session> SessionCommands::session_;
+
+TEST_F(SessionCommands, ReadsTitleAndAddress) {
+  EXPECT_EQ(session_->title(), "Client Page");
+  EXPECT_EQ(session_->current_url().rfind("data:text/html", 0), 0u);
+}
+
+TEST_F(SessionCommands, FindsByEveryLocatorKind) {
+  const std::pair<Locator, std::string> cases[] = {
+      {by_id(R"(odd "id" \ here)"), "Odd id"},
+      {by_tag_name("h1"), "Heading"},
+      {by_css("p.note"), "First note"},
+      {by_xpath("//button[contains(.,'now')]"), "Go now"},
+  };
+  for (const auto& [locator, text] : cases) {
+    EXPECT_EQ(session_->find_element(locator).text(), text) << locator.value;
+  }
+  EXPECT_EQ(session_->find_elements(by_css("p.note")).size(), 2u);
+  EXPECT_TRUE(session_->find_elements(by_id("absent")).empty());
+  EXPECT_THROW(session_->find_element(by_id("absent")), NoSuchElementError);
+
+  const Element button = session_->find_element(by_id("go"));
+  EXPECT_EQ(button.find_element(by_tag_name("b")).text(), "now");
+  EXPECT_EQ(button.find_elements(by_tag_name("p")).size(), 0u);
+}
+
+TEST_F(SessionCommands, TellsDisplayedAndEnabled) {
+  const Element hidden = session_->find_element(by_id("hidden"));
+  const Element off = session_->find_element(by_id("off"));
+  const Element go = session_->find_element(by_id("go"));
+  EXPECT_FALSE(hidden.is_displayed());
+  EXPECT_TRUE(off.is_displayed());
+  EXPECT_FALSE(off.is_enabled());
+  EXPECT_TRUE(go.is_displayed());
+  EXPECT_TRUE(go.is_enabled());
+}
+
+TEST_F(SessionCommands, ClicksClearsAndTypesKeys) {
+  session_->find_element(by_id("go")).click();
+  EXPECT_EQ(session_->find_element(by_id("out")).text(), "clicked");
+
+  const Element first = session_->find_element(by_id("first"));
+  first.clear();
+  EXPECT_EQ(value_of(first), "");
+  first.send_keys("abc");
+  EXPECT_EQ(value_of(first), "abc");
+  first.send_keys(std::string(keys::CONTROL) + "a" + std::string(keys::NULL_KEY) + std::string(keys::DELETE));
+  EXPECT_EQ(value_of(first), "");
+  first.send_keys("x" + std::string(keys::TAB));
+  EXPECT_EQ(session_->execute_script("return document.activeElement.id;"), "second");
+
+  session_->find_element(by_id("second")).send_keys(keys::ENTER);
+  EXPECT_EQ(session_->title(), "entered");
+}
+
+TEST_F(SessionCommands, ScriptsTakeAndReturnElementsAndJson) {
+  const Element go = session_->find_element(by_id("go"));
+  EXPECT_EQ(session_->execute_script("return arguments[0].id + arguments[1];", nlohmann::json::array({go.to_json(), 7})), "go7");
+  const Element heading = session_->element_from(session_->execute_script("return document.querySelector('h1');"));
+  EXPECT_EQ(heading.text(), "Heading");
+  EXPECT_EQ(session_->execute_script("return {a: [1, 'x', null]};"), (nlohmann::json{{"a", {1, "x", nullptr}}}));
+  EXPECT_THROW(session_->execute_script("throw new Error('boom');"), JavascriptError);
+  EXPECT_THROW(session_->element_from(5), WebDriverError);
+}
+
+TEST_F(SessionCommands, AnElementOfAPageThatWentIsStale) {
+  const Element heading = session_->find_element(by_tag_name("h1"));
+  session_->navigate(data_page("<title>Other</title><p>other</p>"));
+  EXPECT_THROW(heading.text(), StaleElementReferenceError);
+}
+
+TEST_F(SessionCommands, WaiterPollsUntilTheConditionHoldsOrTimesOut) {
+  const Waiter patient(session_, 5s, 20ms);
+  EXPECT_EQ(patient.until(conditions::visibility_of_element_located(by_id("late")), "the late text").text(), "Late");
+  EXPECT_TRUE(patient.until(conditions::title_does_not_contain("Login"), "the title"));
+
+  const Waiter brief(session_, 200ms, 20ms);
+  try {
+    brief.until(conditions::presence_of_element_located(by_id("never")), "the element that never comes");
+    FAIL() << "no time-out";
+  } catch (const TimeoutError& error) {
+    EXPECT_NE(std::string(error.what()).find("the element that never comes"), std::string::npos) << error.what();
+  }
+  EXPECT_THROW(brief.until(conditions::element_to_be_clickable(by_id("off")), "the disabled button"), TimeoutError);
+  EXPECT_THROW(brief.until([](Session& s) { return s.execute_script("return nosuchname;").is_null(); }, "a script"),
+               JavascriptError);
+}
+
+TEST_F(SessionCommands, OpensSwitchesAndListsWindows) {
+  const std::string original = session_->window_handles().back();
+  const std::size_t before = session_->window_handles().size();
+  // Chromium refuses data: addresses in windows that a page opens.
+  session_->execute_script("window.open('about:blank', '_blank');");
+  Waiter(session_, 5s, 20ms).until(conditions::number_of_windows_greater_than(before), "a new tab");
+  const std::vector<std::string> handles = session_->window_handles();
+  ASSERT_EQ(handles.size(), before + 1);
+  session_->switch_to_window(handles.back());
+  session_->navigate(data_page("<title>Second Tab</title>"));
+  EXPECT_EQ(session_->title(), "Second Tab");
+  session_->execute_script("window.close();");
+  EXPECT_THROW(session_->title(), NoSuchWindowError);
+  session_->switch_to_window(original);
+  EXPECT_EQ(session_->title(), "Client Page");
+  EXPECT_THROW(session_->switch_to_window("no-such-window"), NoSuchWindowError);
+}
+
+TEST_F(SessionCommands, CommandsFromSeveralThreadsAreSentOneAtATime) {
+  std::vector<std::thread> threads;
+  std::atomic<int> answered = 0;
+  for (int t = 0; t < 3; ++t) {
+    threads.emplace_back([&answered] {
+      for (int i = 0; i < 20; ++i) {
+        if (session_->title() == "Client Page") {
+          ++answered;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(answered, 60);
+}
+
+}  // namespace
+}  // namespace webdriver

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <unistd.h>
+
+#include "webdriver/session.h"
+
+namespace testing_support {
+
+// Debian's chromium, headless. Chromium refuses to start as root unless its
+// sandbox is turned off.
+inline webdriver::ChromiumOptions headless_chromium() {
+  webdriver::ChromiumOptions options{"/usr/bin/chromium", {"--headless=new", "--disable-gpu"}};
+  if (::geteuid() == 0) {
+    options.arguments.push_back("--no-sandbox");
+  }
+  options.arguments.push_back("--disable-dev-shm-usage");
+  return options;
+}
+
+}  // namespace testing_support
