@@ -200,7 +200,7 @@ TEST(PortalServerOptionsTest, ReportFileAndAccountReplaceTheDefaults) {
     file << "Employee Job Day Shift Begin Shift End Hours\r\n\r\nRoe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75\n"
             "Employee Total 6.75";
   }
-  StandInPortal portal({"pat.roe", "s3cret & more", report_file});
+  StandInPortal portal({.user = "pat.roe", .password = "s3cret & more", .report_file = report_file});
   httplib::Client client("127.0.0.1", portal.port());
 
   auto refused = client.Post("/login", credentials(DEMO_USER, DEMO_PASSWORD));
@@ -218,6 +218,15 @@ TEST(PortalServerOptionsTest, ReportFileAndAccountReplaceTheDefaults) {
             (std::vector<std::string>{"Employee Punch Report for 1/5/2024 - 1/5/2024",
                                       "Employee Job Day Shift Begin Shift End Hours",
                                       "Roe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75", "Employee Total 6.75"}));
+}
+
+TEST(PortalServerLifecycleTest, RefusesAPortThatIsTaken) {
+  const StandInPortal first;
+  EXPECT_THROW(StandInPortal({.port = first.port()}), std::runtime_error);
+  httplib::Client client("127.0.0.1", first.port());
+  const auto response = client.Get("/");
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->status, 200);
 }
 
 TEST(PortalServerLifecycleTest, EndsCleanlyOnTerminateAndInterrupt) {

@@ -75,8 +75,8 @@ std::string sample_report_text() {
 StandInPortal::StandInPortal() : StandInPortal(StandInPortalOptions{}) {}
 
 StandInPortal::StandInPortal(const StandInPortalOptions& options) {
-  std::vector<std::string> arguments{portal_binary_path(), "--port", "0", "--user", options.user,
-                                     "--password", options.password};
+  std::vector<std::string> arguments{portal_binary_path(), "--port", std::to_string(options.port),
+                                     "--user", options.user, "--password", options.password};
   if (options.report_file) {
     arguments.emplace_back("--report");
     arguments.push_back(*options.report_file);

@@ -23,9 +23,10 @@ struct PortalVariants {
 };
 
 struct StandInPortalOptions {
+  int port = 0;  // 0 picks a free port
   std::string user = std::string(DEMO_USER);
   std::string password = std::string(DEMO_PASSWORD);
-  std::optional<std::string> report_file;  // replaces the sample week
+  std::optional<std::string> report_file{};  // replaces the sample week
 };
 
 // A running punchtally-portal on an ephemeral loopback port, started without

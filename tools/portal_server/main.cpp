@@ -9,6 +9,7 @@
 #include <thread>
 
 #include <pthread.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -43,6 +44,12 @@ int serve(const Options& options) {
 
   PortalSite site({options.user, options.password}, report_lines(read_report(options)));
   httplib::Server server;
+  // The library's default, SO_REUSEPORT, would let a second portal share a
+  // fixed port and receive half the requests, without the first one's sessions.
+  server.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   site.install(server);
 
   const char* const host = "127.0.0.1";
