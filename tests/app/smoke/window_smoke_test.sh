@@ -91,8 +91,12 @@ app_pid=""
 echo "program ended $(( (ended - asked) / 1000000 )) ms after the close request, status $status"
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 
-for pid in $browser_processes; do
-  running "$pid" && fail "process $pid ($(tr '\0' ' ' < /proc/"$pid"/cmdline | cut -c1-80)) outlived the program"
+# The browser's processes were killed before the window went; give the last
+# of them a moment to be gone.
+survivors() { for pid in $browser_processes; do running "$pid" && echo "$pid"; done; true; }
+for _ in $(seq 1 40); do [ -z "$(survivors)" ] && break; sleep 0.05; done
+for pid in $(survivors); do
+  fail "process $pid ($(tr '\0' ' ' < /proc/"$pid"/cmdline 2>/dev/null | cut -c1-80)) outlived the program"
 done
 leftovers="$(find "$work" -maxdepth 1 -name '*.docx*')"
 [ -z "$leftovers" ] || fail "a document was written: $leftovers"

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Remakes the README's pictures: the window after an export from the demo
+# portal, and the first page of the summary document that export wrote.
+# For the documentation only: it installs LibreOffice (to render the .docx)
+# and the X screenshot tools, which building and testing do not need.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -z "${PUNCHTALLY_DOC_IMAGES_DISPLAY:-}" ]; then
+  bash scripts/install-deps.sh
+  missing=()
+  for p in x11-apps netpbm libreoffice-writer-nogui; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=600 \
+      --no-install-recommends "${missing[@]}"
+  fi
+  cmake -S . -B build/docs -G Ninja -DCMAKE_BUILD_TYPE=Release -DPUNCHTALLY_PORTAL_PORT=18790 \
+    -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium -DPUNCHTALLY_BUILD_TESTS=OFF -DPUNCHTALLY_BUILD_BENCH=OFF
+  cmake --build build/docs -j "$(nproc)" --target punchtally punchtally-portal
+  # A display of our own, so that the pictures do not depend on the desktop.
+  PUNCHTALLY_DOC_IMAGES_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0"
+fi
+
+home="/tmp/punchtally-demo"
+rm -rf "$home" && mkdir -p "$home"
+portal_pid="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$portal_pid" ] && kill "$portal_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+build/docs/tools/portal_server/punchtally-portal --port 18790 > "$home/portal.out" &
+portal_pid=$!
+until grep -q Listening "$home/portal.out"; do sleep 0.05; done
+
+find_window() {
+  for _ in $(seq 1 1200); do
+    id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true)"
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.05
+  done
+  echo "no window \"$1\"" >&2
+  return 1
+}
+dismiss() {
+  xdotool windowfocus --sync "$(find_window "$1")" key Return
+  sleep 0.3
+}
+
+HOME="$home" build/docs/src/app/punchtally &
+app_pid=$!
+window="$(find_window "ROSNET Punchtally v9")"
+sleep 0.5
+# From the user name, the focus order is: password, start date, end date,
+# output file, Browse, Run headless, then the four action buttons.
+xdotool mousemove --window "$window" 430 30 click 1
+sleep 0.2
+xdotool key Tab type --delay 20 "punchtally-demo"
+xdotool key Tab type --delay 20 "03-04-2024"
+xdotool key Tab type --delay 20 "03-10-2024"
+xdotool key Tab Tab Tab space Tab space
+dismiss "Logged In"
+xdotool mousemove --window "$window" 430 30 click 1
+sleep 0.2
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+dismiss "Success"
+xdotool mousemove 1200 1000
+sleep 0.3
+
+mkdir -p docs/images
+xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng > docs/images/window.png
+
+# LibreOffice renders the document's first page.
+soffice --headless --convert-to png --outdir "$home" "$home/employee_punch_report.docx" > /dev/null
+pngtopnm "$home/employee_punch_report.png" | pnmcrop -white | pnmmargin -white 24 | pnmtopng > docs/images/summary.png
+
+# "Close Browser", then end the program.
+xdotool mousemove --window "$window" 430 30 click 1
+sleep 0.2
+xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+sleep 3
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+echo "Wrote docs/images/window.png and docs/images/summary.png"
