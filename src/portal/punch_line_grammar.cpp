@@ -166,11 +166,12 @@ std::optional<Head> match_head(std::string_view s, std::size_t head_end) {
 
   // Preference 1: the first comma that is not the line's first character, is
   // followed by whitespace, and leaves at least one character between that
-  // whitespace and the last gap candidate for the name's rest.
-  std::size_t comma = npos;
-  for (std::size_t from = 1;; from = comma + 1) {
-    comma = s.find(',', from);
-    if (comma == npos || comma + 2 >= last_gap_candidate) return std::nullopt;
+  // whitespace and the last gap candidate for the name's rest. A plain byte
+  // loop, since a hostile line may hold a comma at every other byte.
+  std::size_t comma = 1;
+  for (;; ++comma) {
+    if (comma + 2 >= last_gap_candidate) return std::nullopt;
+    if (s[comma] != ',') continue;
     const std::size_t ws = whitespace_at(s, comma + 1);
     if (ws != 0 && comma + 1 + ws < last_gap_candidate) break;
   }

@@ -8,10 +8,6 @@ constexpr unsigned char byte_at(std::string_view text, std::size_t pos) {
   return static_cast<unsigned char>(text[pos]);
 }
 
-constexpr bool is_single_byte_whitespace(unsigned char c) {
-  return (c >= 0x09 && c <= 0x0d) || (c >= 0x1c && c <= 0x20);
-}
-
 // The encodings of U+0085 and U+00A0 share their first byte.
 constexpr bool is_two_byte_whitespace(unsigned char c0, unsigned char c1) {
   return c0 == 0xc2 && (c1 == 0x85 || c1 == 0xa0);
@@ -32,8 +28,6 @@ constexpr bool is_three_byte_whitespace(unsigned char c0, unsigned char c1, unsi
   }
 }
 
-constexpr char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool equal_any_case_at(std::string_view text, std::size_t pos, std::string_view lower_phrase) {
   for (std::size_t i = 0; i < lower_phrase.size(); ++i) {
     if (lower_ascii(text[pos + i]) != lower_phrase[i]) return false;
@@ -43,20 +37,16 @@ bool equal_any_case_at(std::string_view text, std::size_t pos, std::string_view 
 
 }  // namespace
 
-std::size_t whitespace_at(std::string_view text, std::size_t pos) {
+std::size_t multibyte_whitespace_at(std::string_view text, std::size_t pos) {
   const std::size_t left = text.size() - pos;
-  if (left == 0) return 0;
   const unsigned char c0 = byte_at(text, pos);
-  if (c0 < 0x80) return is_single_byte_whitespace(c0) ? 1 : 0;
   if (left >= 2 && is_two_byte_whitespace(c0, byte_at(text, pos + 1))) return 2;
   if (left >= 3 && is_three_byte_whitespace(c0, byte_at(text, pos + 1), byte_at(text, pos + 2))) return 3;
   return 0;
 }
 
-std::size_t whitespace_before(std::string_view text, std::size_t end) {
-  if (end == 0) return 0;
+std::size_t multibyte_whitespace_before(std::string_view text, std::size_t end) {
   const unsigned char last = byte_at(text, end - 1);
-  if (last < 0x80) return is_single_byte_whitespace(last) ? 1 : 0;
   // No whitespace encoding is a suffix of another, so at most one of these fits.
   if (end >= 2 && is_two_byte_whitespace(byte_at(text, end - 2), last)) return 2;
   if (end >= 3 && is_three_byte_whitespace(byte_at(text, end - 3), byte_at(text, end - 2), last)) return 3;
@@ -93,16 +83,13 @@ bool starts_with_any_case(std::string_view text, std::string_view lower_phrase) 
   return text.size() >= lower_phrase.size() && equal_any_case_at(text, 0, lower_phrase);
 }
 
-bool contains_any_case(std::string_view text, std::string_view lower_phrase) {
-  return find_any_case(text, lower_phrase) != std::string_view::npos;
-}
-
-std::size_t find_any_case(std::string_view text, std::string_view lower_phrase, std::size_t from) {
-  if (lower_phrase.empty()) return from <= text.size() ? from : std::string_view::npos;
-  if (text.size() < lower_phrase.size()) return std::string_view::npos;
-  const char first = lower_phrase.front();
-  for (std::size_t pos = from; pos + lower_phrase.size() <= text.size(); ++pos) {
-    if (lower_ascii(text[pos]) == first && equal_any_case_at(text, pos, lower_phrase)) return pos;
+std::size_t AnyCasePhrase::find(std::string_view text, std::size_t from) const {
+  const std::size_t n = phrase_.size();
+  const char last = phrase_[n - 1];
+  for (std::size_t pos = from; pos + n <= text.size();) {
+    const char c = text[pos + n - 1];
+    if (lower_ascii(c) == last && equal_any_case_at(text, pos, phrase_)) return pos;
+    pos += shift_[static_cast<unsigned char>(c)];
   }
   return std::string_view::npos;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -14,7 +15,9 @@ namespace punchtally {
 
 namespace {
 
-constexpr std::string_view kHeaderPhrase = "employee punch report for";
+constexpr AnyCasePhrase kHeaderPhrase("employee punch report for");
+constexpr AnyCasePhrase kNotePhrases[] = {AnyCasePhrase("auto-clocked out"), AnyCasePhrase("unusually long shift"),
+                                          AnyCasePhrase("please verify")};
 constexpr std::size_t kSampleLineCount = 40;
 
 enum class LineKind : std::uint8_t { other, punch_without_day, punch_with_day };
@@ -24,9 +27,9 @@ enum class LineKind : std::uint8_t { other, punch_without_day, punch_with_day };
 std::string find_header_day(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     const std::string_view text = line;
-    for (std::size_t at = find_any_case(text, kHeaderPhrase); at != std::string_view::npos;
-         at = find_any_case(text, kHeaderPhrase, at + 1)) {
-      const std::size_t date_at = at + kHeaderPhrase.size() + 1;
+    for (std::size_t at = kHeaderPhrase.find(text); at != std::string_view::npos;
+         at = kHeaderPhrase.find(text, at + 1)) {
+      const std::size_t date_at = at + kHeaderPhrase.text().size() + 1;
       if (date_at > text.size() || text[date_at - 1] != ' ') continue;
       const std::string_view rest = text.substr(date_at);
       if (const std::size_t length = long_date_prefix_length(rest)) return fmt_mmddyy(rest.substr(0, length));
@@ -77,8 +80,8 @@ double money_value(std::string_view line) {
 }
 
 bool is_note_line(std::string_view line) {
-  return contains_any_case(line, "auto-clocked out") || contains_any_case(line, "unusually long shift") ||
-         contains_any_case(line, "please verify");
+  return std::any_of(std::begin(kNotePhrases), std::end(kNotePhrases),
+                     [line](const AnyCasePhrase& phrase) { return phrase.found_in(line); });
 }
 
 // Lines that never make or change a row: notes of the report itself, column
@@ -86,8 +89,7 @@ bool is_note_line(std::string_view line) {
 bool is_skipped_line(std::string_view line) {
   return starts_with_any_case(line, "note:") ||
          starts_with_any_case(line, "employee job day shift begin shift end hours") ||
-         starts_with_any_case(line, "employee job shift begin shift end hours") ||
-         contains_any_case(line, kHeaderPhrase);
+         starts_with_any_case(line, "employee job shift begin shift end hours") || kHeaderPhrase.found_in(line);
 }
 
 PunchRow make_row(const PunchLineFields& fields, std::string day) {

@@ -243,7 +243,9 @@ TEST(PunchLineGrammar, AgreesWithABacktrackingMatcherOnEveryShortHead) {
     }
     heads = std::move(longer);
     for (const std::string& head : heads) {
-      for (const char* tail : {" Mon 1/5/24 9:00 AM 5:00 PM 8", "\xc2\xa0" "12:00 PM 1:30 AM 13.5"}) {
+      for (const char* tail : {" Mon 1/5/24 9:00 AM 5:00 PM 8",
+                               "\xc2\xa0"
+                               "12:00 PM 1:30 AM 13.5"}) {
         ASSERT_NO_FATAL_FAILURE(expect_reference_reading(head + tail, with_day_matches, without_day_matches));
       }
     }

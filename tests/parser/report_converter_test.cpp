@@ -163,6 +163,28 @@ TEST_F(ReportConverter, LeavesTheOutputAloneWhenARowCannotBeSummed) {
   EXPECT_EQ(read_file(output), "an earlier summary");
 }
 
+TEST_F(ReportConverter, ReadsAReportOfSeveralPiecesLikeOne) {
+  // The program reads in pieces of 4 MiB; these lines, with CR LF breaks and
+  // no-break spaces, straddle the piece boundaries.
+  const std::string line = "Worker, One\xc2\xa0Line Cook Fri 3/8/24 2:00 PM 10:00 PM 8.00\r\n";
+  std::string text;
+  for (int i = 0; i < 90'000; ++i) text += line;
+  const fs::path report = dir_ / "report.txt";
+  write_file(report, text);
+  const fs::path output = dir_ / "summary.docx";
+  const std::vector<std::string> args = {report.string(), "--start",  "03-04-2024",   "--end",
+                                         "03-10-2024",    "--output", output.string()};
+  const ProgramRun result = run(args);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out.rfind("Parsed 90000 employee punch rows.\n", 0), 0u) << result.out;
+
+  const std::size_t bad_byte = text.size() - 10;
+  text[bad_byte] = '\xff';
+  write_file(report, text);
+  EXPECT_EQ(run(args).err,
+            "Report " + report.string() + " is not valid UTF-8 text (byte " + std::to_string(bad_byte) + ").\n");
+}
+
 TEST_F(ReportConverter, ExplainsItself) {
   const ProgramRun result = run({"--help"});
   EXPECT_EQ(result.status, 0);

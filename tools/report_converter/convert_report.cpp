@@ -9,9 +9,8 @@
 #include "hours/report_date.h"
 #include "hours/value_error.h"
 #include "portal/report_characters.h"
-#include "portal/report_lines.h"
 #include "portal/report_parser.h"
-#include "report_text_input.h"
+#include "report_input.h"
 
 namespace punchtally {
 
@@ -42,8 +41,8 @@ void convert_report(const ConverterOptions& options, std::ostream& out) {
 
   std::vector<PunchRow> rows;
   {
-    // The text and its lines are let go before the document is built.
-    std::vector<std::string> lines = split_report_lines(read_report_text(options.report_path));
+    // The lines are let go before the document is built.
+    const std::vector<std::string> lines = read_report_lines(options.report_path);
     rows = parse_punch_report_lines(
         lines, [&out](const std::string& line) { out << line << '\n'; },
         [&] {

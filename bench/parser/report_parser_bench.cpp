@@ -1,0 +1,80 @@
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "portal/punch_line_grammar.h"
+#include "portal/report_lines.h"
+#include "portal/report_parser.h"
+#include "realistic_report.h"
+
+namespace punchtally {
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+
+std::string repeated(const std::string& piece, std::size_t size) {
+  std::string text;
+  while (text.size() + piece.size() <= size) text += piece;
+  return text;
+}
+
+// One-megabyte lines of commas and blanks that nearly make a punch line.
+std::string hostile_line(int kind) {
+  switch (kind) {
+    case 0:
+      return "Doe" + repeated(", ", kMegabyte) + "Cook Mon 1/1/24 9:00 AM 5:00 PM 8.";  // hours end with a point
+    case 1:
+      return "Doe" + repeated(",", kMegabyte) + " Cook Mon 1/1/24 9:00 AM 5:00 PM 8";  // no gap after a comma
+    case 2:
+      return "Doe," + repeated(" ", kMegabyte) + "9:00 AM 5:00 PM 8";  // a valid line
+    case 3:
+      return repeated(" ,", kMegabyte) + "Mon 1/1/24 9:00 AM 5:00PM 8";  // no gap before PM
+    default:
+      return "Doe, " + repeated(", ", kMegabyte) + "9:00 AM 5:00 PM 8";  // a valid line
+  }
+}
+
+// The whole parse of a report made of one hostile line: both grammars, the
+// header search, the walk and, for a line that is no punch line, the failure.
+void BM_ParseHostileLine(benchmark::State& state) {
+  const std::vector<std::string> lines = {hostile_line(static_cast<int>(state.range(0)))};
+  for (auto _ : state) {
+    try {
+      benchmark::DoNotOptimize(parse_punch_report_lines(
+          lines, [](const std::string&) {}, [] { return std::vector<std::string>{"1/5/2024"}; }));
+    } catch (const std::runtime_error&) {
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lines[0].size()));
+}
+BENCHMARK(BM_ParseHostileLine)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+void BM_SplitHostileText(benchmark::State& state) {
+  const std::string text = repeated(", \r\n\xc2\xa0\xe2\x80\xa8", kMegabyte);
+  for (auto _ : state) benchmark::DoNotOptimize(split_report_lines(text));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SplitHostileText)->Unit(benchmark::kMillisecond);
+
+void BM_MatchPunchLine(benchmark::State& state) {
+  const std::string line = "Worker12, Alex Line Cook Fri 3/8/24 5:30 PM 1:15 AM 7.75";
+  for (auto _ : state) benchmark::DoNotOptimize(match_punch_line_with_day(line));
+}
+BENCHMARK(BM_MatchPunchLine);
+
+void BM_ParseRealisticReport(benchmark::State& state) {
+  const std::vector<std::string> lines = split_report_lines(realistic_report(static_cast<std::size_t>(state.range(0))));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(parse_punch_report_lines(
+        lines, [](const std::string&) {}, [] { return std::vector<std::string>{}; }));
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines.size()));
+}
+BENCHMARK(BM_ParseRealisticReport)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace punchtally
+
+BENCHMARK_MAIN();
