@@ -23,15 +23,25 @@ inline std::string process_name(pid_t pid) {
   return name;
 }
 
+// The process's arguments. Chromium rewrites its command line as one text
+// with spaces between the arguments, so spaces separate them too.
 inline std::vector<std::string> command_line(pid_t pid) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
   const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::vector<std::string> arguments;
-  std::string::size_type start = 0;
-  while (start < text.size()) {
-    const auto end = text.find('\0', start);
-    arguments.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? text.size() : end + 1;
+  std::string current;
+  for (const char c : text) {
+    if (c == '\0' || c == ' ') {
+      if (!current.empty()) {
+        arguments.push_back(current);
+      }
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) {
+    arguments.push_back(current);
   }
   return arguments;
 }

@@ -1,0 +1,83 @@
+#include "portal/rosnet_automation.h"
+
+#include <chrono>
+#include <exception>
+
+#include "process/process_tree.h"
+
+namespace punchtally {
+
+namespace {
+
+constexpr auto DEFAULT_WAIT = std::chrono::seconds(30);
+constexpr auto KILL_GRACE = std::chrono::seconds(3);
+
+}  // namespace
+
+bool RosnetAutomation::session_is_alive() const {
+  const auto current = state()->driver;
+  if (!current) {
+    return false;
+  }
+  try {
+    current->current_url();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void RosnetAutomation::ensure_browser(BrowserMode mode) {
+  const auto current = state();
+  if (current->driver) {
+    try {
+      current->driver->title();
+      return;
+    } catch (const std::exception&) {
+      // A session that no longer answers is forgotten; the driver service's
+      // id stays until the launch below replaces it.
+      publish({nullptr, nullptr, current->driver_service_pid});
+    }
+  }
+  auto driver = build_driver(mode, addresses_.browser_binary);
+  auto waiter = std::make_shared<const webdriver::Waiter>(driver, DEFAULT_WAIT);
+  std::optional<process::ProcessId> service;
+  try {
+    service = driver->driver_service_process();
+  } catch (const std::exception&) {
+    // The session works without it; closing it then kills no process tree.
+  }
+  publish({std::move(driver), std::move(waiter), service});
+}
+
+void RosnetAutomation::force_kill_browser_process_tree() {
+  const auto service = state()->driver_service_pid;
+  if (!service || service->pid == 0) {
+    return;
+  }
+  // Stops nothing when the id now names another process than the driver
+  // service that was started: an ended process's id can be reused.
+  process::stop_process_tree(*service, KILL_GRACE);
+}
+
+void RosnetAutomation::close_browser() {
+  const auto current = state();
+  if (!current->driver) {
+    log("Browser is already closed.");
+    return;
+  }
+  try {
+    current->driver->quit();
+    log("Browser closed.");
+  } catch (const std::exception& error) {
+    log(std::string("Error closing browser cleanly: ") + error.what());
+  }
+  try {
+    force_kill_browser_process_tree();
+  } catch (const std::exception&) {
+    // Failures of the kill are not reported.
+  }
+  publish({});
+}
+
+}  // namespace punchtally

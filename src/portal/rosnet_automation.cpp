@@ -1,0 +1,59 @@
+#include "portal/rosnet_automation.h"
+
+#include <unistd.h>
+
+#include "portal/browser_not_open.h"
+#include "punchtally/build_constants.h"
+
+namespace punchtally {
+
+PortalAddresses default_portal_addresses() { return {BRAVE_BINARY, ROSNET_URL, EMPLOYEE_PUNCH_SELECT_URL}; }
+
+std::vector<std::string> browser_launch_arguments(BrowserMode mode) {
+  std::vector<std::string> arguments;
+  if (mode == BrowserMode::Headless) {
+    arguments.emplace_back("--headless=new");
+  }
+  arguments.emplace_back("--start-maximized");
+  arguments.emplace_back("--disable-gpu");
+  // Chromium will not start as root with its sandbox on; a desktop user's
+  // browser keeps it.
+  if (::geteuid() == 0) {
+    arguments.emplace_back("--no-sandbox");
+  }
+  arguments.emplace_back("--disable-dev-shm-usage");
+  return arguments;
+}
+
+std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary) {
+  return webdriver::Session::start({browser_binary, browser_launch_arguments(mode)});
+}
+
+RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses)
+    : logger(std::move(logger_sink)),
+      addresses_(std::move(addresses)),
+      state_(std::make_shared<const BrowserState>()) {}
+
+void RosnetAutomation::log(const std::string& message) const { logger(message); }
+
+std::shared_ptr<webdriver::Session> RosnetAutomation::driver() const { return state()->driver; }
+
+std::shared_ptr<const webdriver::Waiter> RosnetAutomation::wait() const { return state()->wait; }
+
+std::optional<process::ProcessId> RosnetAutomation::driver_service_pid() const { return state()->driver_service_pid; }
+
+std::shared_ptr<webdriver::Session> RosnetAutomation::require_driver() const {
+  auto current = state()->driver;
+  if (!current) {
+    throw browser_not_open();
+  }
+  return current;
+}
+
+std::shared_ptr<const RosnetAutomation::BrowserState> RosnetAutomation::state() const { return state_.load(); }
+
+void RosnetAutomation::publish(BrowserState next) {
+  state_.store(std::make_shared<const BrowserState>(std::move(next)));
+}
+
+}  // namespace punchtally

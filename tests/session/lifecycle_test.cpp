@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "portal/rosnet_automation.h"
+#include "process/process_tree.h"
+#include "session/log_capture.h"
+#include "support/stand_in_portal_addresses.h"
+#include "webdriver/errors.h"
+#include "webdriver_support/own_processes.h"
+
+namespace punchtally {
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::LogCapture;
+
+// Each test runs a browser of its own and checks that none of its processes
+// is left once the browser is closed.
+class BrowserLifecycle : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    testing_support::adopt_orphans();
+    portal_ = std::make_unique<test_support::StandInPortal>();
+  }
+  static void TearDownTestSuite() { portal_.reset(); }
+
+  RosnetAutomation& automation(const std::string& login_variant = "") {
+    automation_ = std::make_unique<RosnetAutomation>(
+        log_.sink(), test_support::stand_in_portal_addresses(*portal_, {.login = login_variant}));
+    return *automation_;
+  }
+
+  // Every process below this test program except the stand-in portal has ended.
+  static bool no_browser_left() {
+    auto processes = testing_support::own_descendants();
+    std::erase_if(processes, [](const process::ProcessId& p) { return p.pid == portal_->pid(); });
+    return process::wait_for_exit(processes, 2s).empty();
+  }
+
+  static void expect_no_session(const RosnetAutomation& automation) {
+    EXPECT_EQ(automation.driver(), nullptr);
+    EXPECT_EQ(automation.wait(), nullptr);
+    EXPECT_FALSE(automation.driver_service_pid().has_value());
+  }
+
+  static inline std::unique_ptr<test_support::StandInPortal> portal_;
+  LogCapture log_;
+  std::unique_ptr<RosnetAutomation> automation_;
+};
+
+TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
+  RosnetAutomation& rosnet = automation();
+  rosnet.ensure_browser(BrowserMode::Headless);
+  const auto old_driver = rosnet.driver();
+  const auto old_service = rosnet.driver_service_pid().value();
+  for (const process::ProcessId& process : process::list_descendants(old_service)) {
+    if (testing_support::process_name(process.pid) == "chromium") {
+      process::kill_process(process);
+    }
+  }
+  process::wait_for_exit(process::list_descendants(old_service), 5s);
+  EXPECT_FALSE(rosnet.session_is_alive());
+  EXPECT_EQ(rosnet.driver(), old_driver);
+
+  rosnet.ensure_browser(BrowserMode::Headless);
+  EXPECT_NE(rosnet.driver(), old_driver);
+  EXPECT_TRUE(rosnet.session_is_alive());
+  ASSERT_TRUE(rosnet.driver_service_pid().has_value());
+  EXPECT_NE(*rosnet.driver_service_pid(), old_service);
+  EXPECT_TRUE(log_.take().empty());
+
+  rosnet.close_browser();
+  EXPECT_TRUE(no_browser_left());
+}
+
+TEST_F(BrowserLifecycle, ClosingTwiceLeavesNothingAndOnlySaysSoTheSecondTime) {
+  RosnetAutomation& rosnet = automation();
+  rosnet.ensure_browser(BrowserMode::Headless);
+  ASSERT_FALSE(process::list_descendants(rosnet.driver_service_pid().value()).empty());
+  rosnet.close_browser();
+  EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
+  expect_no_session(rosnet);
+  EXPECT_TRUE(no_browser_left());
+
+  rosnet.close_browser();
+  EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser is already closed."});
+}
+
+TEST_F(BrowserLifecycle, ClosingAfterTheDriverServiceDiedLogsTheErrorAndClearsTheSession) {
+  RosnetAutomation& rosnet = automation();
+  rosnet.ensure_browser(BrowserMode::Headless);
+  process::stop_process_tree(rosnet.driver_service_pid().value(), 3s);
+  rosnet.close_browser();
+  const auto lines = log_.take();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines.front().rfind("Error closing browser cleanly: ", 0), 0u) << lines.front();
+  EXPECT_NE(lines.front().find("did not answer"), std::string::npos) << lines.front();
+  expect_no_session(rosnet);
+  EXPECT_TRUE(no_browser_left());
+}
+
+TEST_F(BrowserLifecycle, SignInWithoutANextStepWaitsOutEveryCandidate) {
+  RosnetAutomation& rosnet = automation("one-page");
+  const auto started = std::chrono::steady_clock::now();
+  rosnet.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD), BrowserMode::Headless);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, 9s);
+  const auto lines = log_.take();
+  EXPECT_FALSE(test_support::any_line_contains(lines, "Clicked Next button."));
+  EXPECT_EQ(lines.back(), "Logged in page title: ROSNET Back Office");
+  rosnet.close_browser();
+  EXPECT_TRUE(no_browser_left());
+}
+
+TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
+  RosnetAutomation& rosnet = automation();
+  const std::string wrong_password = "not-the-demo-password";
+  EXPECT_THROW(rosnet.login(std::string(test_support::DEMO_USER), wrong_password, BrowserMode::Headless),
+               webdriver::TimeoutError);
+  const auto lines = log_.take();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Waiting for login to complete...");
+  EXPECT_FALSE(test_support::any_line_contains(lines, wrong_password));
+  EXPECT_TRUE(rosnet.session_is_alive());
+  EXPECT_NE(rosnet.driver()->title().find("Login"), std::string::npos);
+  rosnet.close_browser();
+  EXPECT_TRUE(no_browser_left());
+}
+
+}  // namespace
+}  // namespace punchtally
