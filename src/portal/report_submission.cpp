@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "browser_not_open.h"
 #include "page_scripts.h"
 #include "rosnet_automation.h"
 #include "webdriver/errors.h"
@@ -73,14 +74,12 @@ std::string missing_date_fields_message(const std::vector<InputDescriptor>& inpu
 
 void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
   log("Trying to fill report dates...");
-  {
-    const auto waiter = wait();
-    if (!waiter) {
-      require_driver();
-    }
+  const auto current = state();
+  if (!current->driver) {
+    throw browser_not_open();
   }
-  wait()->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
-                "the report criteria page body");
+  current->wait->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
+                       "the report criteria page body");
 
   DateInputs fields = _find_best_date_inputs();
   if (!fields.start || !fields.end) {

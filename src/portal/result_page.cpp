@@ -3,6 +3,7 @@
 #include <optional>
 #include <thread>
 
+#include "browser_not_open.h"
 #include "punch_line_grammar.h"
 #include "punchtally/build_constants.h"
 #include "report_lines.h"
@@ -153,14 +154,14 @@ WatchResult RosnetAutomation::wait_for_report_refresh() {
   }
 
   std::vector<std::string> lines;
+  const auto current = state();
+  if (!current->driver) {
+    throw browser_not_open();
+  }
+  const auto& driver = current->driver;
   try {
-    const auto waiter = wait();
-    const auto driver = require_driver();
-    if (!waiter) {
-      throw webdriver::InvalidSessionIdError("invalid session id", "The browser session has been closed.");
-    }
-    waiter->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
-                  "the page body after submitting the report");
+    current->wait->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
+                         "the page body after submitting the report");
     log("Post-submit URL: " + driver->current_url());
     log("Post-submit title: " + driver->title());
     lines = page_lines();

@@ -1,0 +1,43 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "support/stand_in_portal.h"
+#include "support/stand_in_portal_addresses.h"
+#include "webdriver/expected_conditions.h"
+#include "webdriver/waiter.h"
+
+namespace punchtally {
+namespace {
+
+// One export against the stand-in portal's form variant: choose and fill the
+// date fields, submit, watch for the result page and read it into rows. The
+// page load before each run is not timed. Each timed run is bracketed by two
+// marker scripts, so that count_webdriver_commands.sh can count the commands
+// of one run in chromedriver's own log.
+void BM_FillAndReadReport(benchmark::State& state) {
+  test_support::StandInPortal portal;
+  RosnetAutomation automation([](const std::string&) {}, test_support::stand_in_portal_addresses(portal));
+  automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
+                   BrowserMode::Headless);
+  const auto session = automation.driver();
+  const webdriver::Waiter waiter(session, std::chrono::seconds(10));
+
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    session->navigate(portal.criteria_url());
+    waiter.until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")), "the body");
+    session->execute_script("return 'punchtally-export-begin';");
+    const auto start = std::chrono::steady_clock::now();
+    automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    rows = automation.scrape_visible_table().size();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    session->execute_script("return 'punchtally-export-end';");
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+  automation.close_browser();
+}
+BENCHMARK(BM_FillAndReadReport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace
+}  // namespace punchtally

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/stand_in_portal.h"
+#include "support/stand_in_portal_addresses.h"
+#include "webdriver/errors.h"
+#include "webdriver/expected_conditions.h"
+#include "webdriver/waiter.h"
+
+namespace punchtally::test_support {
+
+// One stand-in portal and one signed-in headless browser per test suite. Each
+// test opens the criteria page variant it needs in a tab of its own, opened by
+// a script as the tool itself does, so that the page may close it; the tab and
+// any tab it opened are closed again after the test.
+class SignedInBrowser : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    portal_ = std::make_unique<StandInPortal>();
+    automation_ = std::make_unique<RosnetAutomation>([](const std::string& line) { log_.push_back(line); },
+                                                     stand_in_portal_addresses(*portal_));
+    automation_->login(std::string(DEMO_USER), std::string(DEMO_PASSWORD), BrowserMode::Headless);
+    home_tab_ = driver().window_handles().at(0);
+  }
+
+  static void TearDownTestSuite() {
+    automation_->close_browser();
+    automation_.reset();
+    portal_.reset();
+  }
+
+  void SetUp() override { log_.clear(); }
+
+  void TearDown() override {
+    webdriver::Session& session = driver();
+    for (const std::string& handle : session.window_handles()) {
+      if (handle == home_tab_) continue;
+      try {
+        session.switch_to_window(handle);
+        session.execute_script("setTimeout(() => window.close(), 0);");
+      } catch (const webdriver::WebDriverError&) {
+        // The page closed itself already.
+      }
+    }
+    session.switch_to_window(home_tab_);
+    webdriver::Waiter(automation_->driver(), std::chrono::seconds(5))
+        .until([](webdriver::Session& s) { return s.window_handles().size() == 1; }, "the test's tabs to close");
+  }
+
+  static webdriver::Session& driver() { return *automation_->driver(); }
+
+  // Opens the page in a new tab from the home tab and makes it current.
+  static void open_tab(const std::string& url) {
+    webdriver::Session& session = driver();
+    session.switch_to_window(home_tab_);
+    session.execute_script("window.open(arguments[0], '_blank');", nlohmann::json::array({url}));
+    const webdriver::Waiter waiter(automation_->driver(), std::chrono::seconds(10));
+    waiter.until(webdriver::conditions::number_of_windows_greater_than(1), "the new tab");
+    for (const std::string& handle : session.window_handles()) {
+      if (handle != home_tab_) session.switch_to_window(handle);
+    }
+    waiter.until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")), "the body");
+  }
+
+  static void open_criteria(const PortalVariants& variants) { open_tab(portal_->criteria_url(variants)); }
+
+  // Runs the report for the sample week, as the export does.
+  static void run_export() { automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }
+
+  static nlohmann::json run_script(const std::string& script, const nlohmann::json& args = nlohmann::json::array()) {
+    return driver().execute_script(script, args);
+  }
+
+  static std::string id_of(const webdriver::Element& element) {
+    return run_script("return arguments[0].id;", nlohmann::json::array({element.to_json()})).get<std::string>();
+  }
+
+  static bool logged(const std::string& line) { return std::find(log_.begin(), log_.end(), line) != log_.end(); }
+
+  static std::vector<std::string> logged_starting_with(const std::string& prefix) {
+    std::vector<std::string> found;
+    std::copy_if(log_.begin(), log_.end(), std::back_inserter(found),
+                 [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    return found;
+  }
+
+  // Position of the first log line equal to `line` at or after `from`, or the log's size.
+  static std::size_t log_index(const std::string& line, std::size_t from = 0) {
+    const auto start = log_.begin() + static_cast<std::ptrdiff_t>(std::min(from, log_.size()));
+    return static_cast<std::size_t>(std::find(start, log_.end(), line) - log_.begin());
+  }
+
+  static inline std::unique_ptr<StandInPortal> portal_;
+  static inline std::unique_ptr<RosnetAutomation> automation_;
+  static inline std::vector<std::string> log_;
+  static inline std::string home_tab_;
+};
+
+}  // namespace punchtally::test_support
