@@ -28,7 +28,7 @@ std::string realistic_report(std::size_t line_count) {
   text += "Employee Job Day Shift Begin Shift End Hours\n";
   std::size_t lines = 2;
   for (std::size_t employee = 0; lines < line_count; ++employee) {
-    const std::string name = "Worker" + std::to_string(employee % 4000) + ", Alex";
+    const std::string name = "Worker" + std::to_string(employee % 4000) + ", Alexis";
     const std::string_view job = kJobs[employee % kJobs.size()];
     for (int shift = 0; shift < 14 && lines < line_count; ++shift) {
       text += name;
