@@ -16,7 +16,7 @@ chmod +x "$dir/chromedriver"
 PATH="$dir:$PATH" "$bench" --benchmark_format=console >/dev/null
 awk '
   / COMMAND / { commands++ }
-  /punchtally-export-begin/ { start = commands }
-  /punchtally-export-end/ { runs++; total += commands - start - 1 }
+  /"script": "return .punchtally-export-begin/ { start = commands }
+  /"script": "return .punchtally-export-end/ { runs++; total += commands - start - 1 }
   END { if (runs) printf "%d runs, %.1f WebDriver commands per export\n", runs, total / runs }
 ' "$dir/chromedriver.log"
