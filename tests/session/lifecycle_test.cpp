@@ -36,7 +36,11 @@ class BrowserLifecycle : public testing::Test {
   static bool no_browser_left() {
     auto processes = testing_support::own_descendants();
     std::erase_if(processes, [](const process::ProcessId& p) { return p.pid == portal_->pid(); });
-    return process::wait_for_exit(processes, 2s).empty();
+    const auto left = process::wait_for_exit(processes, 2s);
+    for (const process::ProcessId& process : left) {
+      ADD_FAILURE() << "left running: " << process.pid << " " << testing_support::process_name(process.pid);
+    }
+    return left.empty();
   }
 
   static void expect_no_session(const RosnetAutomation& automation) {
@@ -53,7 +57,7 @@ class BrowserLifecycle : public testing::Test {
 TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
   RosnetAutomation& rosnet = automation();
   rosnet.ensure_browser(BrowserMode::Headless);
-  const auto old_driver = rosnet.driver();
+  const std::weak_ptr<webdriver::Session> old_driver = rosnet.driver();
   const auto old_service = rosnet.driver_service_pid().value();
   for (const process::ProcessId& process : process::list_descendants(old_service)) {
     if (testing_support::process_name(process.pid) == "chromium") {
@@ -62,10 +66,12 @@ TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
   }
   process::wait_for_exit(process::list_descendants(old_service), 5s);
   EXPECT_FALSE(rosnet.session_is_alive());
-  EXPECT_EQ(rosnet.driver(), old_driver);
+  EXPECT_EQ(rosnet.driver(), old_driver.lock());
 
   rosnet.ensure_browser(BrowserMode::Headless);
-  EXPECT_NE(rosnet.driver(), old_driver);
+  // Nothing holds the forgotten session any more, so its driver service was stopped.
+  EXPECT_TRUE(old_driver.expired());
+  EXPECT_FALSE(process::is_running(old_service));
   EXPECT_TRUE(rosnet.session_is_alive());
   ASSERT_TRUE(rosnet.driver_service_pid().has_value());
   EXPECT_NE(*rosnet.driver_service_pid(), old_service);
