@@ -98,9 +98,8 @@ TEST(PunchLineGrammar, TurnsDownLinesThatAreNoPunchLines) {
       ", Mary Cook 9:00 AM 5:00 PM 8",                     // the comma is the first character
       "Doe, Mary Cook 123:00 AM 5:00 PM 8",                // three hour digits
       "Doe, Mary Cook 9:0 AM 5:00 PM 8",                   // one minute digit
-      "Doe, Mary Cook\xe2\x80\x8b"
-      "9:00 AM 5:00 PM 8",                         // a zero-width space is no whitespace
-      "Doe, Mary Cook 9:00 AM 5:00 PM 8\xc2\xa0",  // whitespace after the hours
+      "Doe, Mary Cook\u200b9:00 AM 5:00 PM 8",             // a zero-width space is no whitespace
+      "Doe, Mary Cook 9:00 AM 5:00 PM 8\xc2\xa0",          // whitespace after the hours
       "",
   };
   for (const char* line : lines) {
