@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures: the window after an export from the demo
 # portal, and the first page of the summary document that export wrote.
-# For the documentation only: it installs LibreOffice (to render the .docx)
-# and the X screenshot tools, which building and testing do not need.
+# For the documentation only: it installs LibreOffice and poppler (to render
+# the .docx) and the X screenshot tools, which building and testing do not need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ -z "${PUNCHTALLY_DOC_IMAGES_DISPLAY:-}" ]; then
   bash scripts/install-deps.sh
   missing=()
-  for p in x11-apps netpbm libreoffice-writer-nogui; do
+  for p in x11-apps netpbm poppler-utils libreoffice-writer-nogui; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
@@ -75,9 +75,10 @@ sleep 0.3
 mkdir -p docs/images
 xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng > docs/images/window.png
 
-# LibreOffice renders the document's first page.
-soffice --headless --convert-to png --outdir "$home" "$home/employee_punch_report.docx" > /dev/null
-pngtopnm "$home/employee_punch_report.png" | pnmcrop -white | pnmmargin -white 24 | pnmtopng > docs/images/summary.png
+# LibreOffice lays the document out; its first page becomes the picture.
+soffice --headless --convert-to pdf --outdir "$home" "$home/employee_punch_report.docx" > /dev/null
+pdftoppm -png -r 110 -f 1 -l 1 -singlefile "$home/employee_punch_report.pdf" "$home/page"
+pngtopnm "$home/page.png" | pnmcrop -white | pnmmargin -white 24 | pnmtopng > docs/images/summary.png
 
 # "Close Browser", then end the program.
 xdotool mousemove --window "$window" 430 30 click 1
