@@ -100,7 +100,9 @@ TEST_F(ReportConverter, WritesTheSummaryOfAReportFile) {
 
 TEST_F(ReportConverter, ReadsStandardInputAndFallsBackToTheStartDate) {
   const fs::path report = dir_ / "report.txt";
-  write_file(report, "Employee Job Shift Begin Shift End Hours\r\nWorker, One Line Cook 2:00 PM 10:00 PM 8.00\r\n");
+  // A byte order mark before the first line is no part of it.
+  write_file(report,
+             "\xef\xbb\xbfWorker, One Line Cook 2:00 PM 10:00 PM 8.00\r\nEmployee Job Shift Begin Shift End Hours\r\n");
   const fs::path output = dir_ / "summary.docx";
   const ProgramRun result =
       run({"-", "--start", " 03-08-2024 ", "--end=03-10-2024", "--output", output.string() + " "}, report);
@@ -110,7 +112,7 @@ TEST_F(ReportConverter, ReadsStandardInputAndFallsBackToTheStartDate) {
             "Parsed 1 employee punch rows.\nDone. Exported 1 row(s) to:\n" +
                 output.string() + "\n");
   // Friday 8 March from 14:00: two hours before the weekend window opens.
-  EXPECT_NE(document_text(output).find("Worker, One | 2.00 | 6.00 | 0.00 | 0.00 | 8.00\n"), std::string::npos);
+  EXPECT_NE(document_text(output).find("\nWorker, One | 2.00 | 6.00 | 0.00 | 0.00 | 8.00\n"), std::string::npos);
 }
 
 TEST_F(ReportConverter, FailsOnBadInputAndLeavesTheOutputAlone) {

@@ -23,6 +23,8 @@ namespace {
 // report never stands in memory twice, as text and as lines.
 constexpr std::size_t kPieceSize = 4u << 20;
 
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -101,6 +103,13 @@ std::vector<std::string> read_lines(std::FILE* file, const std::string& source) 
     if (!at_end) {
       const std::size_t last_feed = std::string_view(pending).substr(old_size).rfind('\n');
       cut = last_feed == std::string_view::npos ? 0 : old_size + last_feed + 1;
+    }
+    // Text editors on some systems begin a UTF-8 file with a byte order mark,
+    // which belongs to no line.
+    if (consumed == 0 && pending.size() >= 3 && std::string_view(pending).substr(0, 3) == kByteOrderMark) {
+      pending.erase(0, 3);
+      consumed = 3;
+      cut = cut >= 3 ? cut - 3 : 0;
     }
     if (cut != 0) {
       const std::string_view piece(pending.data(), cut);
