@@ -66,6 +66,8 @@ PayrollApp::PayrollApp(QWidget* window, PortalAddresses addresses, DialogSink di
       dialogs_(dialogs ? std::move(dialogs) : message_boxes(window)) {
   root->setWindowTitle(QString::fromUtf8(APP_TITLE));
   root->resize(860, 620);
+  // The sink holds the gate rather than this object: the automation may
+  // outlive the window in the hands of a task.
   rosnet = std::make_shared<RosnetAutomation>(
       [gate = std::weak_ptr(gate_)](const std::string& message) {
         post(gate, [message](PayrollApp& app) { app.log(message); });
@@ -74,8 +76,6 @@ PayrollApp::PayrollApp(QWidget* window, PortalAddresses addresses, DialogSink di
   build_ui();
   root->installEventFilter(new CloseHook([this] { on_close_window(); }, root));
 }
-
-PayrollApp::~PayrollApp() { gate_->open = false; }
 
 void PayrollApp::build_ui() {
   auto* outer = new QHBoxLayout(root);

@@ -38,7 +38,6 @@ class PayrollApp {
   PayrollApp(QWidget* root, PortalAddresses addresses, DialogSink dialogs = {});
   PayrollApp(const PayrollApp&) = delete;
   PayrollApp& operator=(const PayrollApp&) = delete;
-  ~PayrollApp();
 
   QWidget* root;
   // Shared so that a task keeps the automation it works in alive on its own.
