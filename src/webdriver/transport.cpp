@@ -45,7 +45,10 @@ Transport::~Transport() {
 
 nlohmann::json Transport::send(std::string_view method, const std::string& path, const nlohmann::json& body) {
   const std::string url = base_url_ + path;
-  const std::string payload = body.is_null() ? std::string() : body.dump();
+  // Text that is not valid UTF-8 is sent with replacement characters rather
+  // than failing outside the WebDriver error family.
+  const std::string payload =
+      body.is_null() ? std::string() : body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   std::string reply_text;
   char error_text[CURL_ERROR_SIZE] = {};
   long status = 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
@@ -104,6 +106,37 @@ TEST_F(BrowserLifecycle, ClosingAfterTheDriverServiceDiedLogsTheErrorAndClearsTh
   EXPECT_EQ(lines.front().rfind("Error closing browser cleanly: ", 0), 0u) << lines.front();
   EXPECT_NE(lines.front().find("did not answer"), std::string::npos) << lines.front();
   expect_no_session(rosnet);
+  EXPECT_TRUE(no_browser_left());
+}
+
+TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) {
+  RosnetAutomation& rosnet = automation();
+  rosnet.ensure_browser(BrowserMode::Headless);
+  std::atomic<int> commands = 0;
+  std::string outcome;
+  std::thread task([&] {
+    for (;;) {
+      const auto driver = rosnet.driver();
+      if (!driver) {
+        outcome = "no session";
+        return;
+      }
+      try {
+        driver->title();
+        ++commands;
+      } catch (const webdriver::WebDriverError&) {
+        outcome = "the old session failed";
+        return;
+      }
+    }
+  });
+  while (commands < 3) {
+    std::this_thread::sleep_for(10ms);
+  }
+  rosnet.close_browser();
+  task.join();
+  EXPECT_TRUE(outcome == "no session" || outcome == "the old session failed") << outcome;
+  EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
   EXPECT_TRUE(no_browser_left());
 }
 
