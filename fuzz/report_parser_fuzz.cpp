@@ -12,6 +12,7 @@
 
 #include "hours/value_error.h"
 #include "portal/punch_line_grammar.h"
+#include "portal/report_characters.h"
 #include "portal/report_lines.h"
 #include "portal/report_parser.h"
 
@@ -19,9 +20,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> lines = punchtally::split_report_lines(text);
   for (const std::string& line : lines) {
+    // A report line is never empty, trimmed and holds no line break.
+    if (line.empty() || punchtally::trim_whitespace(line).size() != line.size()) __builtin_trap();
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (punchtally::line_break_at(line, i) != 0) __builtin_trap();
+    }
     const auto with_day = punchtally::match_punch_line_with_day(line);
-    // A line with a day field always reads without one too.
-    if (with_day && !punchtally::is_loose_punch_line(line)) __builtin_trap();
+    const auto without_day = punchtally::match_punch_line_without_day(line);
+    // A line with a day field always reads without one too, and every reading
+    // has a comma in its name and a trimmed name and job.
+    if (with_day && !without_day) __builtin_trap();
+    for (const auto& fields : {with_day, without_day}) {
+      if (!fields) continue;
+      if (fields->employee_name.find(',') == std::string_view::npos ||
+          punchtally::trim_whitespace(fields->employee_name).size() != fields->employee_name.size() ||
+          punchtally::trim_whitespace(fields->crew_job).size() != fields->crew_job.size()) {
+        __builtin_trap();
+      }
+    }
   }
   std::size_t log_lines = 0;
   try {
