@@ -4,16 +4,14 @@
 #include <array>
 #include <cstdint>
 
+#include "report_characters.h"
+
 namespace punchtally {
 namespace {
 
 std::string ascii_lower(std::string_view text) {
   std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower_ascii);
   return lowered;
 }
 
@@ -21,8 +19,6 @@ bool contains_any(std::string_view haystack, std::initializer_list<std::string_v
   return std::any_of(words.begin(), words.end(),
                      [haystack](std::string_view word) { return haystack.find(word) != std::string_view::npos; });
 }
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Outside ASCII, the common punctuation, symbol, space and emoji blocks
 // separate words; every other character counts as a letter, so "é5/1/24" is

@@ -18,9 +18,9 @@
 namespace punchtally {
 namespace {
 
-// Keywords are matched after folding only the capitals that occur in the
-// keyword list, exactly as the portal's pages are known to need; other
-// capitals (such as O) keep their case.
+// The folding turns only the capitals of the keyword letters into small ones;
+// every other capital (O among them) keeps its case, so a "VIEW REPORT"
+// button fails the "view report" test and is found by "view".
 constexpr std::array<std::string_view, 6> NEARBY_BUTTON_CANDIDATES{
     ".//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'run')]",
     ".//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view report')]",

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -6,6 +7,7 @@
 #include "browser_not_open.h"
 #include "punch_line_grammar.h"
 #include "punchtally/build_constants.h"
+#include "report_characters.h"
 #include "report_lines.h"
 #include "report_parser.h"
 #include "rosnet_automation.h"
@@ -22,11 +24,7 @@ constexpr std::size_t SAMPLE_LINES = 25;
 
 std::string ascii_lower(std::string_view text) {
   std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower_ascii);
   return lowered;
 }
 
