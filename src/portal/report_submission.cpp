@@ -81,7 +81,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
   current->wait->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
                        "the report criteria page body");
 
-  DateInputs fields = _find_best_date_inputs();
+  const DateInputs fields = _find_best_date_inputs();
   if (!fields.start || !fields.end) {
     throw std::runtime_error(missing_date_fields_message(fields.inputs));
   }
