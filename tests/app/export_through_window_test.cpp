@@ -72,10 +72,24 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
   ASSERT_EQ(table.at("rows").size(), 1u + 8u + 1u);
   EXPECT_EQ(table.at("rows").at(1).at(0), "Alvarez, Maria");
 
+  // A session whose browser has died still counts as one: the step starts,
+  // and fails in the task with the WebDriver client's error.
+  app.rosnet->force_kill_browser_process_tree();
+  const std::size_t log_before = window.log_text().size();
+  app.open_report_button->click();
+  ASSERT_TRUE(window.wait_idle());
+  ASSERT_EQ(window.dialogs.size(), 4u) << window.log_text();
+  EXPECT_EQ(window.dialogs[3].kind, DialogKind::Error);
+  EXPECT_EQ(window.dialogs[3].title, "Error");
+  EXPECT_FALSE(window.dialogs[3].text.empty());
+  EXPECT_NE(window.log_text().find("ERROR: " + window.dialogs[3].text + "\n\n", log_before), std::string::npos)
+      << window.log_text();
+  EXPECT_NE(window.log_text().find("webdriver::", log_before), std::string::npos) << window.log_text();
+
   app.close_button->click();
   ASSERT_TRUE(window.wait_idle());
   EXPECT_FALSE(app.rosnet->driver());
-  EXPECT_EQ(window.dialogs.size(), 3u);
+  EXPECT_EQ(window.dialogs.size(), 4u);
 }
 
 }  // namespace
