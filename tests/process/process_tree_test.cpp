@@ -154,7 +154,8 @@ TEST(ProcessTree, StopEndsTheWholeTreeIncludingTheOneIgnoringTerm) {
   stop_process_tree(tree.root(), 300ms);
   std::vector<ProcessId> all = tree.descendants();
   all.push_back(tree.root());
-  EXPECT_TRUE(wait_for_exit(all, 0ms).empty());
+  // SIGKILL takes effect a moment after it is sent.
+  EXPECT_TRUE(wait_for_exit(all, 1s).empty());
 }
 
 }  // namespace
