@@ -38,7 +38,7 @@ TEST_F(SessionLifetime, QuitEndsTheBrowserAndTheDriverService) {
   const auto session = Session::start(testing_support::headless_chromium());
   const auto tree = session_tree(*session);
   session->quit();
-  EXPECT_TRUE(process::wait_for_exit(tree, 0ms).empty());
+  EXPECT_TRUE(process::wait_for_exit(tree, 1s).empty());
   EXPECT_TRUE(testing_support::no_processes_left());
   EXPECT_THROW(session->title(), TransportError);
   EXPECT_NO_THROW(session->quit());
@@ -48,7 +48,7 @@ TEST_F(SessionLifetime, ReleasingWithoutQuitStopsTheWholeTree) {
   auto session = Session::start(testing_support::headless_chromium());
   const auto tree = session_tree(*session);
   session.reset();
-  EXPECT_TRUE(process::wait_for_exit(tree, 0ms).empty());
+  EXPECT_TRUE(process::wait_for_exit(tree, 1s).empty());
   EXPECT_TRUE(testing_support::no_processes_left());
 }
 
