@@ -152,6 +152,21 @@ TEST_F(BrowserLifecycle, SignInWithoutANextStepWaitsOutEveryCandidate) {
   EXPECT_TRUE(no_browser_left());
 }
 
+TEST_F(BrowserLifecycle, ALaterCandidateDoesTheNextStepWhenAnEarlierOneIsHiddenOrAbsent) {
+  // hidden-next: the first "Next" button is hidden, so "Continue" does the step;
+  // signin-step: only the third candidate, "Sign in" with a small "in", matches.
+  for (const std::string variant : {"hidden-next", "signin-step"}) {
+    RosnetAutomation& rosnet = automation(variant);
+    rosnet.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
+                 BrowserMode::Headless);
+    const auto lines = log_.take();
+    EXPECT_TRUE(test_support::any_line_contains(lines, "Clicked Next button.")) << variant;
+    EXPECT_EQ(lines.back(), "Logged in page title: ROSNET Back Office") << variant;
+    rosnet.close_browser();
+  }
+  EXPECT_TRUE(no_browser_left());
+}
+
 TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
   RosnetAutomation& rosnet = automation();
   const std::string wrong_password = "not-the-demo-password";
