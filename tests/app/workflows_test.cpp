@@ -124,7 +124,7 @@ TEST(CloseBrowserWorkflow, WithoutBrowserOnlyLogs) {
 class HeldTask {
  public:
   WorkBody body(bool fail) {
-    return {"held_task", [this, fail, released = released_.get_future().share()] {
+    return {"held_task", [fail, released = released_.get_future().share()] {
               released.wait();
               if (fail) throw std::invalid_argument("held task failed");
             }};
