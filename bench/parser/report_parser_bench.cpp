@@ -20,19 +20,20 @@ std::string repeated(const std::string& piece, std::size_t size) {
   return text;
 }
 
-// One-megabyte lines of commas and blanks that nearly make a punch line.
-std::string hostile_line(int kind) {
+// Lines of commas and blanks, a megabyte unless told, that make or nearly
+// make a punch line.
+std::string hostile_line(int kind, std::size_t size = kMegabyte) {
   switch (kind) {
-    case 0:
-      return "Doe" + repeated(", ", kMegabyte) + "Cook Mon 1/1/24 9:00 AM 5:00 PM 8.";  // hours end with a point
-    case 1:
-      return "Doe" + repeated(",", kMegabyte) + " Cook Mon 1/1/24 9:00 AM 5:00 PM 8";  // no gap after a comma
-    case 2:
-      return "Doe," + repeated(" ", kMegabyte) + "9:00 AM 5:00 PM 8";  // a valid line
-    case 3:
-      return repeated(" ,", kMegabyte) + "Mon 1/1/24 9:00 AM 5:00PM 8";  // no gap before PM
-    default:
-      return "Doe, " + repeated(", ", kMegabyte) + "9:00 AM 5:00 PM 8";  // a valid line
+    case 0:  // the hours end with a point
+      return "Doe" + repeated(", ", size) + "Cook Mon 1/1/24 9:00 AM 5:00 PM 8.";
+    case 1:  // only the last comma is followed by a gap
+      return "Doe" + repeated(",", size) + " Cook Mon 1/1/24 9:00 AM 5:00 PM 8";
+    case 2:  // one long gap after the comma
+      return "Doe," + repeated(" ", size) + "9:00 AM 5:00 PM 8";
+    case 3:  // no gap before PM
+      return repeated(" ,", size) + "Mon 1/1/24 9:00 AM 5:00PM 8";
+    default:  // a megabyte of job
+      return "Doe, " + repeated(", ", size) + "9:00 AM 5:00 PM 8";
   }
 }
 
@@ -50,6 +51,22 @@ void BM_ParseHostileLine(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lines[0].size()));
 }
 BENCHMARK(BM_ParseHostileLine)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The slowest of the hostile lines at growing lengths: the time per byte must
+// stay flat.
+void BM_ParseBlankLineScaling(benchmark::State& state) {
+  const std::vector<std::string> lines = {hostile_line(2, static_cast<std::size_t>(state.range(0)))};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(parse_punch_report_lines(
+        lines, [](const std::string&) {}, [] { return std::vector<std::string>{"1/5/2024"}; }));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseBlankLineScaling)
+    ->RangeMultiplier(4)
+    ->Range(1 << 14, 1 << 22)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SplitHostileText(benchmark::State& state) {
   const std::string text = repeated(", \r\n\xc2\xa0\xe2\x80\xa8", kMegabyte);
