@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +30,21 @@ size_t keep_reply(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
+CURL* raw_title_handle(std::string& reply) {
+  static const std::string url = session()->service_url() + "/session/" + session()->id() + "/title";
+  CURL* handle = curl_easy_init();
+  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &keep_reply);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+  return handle;
+}
+
+double median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + static_cast<long>(values.size() / 2), values.end());
+  return values[values.size() / 2];
+}
+
 void BM_SessionGetTitle(benchmark::State& state) {
   auto& driver = *session();
   for (auto _ : state) {
@@ -35,13 +53,8 @@ void BM_SessionGetTitle(benchmark::State& state) {
 }
 
 void BM_RawCurlGetTitle(benchmark::State& state) {
-  const std::string url = session()->service_url() + "/session/" + session()->id() + "/title";
-  CURL* handle = curl_easy_init();
   std::string reply;
-  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &keep_reply);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+  CURL* handle = raw_title_handle(reply);
   for (auto _ : state) {
     reply.clear();
     if (curl_easy_perform(handle) != CURLE_OK) {
@@ -53,8 +66,35 @@ void BM_RawCurlGetTitle(benchmark::State& state) {
   curl_easy_cleanup(handle);
 }
 
+// The two requests take turns, so that the load of a busy machine falls on
+// both alike; the counters give the medians and the median difference per pair.
+void BM_PairedOverhead(benchmark::State& state) {
+  auto& driver = *session();
+  std::string reply;
+  CURL* handle = raw_title_handle(reply);
+  std::vector<double> client_ms;
+  std::vector<double> raw_ms;
+  std::vector<double> overhead_ms;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(driver.title());
+    const auto middle = std::chrono::steady_clock::now();
+    reply.clear();
+    curl_easy_perform(handle);
+    const auto end = std::chrono::steady_clock::now();
+    client_ms.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+    raw_ms.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+    overhead_ms.push_back(client_ms.back() - raw_ms.back());
+  }
+  curl_easy_cleanup(handle);
+  state.counters["client_median_ms"] = median(client_ms);
+  state.counters["raw_median_ms"] = median(raw_ms);
+  state.counters["overhead_median_ms"] = median(overhead_ms);
+}
+
 BENCHMARK(BM_SessionGetTitle)->MinTime(1.0)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawCurlGetTitle)->MinTime(1.0)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairedOverhead)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
