@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "webdriver/errors.h"
+
 namespace webdriver {
 
 std::string css_string(std::string_view text) {
@@ -36,7 +38,7 @@ nlohmann::json locator_strategy(const Locator& locator) {
     case By::XPath:
       return {{"using", "xpath"}, {"value", locator.value}};
   }
-  return {{"using", "css selector"}, {"value", locator.value}};
+  throw WebDriverError("invalid argument", "Unknown kind of locator for \"" + locator.value + "\"");
 }
 
 }  // namespace webdriver

@@ -86,7 +86,6 @@ class SignedIn : public testing::Test {
   static std::string open_tab(const std::string& url, const std::string& title = "") {
     const auto driver = automation_->driver();
     const auto before = driver->window_handles();
-    const std::string opener = before.back();
     driver->execute_script("window.open('about:blank', '_blank');");
     webdriver::Waiter(driver, 5s).until(webdriver::conditions::number_of_windows_greater_than(before.size()), "a tab");
     const std::string handle = driver->window_handles().back();
