@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
   auto* root = new QWidget;
   QObject::connect(root, &QObject::destroyed, &application, &QCoreApplication::quit);
 
+  // The default output file is worked out once, at start.
   punchtally::default_output();
   punchtally::PayrollApp app(
       root, punchtally::PortalAddresses{punchtally::BRAVE_BINARY, punchtally::ROSNET_URL,
