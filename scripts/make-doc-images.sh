@@ -80,12 +80,10 @@ soffice --headless --convert-to pdf --outdir "$home" "$home/employee_punch_repor
 pdftoppm -png -r 110 -f 1 -l 1 -singlefile "$home/employee_punch_report.pdf" "$home/page"
 pngtopnm "$home/page.png" | pnmcrop -white | pnmmargin -white 24 | pnmtopng > docs/images/summary.png
 
-# "Close Browser", then end the program.
-xdotool mousemove --window "$window" 430 30 click 1
-sleep 0.2
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
-sleep 3
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
+# Close the window as a window manager would: the program closes the browser
+# and ends.
+c++ -o "$home/send_close_request" tests/app/smoke/send_close_request.cpp -lX11
+"$home/send_close_request" "$window"
+wait "$app_pid" || true
 app_pid=""
 echo "Wrote docs/images/window.png and docs/images/summary.png"
