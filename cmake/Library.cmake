@@ -1,9 +1,13 @@
-# punchtally_library(<name> [LINK <targets>...]): one static library of the
-# .cpp files in the calling folder, with src/ as its include root. A folder that
-# holds only headers so far becomes an interface library.
+# punchtally_library(<name> [LINK <targets>...] [EXCLUDE <files>...]): one
+# static library of the .cpp files in the calling folder, less those excluded
+# (which another library of the folder holds), with src/ as its include root.
+# A folder that holds only headers becomes an interface library.
 function(punchtally_library name)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
