@@ -18,7 +18,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The window needs Qt's X11/Wayland platform plugins, which libqt6widgets6
-# does not pull in; the stand-in portal links cpp-httplib.
+# does not pull in; the stand-in portal links cpp-httplib. The browser is driven
+# through chromedriver, which brings Chromium with it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, qt6-qpa-plugins, libcurl4, libzip4, libpugixml1v5, libcpp-httplib0.11, chromium-driver | chromium")
+    "libqt6widgets6, qt6-qpa-plugins, libcurl4, libzip4, libpugixml1v5, libcpp-httplib0.11, chromium-driver")
 include(CPack)
