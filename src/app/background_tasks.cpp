@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <atomic>
 #include <exception>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "app/error_report.h"
@@ -38,13 +40,21 @@ void PayrollApp::run_background(WorkBody target) {
   auto task = std::make_unique<Task>(Task{this, std::move(target), rosnet});
   // Detached, so that a task never holds the program open. The count drops
   // only once the task has released everything it owned.
-  std::thread([task = std::move(task)]() mutable {
-    {
-      const std::unique_ptr<Task> owned = std::move(task);
-      owned->app->runner(owned->target);
-    }
+  try {
+    std::thread([task = std::move(task)]() mutable {
+      {
+        const std::unique_ptr<Task> owned = std::move(task);
+        owned->app->runner(owned->target);
+      }
+      unfinished_tasks.fetch_sub(1, std::memory_order_acq_rel);
+    }).detach();
+  } catch (const std::system_error& error) {
+    // Without a thread there is no task to report or reset; do both here so
+    // the window stays usable.
     unfinished_tasks.fetch_sub(1, std::memory_order_acq_rel);
-  }).detach();
+    set_busy(false);
+    dialogs_(DialogKind::Error, "Error", std::string("Could not start the background task: ") + error.what());
+  }
 }
 
 void PayrollApp::runner(const WorkBody& target) const {
