@@ -9,25 +9,25 @@ namespace webdriver {
 namespace {
 
 constexpr std::array COMMANDS{
-    CommandSpec{"Status", "GET", "/status"},
-    CommandSpec{"New Session", "POST", "/session"},
-    CommandSpec{"Delete Session", "DELETE", "/session/{sessionId}"},
-    CommandSpec{"Navigate To", "POST", "/session/{sessionId}/url"},
-    CommandSpec{"Get Current URL", "GET", "/session/{sessionId}/url"},
-    CommandSpec{"Get Title", "GET", "/session/{sessionId}/title"},
-    CommandSpec{"Get Window Handles", "GET", "/session/{sessionId}/window/handles"},
-    CommandSpec{"Switch To Window", "POST", "/session/{sessionId}/window"},
-    CommandSpec{"Find Element", "POST", "/session/{sessionId}/element"},
-    CommandSpec{"Find Elements", "POST", "/session/{sessionId}/elements"},
-    CommandSpec{"Find Element From Element", "POST", "/session/{sessionId}/element/{elementId}/element"},
-    CommandSpec{"Find Elements From Element", "POST", "/session/{sessionId}/element/{elementId}/elements"},
-    CommandSpec{"Element Click", "POST", "/session/{sessionId}/element/{elementId}/click"},
-    CommandSpec{"Element Clear", "POST", "/session/{sessionId}/element/{elementId}/clear"},
-    CommandSpec{"Element Send Keys", "POST", "/session/{sessionId}/element/{elementId}/value"},
-    CommandSpec{"Get Element Text", "GET", "/session/{sessionId}/element/{elementId}/text"},
-    CommandSpec{"Is Element Displayed", "GET", "/session/{sessionId}/element/{elementId}/displayed"},
-    CommandSpec{"Is Element Enabled", "GET", "/session/{sessionId}/element/{elementId}/enabled"},
-    CommandSpec{"Execute Script", "POST", "/session/{sessionId}/execute/sync"},
+    Endpoint{"Status", "GET", "/status"},
+    Endpoint{"New Session", "POST", "/session"},
+    Endpoint{"Delete Session", "DELETE", "/session/{sessionId}"},
+    Endpoint{"Navigate To", "POST", "/session/{sessionId}/url"},
+    Endpoint{"Get Current URL", "GET", "/session/{sessionId}/url"},
+    Endpoint{"Get Title", "GET", "/session/{sessionId}/title"},
+    Endpoint{"Get Window Handles", "GET", "/session/{sessionId}/window/handles"},
+    Endpoint{"Switch To Window", "POST", "/session/{sessionId}/window"},
+    Endpoint{"Find Element", "POST", "/session/{sessionId}/element"},
+    Endpoint{"Find Elements", "POST", "/session/{sessionId}/elements"},
+    Endpoint{"Find Element From Element", "POST", "/session/{sessionId}/element/{elementId}/element"},
+    Endpoint{"Find Elements From Element", "POST", "/session/{sessionId}/element/{elementId}/elements"},
+    Endpoint{"Element Click", "POST", "/session/{sessionId}/element/{elementId}/click"},
+    Endpoint{"Element Clear", "POST", "/session/{sessionId}/element/{elementId}/clear"},
+    Endpoint{"Element Send Keys", "POST", "/session/{sessionId}/element/{elementId}/value"},
+    Endpoint{"Get Element Text", "GET", "/session/{sessionId}/element/{elementId}/text"},
+    Endpoint{"Is Element Displayed", "GET", "/session/{sessionId}/element/{elementId}/displayed"},
+    Endpoint{"Is Element Enabled", "GET", "/session/{sessionId}/element/{elementId}/enabled"},
+    Endpoint{"Execute Script", "POST", "/session/{sessionId}/execute/sync"},
 };
 
 void replace_placeholder(std::string& path, std::string_view placeholder, std::string_view value,
@@ -45,8 +45,8 @@ void replace_placeholder(std::string& path, std::string_view placeholder, std::s
 
 }  // namespace
 
-const CommandSpec& find_command(std::string_view name) {
-  for (const CommandSpec& command : COMMANDS) {
+const Endpoint& find_command(std::string_view name) {
+  for (const Endpoint& command : COMMANDS) {
     if (command.name == name) {
       return command;
     }
@@ -54,7 +54,7 @@ const CommandSpec& find_command(std::string_view name) {
   throw WebDriverError("unknown command", "Unknown WebDriver command \"" + std::string(name) + "\"");
 }
 
-std::string command_path(const CommandSpec& command, std::string_view session_id,
+std::string command_path(const Endpoint& command, std::string_view session_id,
                          const std::vector<std::string>& route_params) {
   std::string path(command.route);
   replace_placeholder(path, "{sessionId}", session_id, command.name);

@@ -104,11 +104,11 @@ std::string Session::service_url() const { return service_ ? service_->base_url(
 
 nlohmann::json Session::command(std::string_view name, const nlohmann::json& body,
                                 const std::vector<std::string>& route_params) {
-  const CommandSpec& spec = find_command(name);
-  const std::string path = command_path(spec, session_id_, route_params);
+  const Endpoint& endpoint = find_command(name);
+  const std::string path = command_path(endpoint, session_id_, route_params);
   // W3C wants a JSON object as the body of every POST, even when empty.
-  const nlohmann::json payload = spec.method == "POST" && body.is_null() ? nlohmann::json::object() : body;
-  return transport_->send(spec.method, path, payload);
+  const nlohmann::json payload = endpoint.method == "POST" && body.is_null() ? nlohmann::json::object() : body;
+  return transport_->send(endpoint.method, path, payload);
 }
 
 }  // namespace webdriver
