@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "webdriver/session.h"
 #include "webdriver_support/test_browser.h"
@@ -16,9 +16,9 @@
 
 namespace {
 
-std::shared_ptr<webdriver::Session>& session() {
-  static std::shared_ptr<webdriver::Session> instance = [] {
-    auto started = webdriver::Session::start(testing_support::headless_chromium());
+std::shared_ptr<punchtally::webdriver::Session>& session() {
+  static std::shared_ptr<punchtally::webdriver::Session> instance = [] {
+    auto started = punchtally::webdriver::Session::start(testing_support::headless_chromium());
     started->navigate(testing_support::data_page("<title>Bench Page</title><p>bench</p>"));
     return started;
   }();

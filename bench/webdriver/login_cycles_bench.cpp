@@ -26,8 +26,8 @@ void BM_LoginThenClose(benchmark::State& state) {
     state.ResumeTiming();
   }
   auto processes = testing_support::own_descendants();
-  std::erase_if(processes, [&portal](const process::ProcessId& p) { return p.pid == portal.pid(); });
-  state.counters["processes_left"] = static_cast<double>(process::wait_for_exit(processes, 2s).size());
+  std::erase_if(processes, [&portal](const punchtally::process::ProcessId& p) { return p.pid == portal.pid(); });
+  state.counters["processes_left"] = static_cast<double>(punchtally::process::wait_for_exit(processes, 2s).size());
 }
 
 BENCHMARK(BM_LoginThenClose)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -15,9 +15,8 @@ int main(int argc, char* argv[]) {
 
   // The default output file is worked out once, at start.
   punchtally::default_output();
-  punchtally::PayrollApp app(
-      root, punchtally::PortalAddresses{punchtally::BRAVE_BINARY, punchtally::ROSNET_URL,
-                                        punchtally::EMPLOYEE_PUNCH_SELECT_URL});
+  punchtally::PayrollApp app(root, punchtally::PortalAddresses{punchtally::BRAVE_BINARY, punchtally::ROSNET_URL,
+                                                               punchtally::EMPLOYEE_PUNCH_SELECT_URL});
   root->show();
   const int status = QApplication::exec();
 

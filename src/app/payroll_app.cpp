@@ -196,9 +196,8 @@ void PayrollApp::post(const std::weak_ptr<UiGate>& gate, std::function<void(Payr
 }
 
 void PayrollApp::post_dialog(DialogKind kind, std::string title, std::string text) const {
-  post(gate_, [kind, title = std::move(title), text = std::move(text)](PayrollApp& app) {
-    app.dialogs_(kind, title, text);
-  });
+  post(gate_,
+       [kind, title = std::move(title), text = std::move(text)](PayrollApp& app) { app.dialogs_(kind, title, text); });
 }
 
 }  // namespace punchtally

@@ -14,8 +14,7 @@ pugi::xml_node nth_child(pugi::xml_node parent, const char* name, std::size_t in
   for (pugi::xml_node child : parent.children(name)) {
     if (position++ == index) return child;
   }
-  throw ValueError("No " + std::string(what) + " " + std::to_string(index) + ": there are " +
-                   std::to_string(position));
+  throw ValueError("No " + std::string(what) + " " + std::to_string(index) + ": there are " + std::to_string(position));
 }
 
 }  // namespace

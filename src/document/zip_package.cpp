@@ -31,9 +31,7 @@ using ArchivePtr = std::unique_ptr<zip_t, ArchiveDiscard>;
 
 [[noreturn]] void fail(const std::string& step, zip_t* archive) { fail(step, zip_get_error(archive)); }
 
-[[noreturn]] void fail_source(const std::string& step, zip_source_t* source) {
-  fail(step, zip_source_error(source));
-}
+[[noreturn]] void fail_source(const std::string& step, zip_source_t* source) { fail(step, zip_source_error(source)); }
 
 // The archive is built in a memory buffer so that the file is written in one
 // piece by the caller, never left half-made by libzip.

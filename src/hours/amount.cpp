@@ -31,8 +31,8 @@ std::string shortest_text(double value) {
 std::string Amount::to_string() const {
   // Magnitude as unsigned, so that the most negative count is handled too.
   const bool negative = hundredths_ < 0;
-  std::uint64_t mag = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(hundredths_)
-                               : static_cast<std::uint64_t>(hundredths_);
+  std::uint64_t mag =
+      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(hundredths_) : static_cast<std::uint64_t>(hundredths_);
   char buf[32];
   char* p = buf + sizeof buf;
   const auto frac = static_cast<unsigned>(mag % 100);

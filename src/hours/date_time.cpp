@@ -11,7 +11,8 @@ DateTime make_date_time(int year, unsigned month, unsigned day, int hour, int mi
   // The calendar types keep only a few bits of each field, so range-check
   // first: month 259 must not pass as March.
   const bool fields_in_range = year >= -32767 && year <= 32767 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
-  const year_month_day ymd{std::chrono::year{fields_in_range ? year : 0}, std::chrono::month{fields_in_range ? month : 1},
+  const year_month_day ymd{std::chrono::year{fields_in_range ? year : 0},
+                           std::chrono::month{fields_in_range ? month : 1},
                            std::chrono::day{fields_in_range ? day : 1}};
   if (!fields_in_range || !ymd.ok()) {
     throw ValueError("the date " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +

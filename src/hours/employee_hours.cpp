@@ -97,8 +97,8 @@ EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows)
       const PunchRow& row = rows[i];
       const auto [start, end] = parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
       if (!std::isfinite(row.hours)) {
-        throw ValueError("the reported hours of " + row_label(row, i) + " are not a finite number: " +
-                         number_text(row.hours));
+        throw ValueError("the reported hours of " + row_label(row, i) +
+                         " are not a finite number: " + number_text(row.hours));
       }
       grouped[fill[employee_of[i]]++] =
           Shift{static_cast<std::int32_t>(std::chrono::floor<minutes>(start).time_since_epoch().count()),

@@ -11,7 +11,7 @@ struct PunchRow {
   std::string day;          // day text, e.g. "Thu 03/07/24"
   std::string shift_begin;  // clock text, e.g. "9:05 PM"
   std::string shift_end;
-  double hours = 0.0;       // the hours the report gives for the shift
+  double hours = 0.0;  // the hours the report gives for the shift
   double decl_tips = 0.0;
   std::string note;
 };

@@ -141,8 +141,8 @@ bool is_date_field_candidate(const InputDescriptor& input) {
 }
 
 std::string date_field_haystack(const InputDescriptor& input) {
-  const std::array<const std::string*, 9> fields{&input.name,       &input.id,          &input.placeholder,
-                                                 &input.aria_label, &input.title,       &input.label_text,
+  const std::array<const std::string*, 9> fields{&input.name,        &input.id,         &input.placeholder,
+                                                 &input.aria_label,  &input.title,      &input.label_text,
                                                  &input.nearby_text, &input.class_name, &input.value};
   std::string haystack;
   for (const std::string* field : fields) {

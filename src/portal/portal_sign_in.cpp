@@ -95,7 +95,8 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
   log("Entered password.");
 
   webdriver::Waiter(driver, FIELD_WAIT)
-      .until(conditions::element_to_be_clickable(webdriver::by_xpath(SIGN_IN_BUTTON)), "the sign-in button to be clickable")
+      .until(conditions::element_to_be_clickable(webdriver::by_xpath(SIGN_IN_BUTTON)),
+             "the sign-in button to be clickable")
       .click();
   log("Clicked sign in.");
   log("Waiting for login to complete...");

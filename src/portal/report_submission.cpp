@@ -22,26 +22,48 @@ namespace {
 // every other capital (O among them) keeps its case, so a "VIEW REPORT"
 // button fails the "view report" test and is found by "view".
 constexpr std::array<std::string_view, 6> NEARBY_BUTTON_CANDIDATES{
-    ".//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'run')]",
-    ".//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view report')]",
-    ".//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view')]",
+    ".//"
+    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
+    "),'run')]",
+    ".//"
+    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
+    "),'view report')]",
+    ".//"
+    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
+    "),'view')]",
     ".//input[@type='submit']",
     ".//input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'run')]",
-    ".//input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view')]",
+    ".//"
+    "input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view')]",
 };
 
 constexpr std::array<std::string_view, 11> PAGE_WIDE_BUTTON_CANDIDATES{
-    "//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'run')]",
-    "//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view report')]",
-    "//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view')]",
-    "//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'search')]",
-    "//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'apply')]",
-    "//button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'generate')]",
+    "//"
+    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
+    "),'run')]",
+    "//"
+    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
+    "),'view report')]",
+    "//"
+    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
+    "),'view')]",
+    "//"
+    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
+    "),'search')]",
+    "//"
+    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
+    "),'apply')]",
+    "//"
+    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
+    "),'generate')]",
     "//input[@type='submit']",
     "//input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'run')]",
     "//input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view')]",
-    "//input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'search')]",
-    "//a[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'run')]",
+    "//"
+    "input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'search')]",
+    "//"
+    "a[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'"
+    "run')]",
 };
 
 // The nearest container of a field in which its run button usually sits.
@@ -134,8 +156,8 @@ bool RosnetAutomation::_click_run_button(const std::optional<webdriver::Element>
       continue;
     }
     try {
-      const nlohmann::json form = driver->execute_script(page_scripts::FORM_OF_FIELD,
-                                                         nlohmann::json::array({field.element->to_json()}));
+      const nlohmann::json form =
+          driver->execute_script(page_scripts::FORM_OF_FIELD, nlohmann::json::array({field.element->to_json()}));
       if (form.is_null()) {
         continue;
       }
@@ -172,9 +194,9 @@ bool RosnetAutomation::_click_run_button(const std::optional<webdriver::Element>
   for (const std::string_view candidate : PAGE_WIDE_BUTTON_CANDIDATES) {
     std::optional<webdriver::Element> button;
     try {
-      button = button_wait.until(webdriver::conditions::element_to_be_clickable(
-                                     webdriver::by_xpath(std::string(candidate))),
-                                 "a report button");
+      button =
+          button_wait.until(webdriver::conditions::element_to_be_clickable(webdriver::by_xpath(std::string(candidate))),
+                            "a report button");
     } catch (const webdriver::TimeoutError&) {
       continue;
     }

@@ -89,8 +89,8 @@ RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(const std::string& 
     record.url = driver->current_url();
     record.title = driver->title();
     record.score = (contains(record.url, EMPLOYEE_PUNCH_RESULT_HINT) ? 100 : 0) +
-                   (contains(ascii_lower(record.title), "employee punch report") ? 20 : 0) +
-                   (signs.header ? 60 : 0) + (signs.employee_total ? 20 : 0) + (signs.punch_line ? 40 : 0);
+                   (contains(ascii_lower(record.title), "employee punch report") ? 20 : 0) + (signs.header ? 60 : 0) +
+                   (signs.employee_total ? 20 : 0) + (signs.punch_line ? 40 : 0);
     return record;
   } catch (const std::exception&) {
     return {};

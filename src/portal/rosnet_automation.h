@@ -32,8 +32,9 @@ PortalAddresses default_portal_addresses();
 std::vector<std::string> browser_launch_arguments(BrowserMode mode);
 
 // Launches the browser under WebDriver control.
-std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode = BrowserMode::Windowed,
-                                                 const std::string& browser_binary = default_portal_addresses().browser_binary);
+std::shared_ptr<webdriver::Session> build_driver(
+    BrowserMode mode = BrowserMode::Windowed,
+    const std::string& browser_binary = default_portal_addresses().browser_binary);
 
 // The two date fields chosen on the criteria page (both present or both
 // absent) and every input descriptor of the scan.

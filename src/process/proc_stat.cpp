@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace process {
+namespace punchtally::process {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::optional<ProcStat> read_proc_stat(pid_t pid) {
   return stat;
 }
 
-}  // namespace process
+}  // namespace punchtally::process

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace process {
+namespace punchtally::process {
 
 // The fields of /proc/<pid>/stat that process-tree control needs.
 struct ProcStat {
@@ -21,4 +21,4 @@ std::optional<ProcStat> read_proc_stat(pid_t pid);
 // A zombie ('Z') or dead ('X') process has ended, even though its id is still taken.
 inline bool has_ended(const ProcStat& stat) { return stat.state == 'Z' || stat.state == 'X'; }
 
-}  // namespace process
+}  // namespace punchtally::process

@@ -12,7 +12,7 @@
 
 #include "process/proc_stat.h"
 
-namespace process {
+namespace punchtally::process {
 
 namespace {
 
@@ -125,4 +125,4 @@ void stop_process_tree(const ProcessId& root, std::chrono::milliseconds grace) {
   }
 }
 
-}  // namespace process
+}  // namespace punchtally::process

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace process {
+namespace punchtally::process {
 
 // A process as the kernel knows it: its id plus its start time (clock ticks
 // after boot, from /proc/<pid>/stat), so that a reused id is never mistaken
@@ -42,4 +42,4 @@ std::vector<ProcessId> wait_for_exit(const std::vector<ProcessId>& processes, st
 // its id was reused.
 void stop_process_tree(const ProcessId& root, std::chrono::milliseconds grace);
 
-}  // namespace process
+}  // namespace punchtally::process

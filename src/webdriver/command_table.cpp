@@ -4,7 +4,7 @@
 
 #include "webdriver/errors.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 namespace {
 
@@ -37,8 +37,8 @@ void replace_placeholder(std::string& path, std::string_view placeholder, std::s
     return;
   }
   if (value.empty()) {
-    throw WebDriverError("invalid argument", "The WebDriver command \"" + std::string(command) + "\" needs " +
-                                                 std::string(placeholder));
+    throw WebDriverError("invalid argument",
+                         "The WebDriver command \"" + std::string(command) + "\" needs " + std::string(placeholder));
   }
   path.replace(at, placeholder.size(), value);
 }
@@ -63,4 +63,4 @@ std::string command_path(const Endpoint& command, std::string_view session_id,
   return path;
 }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

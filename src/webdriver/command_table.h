@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 // One W3C WebDriver command: its name in the standard, HTTP method and route.
 // A route holds the placeholders {sessionId} and {elementId}.
@@ -22,4 +22,4 @@ const Endpoint& find_command(std::string_view name);
 std::string command_path(const Endpoint& command, std::string_view session_id,
                          const std::vector<std::string>& route_params);
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 namespace {
 
@@ -88,8 +88,7 @@ pid_t spawn_driver(const std::string& executable, int port) {
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
-    throw SessionNotCreatedError("session not created",
-                                 "Could not start " + executable + ": " + std::strerror(error));
+    throw SessionNotCreatedError("session not created", "Could not start " + executable + ": " + std::strerror(error));
   }
   return pid;
 }
@@ -157,9 +156,9 @@ void DriverService::wait_until_ready(const std::string& executable) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
       stopped_ = true;
-      throw SessionNotCreatedError("session not created", executable + " ended at start-up with status " +
-                                                              std::to_string(WIFEXITED(status) ? WEXITSTATUS(status)
-                                                                                               : 128 + WTERMSIG(status)));
+      throw SessionNotCreatedError(
+          "session not created", executable + " ended at start-up with status " +
+                                     std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)));
     }
     if (std::chrono::steady_clock::now() >= deadline) {
       throw SessionNotCreatedError("session not created", executable + " did not answer on " + base_url_);
@@ -184,4 +183,4 @@ void DriverService::stop() noexcept {
   }
 }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -11,7 +11,7 @@
 
 #include "process/process_tree.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 // The usual install locations of chromedriver, tried after PATH.
 const std::vector<std::string>& default_driver_locations();
@@ -49,4 +49,4 @@ class DriverService {
   bool stopped_ = false;
 };
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -5,7 +5,7 @@
 #include "webdriver/locator_strategy.h"
 #include "webdriver/session.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 namespace {
 
@@ -26,7 +26,9 @@ void Element::click() const { session_->command("Element Click", nullptr, {id_})
 
 void Element::clear() const { session_->command("Element Clear", nullptr, {id_}); }
 
-void Element::send_keys(std::string_view text) const { session_->command("Element Send Keys", {{"text", text}}, {id_}); }
+void Element::send_keys(std::string_view text) const {
+  session_->command("Element Send Keys", {{"text", text}}, {id_});
+}
 
 std::string Element::text() const {
   const nlohmann::json value = session_->command("Get Element Text", nullptr, {id_});
@@ -49,4 +51,4 @@ std::vector<Element> Element::find_elements(const Locator& locator) const {
   return elements_from(session_, session_->command("Find Elements From Element", locator_strategy(locator), {id_}));
 }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

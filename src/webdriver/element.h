@@ -9,7 +9,7 @@
 
 #include "locator.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 class Session;
 
@@ -38,4 +38,4 @@ class Element {
   std::string id_;
 };
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -4,7 +4,7 @@
 
 #include "webdriver/errors.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 Element element_from(std::shared_ptr<Session> session, const nlohmann::json& value) {
   const std::string key(ELEMENT_KEY);
@@ -16,7 +16,8 @@ Element element_from(std::shared_ptr<Session> session, const nlohmann::json& val
 
 std::vector<Element> elements_from(const std::shared_ptr<Session>& session, const nlohmann::json& value) {
   if (!value.is_array()) {
-    throw WebDriverError("unexpected reply", "Expected a list of element references, got " + value.dump().substr(0, 200));
+    throw WebDriverError("unexpected reply",
+                         "Expected a list of element references, got " + value.dump().substr(0, 200));
   }
   std::vector<Element> elements;
   elements.reserve(value.size());
@@ -26,4 +27,4 @@ std::vector<Element> elements_from(const std::shared_ptr<Session>& session, cons
   return elements;
 }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

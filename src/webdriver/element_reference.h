@@ -8,7 +8,7 @@
 
 #include "webdriver/element.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 // The key under which W3C WebDriver names an element in JSON.
 inline constexpr std::string_view ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf";
@@ -18,4 +18,4 @@ inline constexpr std::string_view ELEMENT_KEY = "element-6066-11e4-a52e-4f735466
 Element element_from(std::shared_ptr<Session> session, const nlohmann::json& value);
 std::vector<Element> elements_from(const std::shared_ptr<Session>& session, const nlohmann::json& value);
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

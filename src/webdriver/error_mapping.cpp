@@ -4,7 +4,7 @@
 
 #include "webdriver/errors.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 namespace {
 
@@ -41,4 +41,4 @@ void throw_error_reply(long http_status, const nlohmann::json& reply) {
   throw WebDriverError(error, message);
 }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

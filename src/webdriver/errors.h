@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 // Every failure of a WebDriver command. error() is the W3C error code
 // ("no such element", "invalid session id", ...) or a code of this client
@@ -18,17 +18,35 @@ class WebDriverError : public std::runtime_error {
   std::string error_;
 };
 
-class NoSuchElementError : public WebDriverError { using WebDriverError::WebDriverError; };
-class StaleElementReferenceError : public WebDriverError { using WebDriverError::WebDriverError; };
-class NoSuchWindowError : public WebDriverError { using WebDriverError::WebDriverError; };
-class InvalidSessionIdError : public WebDriverError { using WebDriverError::WebDriverError; };
-class ElementNotInteractableError : public WebDriverError { using WebDriverError::WebDriverError; };
-class JavascriptError : public WebDriverError { using WebDriverError::WebDriverError; };
-class SessionNotCreatedError : public WebDriverError { using WebDriverError::WebDriverError; };
-class TransportError : public WebDriverError { using WebDriverError::WebDriverError; };
+class NoSuchElementError : public WebDriverError {
+  using WebDriverError::WebDriverError;
+};
+class StaleElementReferenceError : public WebDriverError {
+  using WebDriverError::WebDriverError;
+};
+class NoSuchWindowError : public WebDriverError {
+  using WebDriverError::WebDriverError;
+};
+class InvalidSessionIdError : public WebDriverError {
+  using WebDriverError::WebDriverError;
+};
+class ElementNotInteractableError : public WebDriverError {
+  using WebDriverError::WebDriverError;
+};
+class JavascriptError : public WebDriverError {
+  using WebDriverError::WebDriverError;
+};
+class SessionNotCreatedError : public WebDriverError {
+  using WebDriverError::WebDriverError;
+};
+class TransportError : public WebDriverError {
+  using WebDriverError::WebDriverError;
+};
 
 // A waiter's condition did not hold in time. Also the W3C "timeout" and
 // "script timeout" replies.
-class TimeoutError : public WebDriverError { using WebDriverError::WebDriverError; };
+class TimeoutError : public WebDriverError {
+  using WebDriverError::WebDriverError;
+};
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

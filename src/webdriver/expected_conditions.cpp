@@ -1,6 +1,6 @@
 #include "webdriver/expected_conditions.h"
 
-namespace webdriver::conditions {
+namespace punchtally::webdriver::conditions {
 
 std::function<std::optional<Element>(Session&)> presence_of_element_located(Locator locator) {
   return [locator = std::move(locator)](Session& session) -> std::optional<Element> {
@@ -36,4 +36,4 @@ std::function<bool(Session&)> number_of_windows_greater_than(std::size_t count) 
   return [count](Session& session) { return session.window_handles().size() > count; };
 }
 
-}  // namespace webdriver::conditions
+}  // namespace punchtally::webdriver::conditions

@@ -9,7 +9,7 @@
 #include "locator.h"
 #include "session.h"
 
-namespace webdriver::conditions {
+namespace punchtally::webdriver::conditions {
 
 // The first element the locator finds, once one exists.
 std::function<std::optional<Element>(Session&)> presence_of_element_located(Locator locator);
@@ -22,4 +22,4 @@ std::function<bool(Session&)> title_does_not_contain(std::string text);
 // More than `count` window handles exist.
 std::function<bool(Session&)> number_of_windows_greater_than(std::size_t count);
 
-}  // namespace webdriver::conditions
+}  // namespace punchtally::webdriver::conditions

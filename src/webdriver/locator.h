@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 enum class By { Id, TagName, CssSelector, XPath };
 
@@ -16,4 +16,4 @@ inline Locator by_tag_name(std::string tag) { return {By::TagName, std::move(tag
 inline Locator by_css(std::string selector) { return {By::CssSelector, std::move(selector)}; }
 inline Locator by_xpath(std::string expression) { return {By::XPath, std::move(expression)}; }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

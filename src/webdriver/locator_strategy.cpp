@@ -4,7 +4,7 @@
 
 #include "webdriver/errors.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 std::string css_string(std::string_view text) {
   std::string quoted = "\"";
@@ -41,4 +41,4 @@ nlohmann::json locator_strategy(const Locator& locator) {
   throw WebDriverError("invalid argument", "Unknown kind of locator for \"" + locator.value + "\"");
 }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

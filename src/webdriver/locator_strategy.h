@@ -7,7 +7,7 @@
 
 #include "webdriver/locator.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 // The text as a CSS string literal in double quotes, escaped the way CSSOM
 // serialises strings, so that any id can go into an attribute selector.
@@ -17,4 +17,4 @@ std::string css_string(std::string_view text);
 // no id strategy, so an id becomes the CSS selector [id="..."].
 nlohmann::json locator_strategy(const Locator& locator);
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

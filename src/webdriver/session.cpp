@@ -9,7 +9,7 @@
 #include "webdriver/locator_strategy.h"
 #include "webdriver/transport.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::shared_ptr<Session> session(new Session());
@@ -94,7 +94,9 @@ nlohmann::json Session::execute_script(std::string_view script, const nlohmann::
   return command("Execute Script", {{"script", script}, {"args", args}});
 }
 
-Element Session::element_from(const nlohmann::json& value) { return webdriver::element_from(shared_from_this(), value); }
+Element Session::element_from(const nlohmann::json& value) {
+  return webdriver::element_from(shared_from_this(), value);
+}
 
 std::optional<process::ProcessId> Session::driver_service_process() const {
   return service_ ? service_->process() : std::nullopt;
@@ -111,4 +113,4 @@ nlohmann::json Session::command(std::string_view name, const nlohmann::json& bod
   return transport_->send(endpoint.method, path, payload);
 }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

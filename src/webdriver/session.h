@@ -13,7 +13,7 @@
 #include "locator.h"
 #include "process/process_tree.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 struct ChromiumOptions {
   std::string binary;                  // browser executable
@@ -76,4 +76,4 @@ class Session : public std::enable_shared_from_this<Session> {
   std::atomic<bool> quit_ = false;
 };
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

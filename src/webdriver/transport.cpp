@@ -5,7 +5,7 @@
 #include "webdriver/error_mapping.h"
 #include "webdriver/errors.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 namespace {
 
@@ -86,4 +86,4 @@ nlohmann::json Transport::send(std::string_view method, const std::string& path,
   return reply.at("value");
 }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -10,7 +10,7 @@
 typedef void CURL;
 struct curl_slist;
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 // HTTP to one driver service over a single kept-alive connection. Requests
 // from several threads are sent one at a time.
@@ -38,4 +38,4 @@ class Transport {
   curl_slist* headers_ = nullptr;
 };
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 std::string Waiter::timeout_message(const std::string& what) const {
   std::ostringstream message;
@@ -10,4 +10,4 @@ std::string Waiter::timeout_message(const std::string& what) const {
   return message.str();
 }
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -10,7 +10,7 @@
 #include "errors.h"
 #include "session.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 
 // Polls a condition on a session until it holds or the time-out passes. A
 // condition is a callable taking Session& and returning bool or
@@ -57,4 +57,4 @@ class Waiter {
   std::chrono::milliseconds poll_;
 };
 
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

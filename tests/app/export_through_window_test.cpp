@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -38,7 +38,8 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
   app.headless_var.set(true);
   app.login_button->click();
   ASSERT_TRUE(window.wait_idle());
-  ASSERT_EQ(window.dialogs, (std::vector<ShownDialog>{{DialogKind::Information, "Logged In", "ROSNET login completed."}}))
+  ASSERT_EQ(window.dialogs,
+            (std::vector<ShownDialog>{{DialogKind::Information, "Logged In", "ROSNET login completed."}}))
       << window.log_text();
   EXPECT_EQ(window.log_text().rfind("Starting login...\n", 0), 0u);
 
@@ -64,8 +65,10 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
   std::vector<std::string> paragraphs;
   nlohmann::json table;
   for (const nlohmann::json& block : document.at("blocks")) {
-    if (block.at("kind") == "table") table = block;
-    else paragraphs.push_back(block.at("text").get<std::string>());
+    if (block.at("kind") == "table")
+      table = block;
+    else
+      paragraphs.push_back(block.at("text").get<std::string>());
   }
   EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), "Date range: 3-4-2024 to 03-10-2024"), paragraphs.end());
   EXPECT_EQ(paragraphs.back(), "Verified Grand Total: 225.25 hours");

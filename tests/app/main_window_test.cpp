@@ -18,9 +18,7 @@
 namespace punchtally::app_test {
 namespace {
 
-QLineEdit* entry(const WindowUnderTest& window, int index) {
-  return window.root->findChildren<QLineEdit*>().at(index);
-}
+QLineEdit* entry(const WindowUnderTest& window, int index) { return window.root->findChildren<QLineEdit*>().at(index); }
 
 template <typename Widget>
 Widget* widget_with_text(const WindowUnderTest& window, const QString& text) {
@@ -32,9 +30,7 @@ Widget* widget_with_text(const WindowUnderTest& window, const QString& text) {
 }
 
 // Geometry in window coordinates.
-QRect placed(const QWidget* widget) {
-  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-}
+QRect placed(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
 TEST(MainWindow, StartsWithTitleSizeAndStartValues) {
   WindowUnderTest window;
@@ -45,8 +41,10 @@ TEST(MainWindow, StartsWithTitleSizeAndStartValues) {
   EXPECT_EQ(window.app.username_var.get(), DEFAULT_USERNAME);
   EXPECT_EQ(window.app.output_var.get(), home_output);
   const std::vector<std::pair<const ValueHolder<std::string>*, std::string>> shown = {
-      {&window.app.username_var, DEFAULT_USERNAME}, {&window.app.password_var, ""},
-      {&window.app.start_date_var, ""},             {&window.app.end_date_var, ""},
+      {&window.app.username_var, DEFAULT_USERNAME},
+      {&window.app.password_var, ""},
+      {&window.app.start_date_var, ""},
+      {&window.app.end_date_var, ""},
       {&window.app.output_var, home_output},
   };
   for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -61,8 +59,8 @@ TEST(MainWindow, StartsWithTitleSizeAndStartValues) {
 
 TEST(MainWindow, ShowsLabelsButtonsAndHelpText) {
   WindowUnderTest window;
-  for (const char* text : {"ROSNET Username", "ROSNET Password", "Start Date (MM-DD-YYYY)", "End Date (MM-DD-YYYY)",
-                           "Output File"}) {
+  for (const char* text :
+       {"ROSNET Username", "ROSNET Password", "Start Date (MM-DD-YYYY)", "End Date (MM-DD-YYYY)", "Output File"}) {
     EXPECT_NE(widget_with_text<QLabel>(window, text), nullptr);
   }
   EXPECT_EQ(window.app.login_button->text(), "1) Login");

@@ -25,13 +25,12 @@ struct ShownDialog {
 // shown. The window is shown on the offscreen platform.
 class WindowUnderTest {
  public:
-  explicit WindowUnderTest(PortalAddresses addresses = {"/usr/bin/chromium", "http://127.0.0.1:9/", "http://127.0.0.1:9/"})
+  explicit WindowUnderTest(PortalAddresses addresses = {"/usr/bin/chromium", "http://127.0.0.1:9/",
+                                                        "http://127.0.0.1:9/"})
       : root(new QWidget),
-        app(root,
-            std::move(addresses),
-            [this](DialogKind kind, const std::string& title, const std::string& text) {
-              dialogs.push_back({kind, title, text});
-            }) {
+        app(root, std::move(addresses), [this](DialogKind kind, const std::string& title, const std::string& text) {
+          dialogs.push_back({kind, title, text});
+        }) {
     root->show();
   }
 

@@ -60,7 +60,8 @@ TEST(InputChecks, ExportStopsAtTheFirstBadInputInFieldOrder) {
     if (check.exact) {
       EXPECT_EQ(window.dialogs[0].text, check.text) << check.name;
     } else {
-      EXPECT_NE(window.dialogs[0].text.find(check.text), std::string::npos) << check.name << ": " << window.dialogs[0].text;
+      EXPECT_NE(window.dialogs[0].text.find(check.text), std::string::npos)
+          << check.name << ": " << window.dialogs[0].text;
     }
     EXPECT_FALSE(window.app.worker_running) << check.name;
     QCoreApplication::processEvents();

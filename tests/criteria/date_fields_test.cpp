@@ -94,7 +94,9 @@ TEST_F(DateFields, DescribesInputsAsThePageShowsThem) {
       " aria-label='Aria' title='Tip' class=' x  y ' value='  v  1 '></span></div></div>"
       "<label for='a\"b\\c'>  Quoted\n id  </label><label for='a\"b\\c'>Second</label>"
       "<input id='faded' style='opacity:0'><div style='display:none'><input id='gone'></div>"
-      "<div><p>" + tail + " tail</p><div><span><input id='cut'></span></div></div>"
+      "<div><p>" +
+      tail +
+      " tail</p><div><span><input id='cut'></span></div></div>"
       "<textarea id='notes'></textarea><input id='kind' type='bogus' readonly disabled>"
       "<input id='far' style='margin-top:3000px'>"
       "</body></html>"));
@@ -140,8 +142,9 @@ TEST_F(DateFields, NoPairIsReportedWithTheWholeList) {
       {"no candidate",
        [] {
          open_tab("about:blank");
-         driver().navigate(data_url("<input type='hidden' value='1/5/2024'><textarea>Start date</textarea>"
-                                    "<input readonly placeholder='Start date'>"));
+         driver().navigate(
+             data_url("<input type='hidden' value='1/5/2024'><textarea>Start date</textarea>"
+                      "<input readonly placeholder='Start date'>"));
        },
        3, 0},
   };

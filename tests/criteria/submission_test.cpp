@@ -8,7 +8,8 @@
 namespace punchtally::test_support {
 namespace {
 
-constexpr const char* FOLD = "translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit')";
+constexpr const char* FOLD =
+    "translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit')";
 const std::string NEARBY_RUN = std::string(".//button[contains(") + FOLD + ",'run')]";
 const std::string NEARBY_VIEW = std::string(".//button[contains(") + FOLD + ",'view')]";
 const std::string PAGE_VIEW = std::string("//button[contains(") + FOLD + ",'view')]";

@@ -35,13 +35,20 @@ TEST(DateFieldScoring, CandidateFilter) {
     bool candidate;
   };
   const Case cases[] = {
-      {"text", true, false, false, true},      {"TEXT", true, false, false, true},
-      {"Date", true, false, false, true},      {"search", true, false, false, true},
-      {"", true, false, false, true},          {"textarea", true, false, false, false},
-      {"hidden", true, false, false, false},   {"password", true, false, false, false},
-      {"checkbox", true, false, false, false}, {"number", true, false, false, false},
-      {"datetime-local", true, false, false, false}, {"text", false, false, false, false},
-      {"text", true, true, false, false},      {"text", true, false, true, false},
+      {"text", true, false, false, true},
+      {"TEXT", true, false, false, true},
+      {"Date", true, false, false, true},
+      {"search", true, false, false, true},
+      {"", true, false, false, true},
+      {"textarea", true, false, false, false},
+      {"hidden", true, false, false, false},
+      {"password", true, false, false, false},
+      {"checkbox", true, false, false, false},
+      {"number", true, false, false, false},
+      {"datetime-local", true, false, false, false},
+      {"text", false, false, false, false},
+      {"text", true, true, false, false},
+      {"text", true, false, true, false},
   };
   for (const Case& c : cases) {
     InputDescriptor input;
@@ -60,15 +67,34 @@ TEST(DateFieldScoring, DateShapedText) {
     bool shaped;
   };
   const Case cases[] = {
-      {"1/5/2024", true},        {"01-05-24", true},         {"1/5-2024", true},
-      {"(12/31/99)", true},      {"date:3-4-567.", true},    {"0/0/00", true},
-      {"1-2-3-4444", true},      {"x 11/22/3333 y", true},   {"\xE2\x80\xA2" "1/5/24", true},
+      {"1/5/2024", true},
+      {"01-05-24", true},
+      {"1/5-2024", true},
+      {"(12/31/99)", true},
+      {"date:3-4-567.", true},
+      {"0/0/00", true},
+      {"1-2-3-4444", true},
+      {"x 11/22/3333 y", true},
+      {"\xE2\x80\xA2"
+       "1/5/24",
+       true},
       {"1/5/24\xE2\x80\x93", true},
-      {"123/5/2024", false},     {"9991/5/2024", false},     {"1/5/20245", false},
-      {"1/5/2", false},          {"1//2024", false},         {"a1/5/2024", false},
-      {"_1/5/24", false},        {"1/5/2024a", false},       {"1/5/2024_", false},
-      {"\xC3\xA9" "1/5/24", false},                          {"1/5/24\xC3\xA9", false},
-      {"mm/dd/yyyy", false},     {"", false},                {"1/5/", false},
+      {"123/5/2024", false},
+      {"9991/5/2024", false},
+      {"1/5/20245", false},
+      {"1/5/2", false},
+      {"1//2024", false},
+      {"a1/5/2024", false},
+      {"_1/5/24", false},
+      {"1/5/2024a", false},
+      {"1/5/2024_", false},
+      {"\xC3\xA9"
+       "1/5/24",
+       false},
+      {"1/5/24\xC3\xA9", false},
+      {"mm/dd/yyyy", false},
+      {"", false},
+      {"1/5/", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(contains_date_shaped_text(c.text), c.shaped) << c.text;

@@ -40,7 +40,11 @@ TEST(InputDescriptorJson, MissingOrNullFieldsAreEmpty) {
 
 TEST(InputDescriptorJson, RefusesMalformedInput) {
   const char* malformed[] = {
-      R"([])", R"({})", R"({"idx": "0"})", R"({"idx": 1.5})", R"({"idx": 0, "name": 5})",
+      R"([])",
+      R"({})",
+      R"({"idx": "0"})",
+      R"({"idx": 1.5})",
+      R"({"idx": 0, "name": 5})",
       R"({"idx": 0, "visible": "yes"})",
   };
   for (const char* text : malformed) {

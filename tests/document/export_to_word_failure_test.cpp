@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "docx_readback.h"
 #include "document/export_to_word.h"
+#include "docx_readback.h"
 #include "hours/value_error.h"
 
 namespace punchtally {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "docx_readback.h"
 #include "document/export_to_word.h"
+#include "docx_readback.h"
 #include "hours/punch_row.h"
 
 namespace punchtally {
@@ -121,8 +121,10 @@ TEST(ExportToWord, WritesAwkwardNamesInCodePointOrder) {
       "a\tb",
       "Emoji \xf0\x9f\x98\x80 Name",
       "Ctl\x01X",
-      "Bad\xff" "UTF",
-      "Non\xef\xbf\xbe" "Char",
+      "Bad\xff"
+      "UTF",
+      "Non\xef\xbf\xbe"
+      "Char",
       "Zed",
   };
   std::vector<PunchRow> rows;

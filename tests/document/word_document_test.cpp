@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "docx_readback.h"
 #include "document/word_document.h"
+#include "docx_readback.h"
 #include "hours/value_error.h"
 
 namespace punchtally {

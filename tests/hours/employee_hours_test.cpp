@@ -56,9 +56,11 @@ struct SummaryCase {
 
 std::vector<SummaryCase> summary_cases() {
   return {
-      {"weekday then weekend on a Friday", {row("Fri 03/08/24", "2:00 PM", "10:00 PM", 8)},
+      {"weekday then weekend on a Friday",
+       {row("Fri 03/08/24", "2:00 PM", "10:00 PM", 8)},
        {"2.00", "6.00", "0.00", "0.00", "8.00"}},
-      {"overnight into Monday morning", {row("Sun 03/10/24", "10:00 PM", "8:00 AM", 10)},
+      {"overnight into Monday morning",
+       {row("Sun 03/10/24", "10:00 PM", "8:00 AM", 10)},
        {"1.00", "9.00", "0.00", "0.00", "10.00"}},
       {"the 40-hour line inside a weekend segment",
        [] {
@@ -69,18 +71,22 @@ std::vector<SummaryCase> summary_cases() {
          return rows;
        }(),
        {"37.00", "3.00", "0.00", "4.00", "44.00"}},
-      {"reported hours unlike the clocked length", {row("Fri 03/08/24", "1:00 PM", "8:00 PM", 6.5)},
+      {"reported hours unlike the clocked length",
+       {row("Fri 03/08/24", "1:00 PM", "8:00 PM", 6.5)},
        {"2.79", "3.71", "0.00", "0.00", "6.50"}},
-      {"Thursday evening into Friday", {row("Thu 03/07/24", "8:00 PM", "6:00 PM", 22)},
+      {"Thursday evening into Friday",
+       {row("Thu 03/07/24", "8:00 PM", "6:00 PM", 22)},
        {"20.00", "2.00", "0.00", "0.00", "22.00"}},
-      {"total from the rounded buckets", {row("Fri 03/08/24", "3:45 PM", "4:15 PM", 0.25)},
+      {"total from the rounded buckets",
+       {row("Fri 03/08/24", "3:45 PM", "4:15 PM", 0.25)},
        {"0.13", "0.13", "0.00", "0.00", "0.26"}},
       {"exactly 40.0 still regular",
        {row("Mon 03/04/24", "6:00 AM", "4:00 PM", 10), row("Tue 03/05/24", "6:00 AM", "4:00 PM", 10),
         row("Wed 03/06/24", "6:00 AM", "4:00 PM", 10), row("Thu 03/07/24", "6:00 AM", "4:00 PM", 10),
         row("Fri 03/08/24", "10:00 AM", "2:00 PM", 4)},
        {"39.00", "1.00", "4.00", "0.00", "44.00"}},
-      {"no weekly restart", plus(four_nine_hour_days(), {row("Mon 03/11/24", "8:00 AM", "5:00 PM", 9)}),
+      {"no weekly restart",
+       plus(four_nine_hour_days(), {row("Mon 03/11/24", "8:00 AM", "5:00 PM", 9)}),
        {"40.00", "0.00", "5.00", "0.00", "45.00"}},
       {"equal starts keep report order",
        plus(four_nine_hour_days(),
@@ -93,7 +99,8 @@ std::vector<SummaryCase> summary_cases() {
       {"a zero-hour row is skipped",
        {row("Sat 03/09/24", "9:00 AM", "9:00 AM", 0), row("Sat 03/09/24", "9:00 AM", "5:00 PM", 8)},
        {"0.00", "8.00", "0.00", "0.00", "8.00"}},
-      {"only zero or negative hours", {row("Sat 03/09/24", "9:00 AM", "9:00 AM", 0), row("Sun 03/10/24", "9:00 AM", "5:00 PM", -3)},
+      {"only zero or negative hours",
+       {row("Sat 03/09/24", "9:00 AM", "9:00 AM", 0), row("Sun 03/10/24", "9:00 AM", "5:00 PM", -3)},
        {"0.00", "0.00", "0.00", "0.00", "0.00"}},
   };
 }
@@ -115,9 +122,11 @@ TEST(SummarizeEmployeeHours, TotalIsTheExactSumOfTheRoundedBuckets) {
 }
 
 TEST(SummarizeEmployeeHours, GroupsByTheExactNameText) {
-  const EmployeeHoursSummary summary = summarize_employee_hours(
-      {row("Mon 03/04/24", "8:00 AM", "5:00 PM", 9, "Worker, One"), row("Sat 03/09/24", "9:00 AM", "1:00 PM", 4, "worker, one"),
-       row("Tue 03/05/24", "8:00 AM", "9:00 AM", 1, "Worker, One"), row("Tue 03/05/24", "8:00 AM", "8:00 AM", 0, "Worker,  One")});
+  const EmployeeHoursSummary summary =
+      summarize_employee_hours({row("Mon 03/04/24", "8:00 AM", "5:00 PM", 9, "Worker, One"),
+                                row("Sat 03/09/24", "9:00 AM", "1:00 PM", 4, "worker, one"),
+                                row("Tue 03/05/24", "8:00 AM", "9:00 AM", 1, "Worker, One"),
+                                row("Tue 03/05/24", "8:00 AM", "8:00 AM", 0, "Worker,  One")});
   ASSERT_EQ(summary.size(), 3u);
   EXPECT_EQ(texts(summary.at("Worker, One")), (std::array<std::string, 5>{"10.00", "0.00", "0.00", "0.00", "10.00"}));
   EXPECT_EQ(texts(summary.at("worker, one")), (std::array<std::string, 5>{"0.00", "4.00", "0.00", "0.00", "4.00"}));
@@ -256,8 +265,8 @@ TEST(SummarizeEmployeeHours, AgreesWithTheRuleOnRandomShifts) {
   for (int i = 0; i < 3000; ++i) {
     const std::string name = "Employee " + std::to_string(rng() % 40);
     const unsigned day = 1 + rng() % 31;
-    const std::string day_text = std::string(weekdays[rng() % 7]) + " 03/" + (day < 10 ? "0" : "") +
-                                 std::to_string(day) + "/24";
+    const std::string day_text =
+        std::string(weekdays[rng() % 7]) + " 03/" + (day < 10 ? "0" : "") + std::to_string(day) + "/24";
     auto clock = [&](unsigned hour24, unsigned minute) {
       const unsigned h12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
       return std::to_string(h12) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute) +

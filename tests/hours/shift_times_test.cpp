@@ -17,18 +17,14 @@ struct DayTextCase {
 
 class FmtMmddyy : public ::testing::TestWithParam<DayTextCase> {};
 
-TEST_P(FmtMmddyy, WritesTheDayText) {
-  EXPECT_EQ(fmt_mmddyy(GetParam().date_text), GetParam().day_text);
-}
+TEST_P(FmtMmddyy, WritesTheDayText) { EXPECT_EQ(fmt_mmddyy(GetParam().date_text), GetParam().day_text); }
 
-INSTANTIATE_TEST_SUITE_P(Dates, FmtMmddyy,
-                         ::testing::Values(DayTextCase{"3/7/2024", "Thu 03/07/24"},
-                                           DayTextCase{"03/07/2024", "Thu 03/07/24"},
-                                           DayTextCase{"3/ 7/2024", "Thu 03/07/24"},
-                                           DayTextCase{"12/31/1999", "Fri 12/31/99"},
-                                           DayTextCase{"2/29/2024", "Thu 02/29/24"},
-                                           DayTextCase{"1/1/2000", "Sat 01/01/00"},
-                                           DayTextCase{"10/10/2068", "Wed 10/10/68"}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, FmtMmddyy,
+    ::testing::Values(DayTextCase{"3/7/2024", "Thu 03/07/24"}, DayTextCase{"03/07/2024", "Thu 03/07/24"},
+                      DayTextCase{"3/ 7/2024", "Thu 03/07/24"}, DayTextCase{"12/31/1999", "Fri 12/31/99"},
+                      DayTextCase{"2/29/2024", "Thu 02/29/24"}, DayTextCase{"1/1/2000", "Sat 01/01/00"},
+                      DayTextCase{"10/10/2068", "Wed 10/10/68"}));
 
 class FmtMmddyyRefuses : public ::testing::TestWithParam<const char*> {};
 
@@ -68,20 +64,19 @@ TEST_P(ParseShift, ReadsStartAndEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseShift,
-    ::testing::Values(
-        ShiftCase{"Thu 03/07/24", "9:00 PM", "9:00 PM", at(2024, 3, 7, 21), at(2024, 3, 8, 21)},
-        ShiftCase{"thu  3/7/24", "09:05 pm", "1:30 am", at(2024, 3, 7, 21, 5), at(2024, 3, 8, 1, 30)},
-        ShiftCase{"Mon 03/07/24", "12:00 AM", "12:00 PM", at(2024, 3, 7, 0), at(2024, 3, 7, 12)},
-        ShiftCase{"Fri 3/8/68", "11:59 PM", "12:00 AM", at(2068, 3, 8, 23, 59), at(2068, 3, 9, 0)},
-        ShiftCase{"Fri 3/8/69", "11:59 PM", "12:00 AM", at(1969, 3, 8, 23, 59), at(1969, 3, 9, 0)},
-        ShiftCase{"SAT 3/9/24", "9:5 aM", "10:00 Pm", at(2024, 3, 9, 9, 5), at(2024, 3, 9, 22)},
-        ShiftCase{"Thu\t3/7/24\t", " 9:00\tPM", "\n10:00  PM", at(2024, 3, 7, 21), at(2024, 3, 7, 22)},
-        ShiftCase{"Thu 3/ 7/24", "12:30 PM", "12:29 PM", at(2024, 3, 7, 12, 30), at(2024, 3, 8, 12, 29)},
-        ShiftCase{"Thu 02/29/24", "1:00 AM", "2:00 AM", at(2024, 2, 29, 1), at(2024, 2, 29, 2)},
-        ShiftCase{"Fri 12/31/99", "11:00 PM", "1:00 AM", at(1999, 12, 31, 23), at(2000, 1, 1, 1)},
-        // The texts are read as joined with one blank, wherever the pieces fall.
-        ShiftCase{"Thu 03/07/24 9:00", "PM", "PM", at(2024, 3, 7, 21), at(2024, 3, 8, 21)},
-        ShiftCase{"Thu", "3/7/24 9:00 PM", "3/8/24 1:00 AM", at(2024, 3, 7, 21), at(2024, 3, 8, 1)}));
+    ::testing::Values(ShiftCase{"Thu 03/07/24", "9:00 PM", "9:00 PM", at(2024, 3, 7, 21), at(2024, 3, 8, 21)},
+                      ShiftCase{"thu  3/7/24", "09:05 pm", "1:30 am", at(2024, 3, 7, 21, 5), at(2024, 3, 8, 1, 30)},
+                      ShiftCase{"Mon 03/07/24", "12:00 AM", "12:00 PM", at(2024, 3, 7, 0), at(2024, 3, 7, 12)},
+                      ShiftCase{"Fri 3/8/68", "11:59 PM", "12:00 AM", at(2068, 3, 8, 23, 59), at(2068, 3, 9, 0)},
+                      ShiftCase{"Fri 3/8/69", "11:59 PM", "12:00 AM", at(1969, 3, 8, 23, 59), at(1969, 3, 9, 0)},
+                      ShiftCase{"SAT 3/9/24", "9:5 aM", "10:00 Pm", at(2024, 3, 9, 9, 5), at(2024, 3, 9, 22)},
+                      ShiftCase{"Thu\t3/7/24\t", " 9:00\tPM", "\n10:00  PM", at(2024, 3, 7, 21), at(2024, 3, 7, 22)},
+                      ShiftCase{"Thu 3/ 7/24", "12:30 PM", "12:29 PM", at(2024, 3, 7, 12, 30), at(2024, 3, 8, 12, 29)},
+                      ShiftCase{"Thu 02/29/24", "1:00 AM", "2:00 AM", at(2024, 2, 29, 1), at(2024, 2, 29, 2)},
+                      ShiftCase{"Fri 12/31/99", "11:00 PM", "1:00 AM", at(1999, 12, 31, 23), at(2000, 1, 1, 1)},
+                      // The texts are read as joined with one blank, wherever the pieces fall.
+                      ShiftCase{"Thu 03/07/24 9:00", "PM", "PM", at(2024, 3, 7, 21), at(2024, 3, 8, 21)},
+                      ShiftCase{"Thu", "3/7/24 9:00 PM", "3/8/24 1:00 AM", at(2024, 3, 7, 21), at(2024, 3, 8, 1)}));
 
 TEST(ParseShift, ClockedLengthIsExactSeconds) {
   const auto [start, end] = parse_shift_datetimes("thu  3/7/24", "09:05 pm", "1:30 am");
@@ -121,28 +116,20 @@ TEST_P(ParseShiftRefuses, WithAMessageNamingTheProblemAndQuotingTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseShiftRefuses,
-    ::testing::Values(BadShiftCase{"Thu 03/07/24", "13:00 PM", "hour"}, BadShiftCase{"Thu 03/07/24", "0:30 AM", "hour"},
-                      BadShiftCase{"Thu 03/07/24", "00:30 AM", "hour"}, BadShiftCase{"Thu 03/07/24", "9:00", "AM or PM"},
-                      BadShiftCase{"Thu 03/07/24", "9:00 PM ", "nothing may follow"},
-                      BadShiftCase{"Thu 03/07/24", "9:00 PMx", "nothing may follow"},
-                      BadShiftCase{"Thu 03/07/24", "9:60 PM", "minutes"},
-                      BadShiftCase{"Thu 03/07/24", "9:00PM", "white space"},
-                      BadShiftCase{"Thu 03/07/24", "9:00 P.M.", "AM or PM"},
-                      BadShiftCase{"Thu 03/07/24", "9.00 PM", "\":\""},
-                      BadShiftCase{"Thu 03/07/2024", "9:00 PM", "year"},
-                      BadShiftCase{"Thursday 03/07/24", "9:00 PM", "white space"},
-                      BadShiftCase{" Thu 03/07/24", "9:00 PM", "weekday"},
-                      BadShiftCase{"Thx 03/07/24", "9:00 PM", "weekday"},
-                      BadShiftCase{"Thu03/07/24", "9:00 PM", "white space"},
-                      BadShiftCase{"Thu 13/07/24", "9:00 PM", "month"},
-                      BadShiftCase{"Thu 0/07/24", "9:00 PM", "month"},
-                      BadShiftCase{"Thu 3/32/24", "9:00 PM", "day of month"},
-                      BadShiftCase{"Thu 3/0/24", "9:00 PM", "day of month"},
-                      BadShiftCase{"Thu 3/ 07/24", "9:00 PM", "day of month"},
-                      BadShiftCase{"Thu 3/7/4", "9:00 PM", "year"},
-                      BadShiftCase{"Thu 02/30/24", "9:00 PM", "does not exist"},
-                      BadShiftCase{"Fri 02/29/23", "9:00 PM", "does not exist"},
-                      BadShiftCase{"", "9:00 PM", "weekday"}));
+    ::testing::Values(
+        BadShiftCase{"Thu 03/07/24", "13:00 PM", "hour"}, BadShiftCase{"Thu 03/07/24", "0:30 AM", "hour"},
+        BadShiftCase{"Thu 03/07/24", "00:30 AM", "hour"}, BadShiftCase{"Thu 03/07/24", "9:00", "AM or PM"},
+        BadShiftCase{"Thu 03/07/24", "9:00 PM ", "nothing may follow"},
+        BadShiftCase{"Thu 03/07/24", "9:00 PMx", "nothing may follow"},
+        BadShiftCase{"Thu 03/07/24", "9:60 PM", "minutes"}, BadShiftCase{"Thu 03/07/24", "9:00PM", "white space"},
+        BadShiftCase{"Thu 03/07/24", "9:00 P.M.", "AM or PM"}, BadShiftCase{"Thu 03/07/24", "9.00 PM", "\":\""},
+        BadShiftCase{"Thu 03/07/2024", "9:00 PM", "year"}, BadShiftCase{"Thursday 03/07/24", "9:00 PM", "white space"},
+        BadShiftCase{" Thu 03/07/24", "9:00 PM", "weekday"}, BadShiftCase{"Thx 03/07/24", "9:00 PM", "weekday"},
+        BadShiftCase{"Thu03/07/24", "9:00 PM", "white space"}, BadShiftCase{"Thu 13/07/24", "9:00 PM", "month"},
+        BadShiftCase{"Thu 0/07/24", "9:00 PM", "month"}, BadShiftCase{"Thu 3/32/24", "9:00 PM", "day of month"},
+        BadShiftCase{"Thu 3/0/24", "9:00 PM", "day of month"}, BadShiftCase{"Thu 3/ 07/24", "9:00 PM", "day of month"},
+        BadShiftCase{"Thu 3/7/4", "9:00 PM", "year"}, BadShiftCase{"Thu 02/30/24", "9:00 PM", "does not exist"},
+        BadShiftCase{"Fri 02/29/23", "9:00 PM", "does not exist"}, BadShiftCase{"", "9:00 PM", "weekday"}));
 
 }  // namespace
 }  // namespace punchtally

@@ -29,20 +29,22 @@ TEST_P(WeekendWindowFor, FindsTheWindowAndWhetherTheMomentIsInside) {
 const WeekendWindow kFirstWeekend{march(1, 16), march(4, 7)};
 const WeekendWindow kSecondWeekend{march(8, 16), march(11, 7)};
 
-INSTANTIATE_TEST_SUITE_P(Moments, WeekendWindowFor,
-                         ::testing::Values(WindowCase{march(4, 6, 59), kFirstWeekend, true},
-                                           WindowCase{march(4, 7), kFirstWeekend, false},
-                                           WindowCase{march(7, 23, 59), kFirstWeekend, false},
-                                           WindowCase{march(8, 0), kSecondWeekend, false},
-                                           WindowCase{march(8, 15, 59), kSecondWeekend, false},
-                                           WindowCase{march(8, 16), kSecondWeekend, true},
-                                           WindowCase{march(9, 0), kSecondWeekend, true},
-                                           WindowCase{march(10, 23), kSecondWeekend, true},
-                                           WindowCase{march(11, 6), kSecondWeekend, true},
-                                           // A window across the turn of a year and a leap day.
-                                           WindowCase{make_date_time(2021, 1, 1, 12), WeekendWindow{make_date_time(2021, 1, 1, 16), make_date_time(2021, 1, 4, 7)}, false},
-                                           WindowCase{make_date_time(2024, 3, 2, 12), WeekendWindow{make_date_time(2024, 3, 1, 16), make_date_time(2024, 3, 4, 7)}, true},
-                                           WindowCase{make_date_time(1969, 12, 29, 6), WeekendWindow{make_date_time(1969, 12, 26, 16), make_date_time(1969, 12, 29, 7)}, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Moments, WeekendWindowFor,
+    ::testing::Values(WindowCase{march(4, 6, 59), kFirstWeekend, true}, WindowCase{march(4, 7), kFirstWeekend, false},
+                      WindowCase{march(7, 23, 59), kFirstWeekend, false},
+                      WindowCase{march(8, 0), kSecondWeekend, false},
+                      WindowCase{march(8, 15, 59), kSecondWeekend, false},
+                      WindowCase{march(8, 16), kSecondWeekend, true}, WindowCase{march(9, 0), kSecondWeekend, true},
+                      WindowCase{march(10, 23), kSecondWeekend, true}, WindowCase{march(11, 6), kSecondWeekend, true},
+                      // A window across the turn of a year and a leap day.
+                      WindowCase{make_date_time(2021, 1, 1, 12),
+                                 WeekendWindow{make_date_time(2021, 1, 1, 16), make_date_time(2021, 1, 4, 7)}, false},
+                      WindowCase{make_date_time(2024, 3, 2, 12),
+                                 WeekendWindow{make_date_time(2024, 3, 1, 16), make_date_time(2024, 3, 4, 7)}, true},
+                      WindowCase{make_date_time(1969, 12, 29, 6),
+                                 WeekendWindow{make_date_time(1969, 12, 26, 16), make_date_time(1969, 12, 29, 7)},
+                                 true}));
 
 struct SplitCase {
   DateTime start;
@@ -65,23 +67,27 @@ TEST_P(SplitShift, CutsAtBoundariesStrictlyInside) {
 INSTANTIATE_TEST_SUITE_P(
     Shifts, SplitShift,
     ::testing::Values(
-        SplitCase{march(8, 14), march(8, 22), {{march(8, 14), march(8, 16)}, {march(8, 16), march(8, 22)}}, {false, true}},
-        SplitCase{march(10, 22), march(11, 8), {{march(10, 22), march(11, 7)}, {march(11, 7), march(11, 8)}}, {true, false}},
-        SplitCase{march(7, 20), march(8, 18), {{march(7, 20), march(8, 16)}, {march(8, 16), march(8, 18)}}, {false, true}},
+        SplitCase{
+            march(8, 14), march(8, 22), {{march(8, 14), march(8, 16)}, {march(8, 16), march(8, 22)}}, {false, true}},
+        SplitCase{
+            march(10, 22), march(11, 8), {{march(10, 22), march(11, 7)}, {march(11, 7), march(11, 8)}}, {true, false}},
+        SplitCase{
+            march(7, 20), march(8, 18), {{march(7, 20), march(8, 16)}, {march(8, 16), march(8, 18)}}, {false, true}},
         SplitCase{march(8, 10), march(8, 16), {{march(8, 10), march(8, 16)}}, {false}},
         SplitCase{march(8, 16), march(8, 23), {{march(8, 16), march(8, 23)}}, {true}},
         SplitCase{march(11, 6), march(11, 7), {{march(11, 6), march(11, 7)}}, {true}},
         SplitCase{march(9, 9), march(9, 17), {{march(9, 9), march(9, 17)}}, {true}},
         SplitCase{march(5, 9), march(5, 17), {{march(5, 9), march(5, 17)}}, {false}},
-        SplitCase{march(5, 9), march(5, 9), {}, {}},
-        SplitCase{march(5, 10), march(5, 9), {}, {}},
+        SplitCase{march(5, 9), march(5, 9), {}, {}}, SplitCase{march(5, 10), march(5, 9), {}, {}},
         SplitCase{march(7, 12),
                   march(12, 12),
                   {{march(7, 12), march(8, 16)}, {march(8, 16), march(11, 7)}, {march(11, 7), march(12, 12)}},
                   {false, true, false}},
         SplitCase{march(4, 7),
                   march(18, 7),
-                  {{march(4, 7), march(8, 16)}, {march(8, 16), march(11, 7)}, {march(11, 7), march(15, 16)},
+                  {{march(4, 7), march(8, 16)},
+                   {march(8, 16), march(11, 7)},
+                   {march(11, 7), march(15, 16)},
                    {march(15, 16), march(18, 7)}},
                   {false, true, false, true}}));
 

@@ -23,7 +23,8 @@ const std::vector<std::string> NEXT_STEP_XPATHS{"//button[contains(.,'Next')]", 
                                                 "//button[contains(.,'Sign in')]"};
 const std::string SIGN_IN_XPATH = "//button[contains(.,'Sign In') or contains(.,'Login') or contains(.,'Log In')]";
 const std::string NEAREST_CONTAINER = "ancestor::*[self::form or self::div or self::td or self::tr][1]";
-const std::string FOLD = "translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit')";
+const std::string FOLD =
+    "translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit')";
 
 // For each expression: whether its first match is displayed, or null without a match.
 const std::string FIRST_MATCH_DISPLAYED = R"js(
@@ -89,7 +90,8 @@ bool eventually(const std::function<bool()>& condition) {
 bool contains_any(const std::string& text, const std::vector<std::string>& words) {
   std::string lower = text;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return std::any_of(words.begin(), words.end(), [&](const std::string& word) { return lower.find(word) != std::string::npos; });
+  return std::any_of(words.begin(), words.end(),
+                     [&](const std::string& word) { return lower.find(word) != std::string::npos; });
 }
 
 const std::vector<std::string> START_WORDS{"start", "from", "begin"};
@@ -131,12 +133,14 @@ TEST_F(PortalBrowserTest, EverySignInVariantOffersItsStepsAndSignsIn) {
     std::string login;
     int step;  // the first Next-step expression whose first match is displayed; -1 for none
   };
-  for (const Case& c : {Case{"", 0}, Case{"next", 0}, Case{"continue", 1}, Case{"signin-step", 2},
-                        Case{"one-page", -1}, Case{"hidden-next", 1}}) {
+  for (const Case& c : {Case{"", 0}, Case{"next", 0}, Case{"continue", 1}, Case{"signin-step", 2}, Case{"one-page", -1},
+                        Case{"hidden-next", 1}}) {
     SCOPED_TRACE("login=" + c.login);
     browser->navigate(portal->sign_in_url(c.login));
     EXPECT_EQ(browser->title(), "ROSNET Login");
-    const auto password_shown = [] { return browser->execute(FIRST_MATCH_DISPLAYED, {{"//*[@id='floatingPassword']"}}).at(0); };
+    const auto password_shown = [] {
+      return browser->execute(FIRST_MATCH_DISPLAYED, {{"//*[@id='floatingPassword']"}}).at(0);
+    };
     const auto displayed = browser->execute(FIRST_MATCH_DISPLAYED, {NEXT_STEP_XPATHS});
     const auto first_shown = std::find(displayed.begin(), displayed.end(), json(true));
     ASSERT_EQ(first_shown - displayed.begin(), c.step == -1 ? 3 : c.step) << displayed.dump();
@@ -211,9 +215,7 @@ TEST_F(PortalBrowserTest, EachSubmitVariantRunsOnlyThroughItsOwnControl) {
   const std::string view_anywhere = "//button[contains(" + FOLD + ",'view')]";
   const std::string view_report_anywhere = "//button[contains(" + FOLD + ",'view report')]";
   const auto nearby = [&](const std::string& field, const std::string& xpath) {
-    return browser->execute(FIRST_MATCH_DISPLAYED,
-                            {{xpath}, RawWebDriver::reference(browser->find_css(field))})
-        .at(0);
+    return browser->execute(FIRST_MATCH_DISPLAYED, {{xpath}, RawWebDriver::reference(browser->find_css(field))}).at(0);
   };
   const auto in_form = [] { return browser->execute("return !!document.getElementById('f1').form;").get<bool>(); };
   // Tab first, as the tool does: the Enter must reach the field even after the focus left it.

@@ -94,8 +94,8 @@ TEST_F(PortalServerTest, WrongCredentialsShowTheSameSignInVariantAgain) {
     std::string user;
     std::string password;
   };
-  for (const Case& attempt : {Case{std::string(DEMO_USER), "punchtally-dem"}, Case{"demo", std::string(DEMO_PASSWORD)},
-                              Case{"", ""}}) {
+  for (const Case& attempt :
+       {Case{std::string(DEMO_USER), "punchtally-dem"}, Case{"demo", std::string(DEMO_PASSWORD)}, Case{"", ""}}) {
     SCOPED_TRACE(attempt.user + " / " + attempt.password);
     auto response = client().Post("/login", credentials(attempt.user, attempt.password, "continue"));
     ASSERT_TRUE(response);

@@ -58,7 +58,8 @@ RawWebDriver::RawWebDriver() : port_(free_port()) {
   const nlohmann::json capabilities = {
       {"capabilities",
        {{"alwaysMatch",
-         {{"browserName", "chrome"}, {"goog:chromeOptions", {{"binary", "/usr/bin/chromium"}, {"args", arguments}}}}}}}};
+         {{"browserName", "chrome"},
+          {"goog:chromeOptions", {{"binary", "/usr/bin/chromium"}, {"args", arguments}}}}}}}};
   session_ = command("POST", "/session", capabilities).at("sessionId").get<std::string>();
 }
 

@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace process {
+namespace punchtally::process {
 namespace {
 
 using namespace std::chrono_literals;
@@ -24,8 +24,7 @@ using namespace std::chrono_literals;
 // A shell that runs a small tree of sleeps: two direct children, a subshell
 // with a child of its own, and one sleep (of 31 s, to tell it apart) that
 // ignores SIGTERM.
-constexpr const char* TREE_SCRIPT =
-    "sleep 30 & (trap '' TERM; exec sleep 31) & (sleep 30 & wait) & wait";
+constexpr const char* TREE_SCRIPT = "sleep 30 & (trap '' TERM; exec sleep 31) & (sleep 30 & wait) & wait";
 constexpr std::size_t TREE_DESCENDANTS = 4;
 
 pid_t spawn(std::vector<std::string> arguments) {
@@ -122,9 +121,8 @@ TEST(ProcessTree, ListsEveryDepthParentsFirstAndWaitsOutTheOneIgnoringTerm) {
   for (std::size_t i = 0; i < listed.size(); ++i) {
     const pid_t parent = read_proc_stat(listed[i].pid).value().parent;
     const bool parent_listed_before =
-        parent == tree.root().pid ||
-        std::any_of(listed.begin(), listed.begin() + static_cast<long>(i),
-                    [parent](const ProcessId& earlier) { return earlier.pid == parent; });
+        parent == tree.root().pid || std::any_of(listed.begin(), listed.begin() + static_cast<long>(i),
+                                                 [parent](const ProcessId& earlier) { return earlier.pid == parent; });
     EXPECT_TRUE(parent_listed_before) << "process " << listed[i].pid;
   }
   const auto deepest = std::count_if(listed.begin(), listed.end(), [&](const ProcessId& process) {
@@ -159,4 +157,4 @@ TEST(ProcessTree, StopEndsTheWholeTreeIncludingTheOneIgnoringTerm) {
 }
 
 }  // namespace
-}  // namespace process
+}  // namespace punchtally::process

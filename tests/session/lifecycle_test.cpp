@@ -157,8 +157,7 @@ TEST_F(BrowserLifecycle, ALaterCandidateDoesTheNextStepWhenAnEarlierOneIsHiddenO
   // signin-step: only the third candidate, "Sign in" with a small "in", matches.
   for (const std::string variant : {"hidden-next", "signin-step"}) {
     RosnetAutomation& rosnet = automation(variant);
-    rosnet.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
-                 BrowserMode::Headless);
+    rosnet.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD), BrowserMode::Headless);
     const auto lines = log_.take();
     EXPECT_TRUE(test_support::any_line_contains(lines, "Clicked Next button.")) << variant;
     EXPECT_EQ(lines.back(), "Logged in page title: ROSNET Back Office") << variant;

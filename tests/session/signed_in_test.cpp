@@ -142,8 +142,7 @@ TEST_F(SignedIn, TheBrowserRunsWithTheLaunchArguments) {
   ASSERT_FALSE(browser_command_line.empty()) << "no browser process below the driver service";
   // chromedriver sorts the switches it passes on, so only their presence shows here.
   for (const std::string& argument : browser_launch_arguments(BrowserMode::Headless)) {
-    EXPECT_NE(std::find(browser_command_line.begin(), browser_command_line.end(), argument),
-              browser_command_line.end())
+    EXPECT_NE(std::find(browser_command_line.begin(), browser_command_line.end(), argument), browser_command_line.end())
         << argument;
   }
   EXPECT_EQ(std::count(browser_command_line.begin(), browser_command_line.end(), "--start-maximized"), 1);

@@ -44,7 +44,8 @@ std::string read_first_line(int fd) {
   const auto deadline = std::chrono::steady_clock::now() + START_TIMEOUT;
   std::string line;
   while (true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd readable{fd, POLLIN, 0};
     const int ready = poll(&readable, 1, static_cast<int>(std::max<long long>(left.count(), 0)));
     if (ready < 0 && errno == EINTR) continue;
@@ -75,8 +76,9 @@ std::string sample_report_text() {
 StandInPortal::StandInPortal() : StandInPortal(StandInPortalOptions{}) {}
 
 StandInPortal::StandInPortal(const StandInPortalOptions& options) {
-  std::vector<std::string> arguments{portal_binary_path(), "--port", std::to_string(options.port),
-                                     "--user", options.user, "--password", options.password};
+  std::vector<std::string> arguments{
+      portal_binary_path(), "--port",        std::to_string(options.port), "--user", options.user,
+      "--password",         options.password};
   if (options.report_file) {
     arguments.emplace_back("--report");
     arguments.push_back(*options.report_file);

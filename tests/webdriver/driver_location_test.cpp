@@ -8,7 +8,7 @@
 
 #include "webdriver/errors.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,4 +55,4 @@ TEST_F(DriverLocation, AMissingDriverNamesTheProgramAndHowToInstallIt) {
 }
 
 }  // namespace
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

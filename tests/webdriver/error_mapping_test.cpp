@@ -7,7 +7,7 @@
 
 #include "webdriver/errors.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 namespace {
 
 struct ErrorCase {
@@ -94,4 +94,4 @@ TEST(ThrowErrorReply, ARepliesThatIsNoW3CErrorRaisesAPlainWebDriverError) {
 }
 
 }  // namespace
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

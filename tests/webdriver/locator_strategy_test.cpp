@@ -5,7 +5,7 @@
 #include "webdriver/command_table.h"
 #include "webdriver/errors.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 namespace {
 
 TEST(CssString, EscapesQuotesBackslashesAndControlCharacters) {
@@ -44,4 +44,4 @@ TEST(CommandTable, FillsTheRoutePlaceholders) {
 }
 
 }  // namespace
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -8,7 +8,7 @@
 #include "webdriver_support/own_processes.h"
 #include "webdriver_support/test_browser.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 namespace {
 
 using namespace std::chrono_literals;
@@ -73,4 +73,4 @@ TEST_F(SessionLifetime, ABrowserThatCannotStartRaisesSessionNotCreated) {
 }
 
 }  // namespace
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -11,7 +11,7 @@
 #include "webdriver_support/test_browser.h"
 #include "webdriver_support/test_page.h"
 
-namespace webdriver {
+namespace punchtally::webdriver {
 namespace {
 
 using namespace std::chrono_literals;
@@ -39,7 +39,8 @@ class SessionCommands : public testing::Test {
   void SetUp() override { session_->navigate(data_page(PAGE)); }
 
   static std::string value_of(const Element& element) {
-    return session_->execute_script("return arguments[0].value;", nlohmann::json::array({element.to_json()})).get<std::string>();
+    return session_->execute_script("return arguments[0].value;", nlohmann::json::array({element.to_json()}))
+        .get<std::string>();
   }
 
   static std::shared_ptr<Session> session_;
@@ -102,7 +103,9 @@ TEST_F(SessionCommands, ClicksClearsAndTypesKeys) {
 
 TEST_F(SessionCommands, ScriptsTakeAndReturnElementsAndJson) {
   const Element go = session_->find_element(by_id("go"));
-  EXPECT_EQ(session_->execute_script("return arguments[0].id + arguments[1];", nlohmann::json::array({go.to_json(), 7})), "go7");
+  EXPECT_EQ(
+      session_->execute_script("return arguments[0].id + arguments[1];", nlohmann::json::array({go.to_json(), 7})),
+      "go7");
   const Element heading = session_->element_from(session_->execute_script("return document.querySelector('h1');"));
   EXPECT_EQ(heading.text(), "Heading");
   EXPECT_EQ(session_->execute_script("return {a: [1, 'x', null]};"), (nlohmann::json{{"a", {1, "x", nullptr}}}));
@@ -170,4 +173,4 @@ TEST_F(SessionCommands, CommandsFromSeveralThreadsAreSentOneAtATime) {
 }
 
 }  // namespace
-}  // namespace webdriver
+}  // namespace punchtally::webdriver

@@ -48,14 +48,14 @@ inline std::vector<std::string> command_line(pid_t pid) {
 
 // Running processes below this program: the driver services it started and
 // their browsers, and any orphans it adopted.
-inline std::vector<process::ProcessId> own_descendants() {
-  return process::list_descendants(process::lookup_process(::getpid()).value());
+inline std::vector<punchtally::process::ProcessId> own_descendants() {
+  return punchtally::process::list_descendants(punchtally::process::lookup_process(::getpid()).value());
 }
 
 // True once no process below this program runs any more. Chromium's crash
 // handlers end a moment after the browser, hence the short grace.
 inline bool no_processes_left() {
-  return process::wait_for_exit(own_descendants(), std::chrono::seconds(2)).empty();
+  return punchtally::process::wait_for_exit(own_descendants(), std::chrono::seconds(2)).empty();
 }
 
 }  // namespace testing_support

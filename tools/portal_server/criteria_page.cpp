@@ -87,7 +87,8 @@ std::string date_input(std::string_view id, std::string_view name, std::string_v
 // Inputs that mention dates loudly but must never be taken for the date
 // fields. They come first so that a choice which forgot to skip them would
 // pick them over the real fields.
-constexpr std::string_view DECOY_ROWS = R"html(<tr><th><label for="shiftNotes">Start date notes</label></th><td><div class="field"><span><textarea id="shiftNotes" name="shiftNotes" placeholder="Start date notes (MM-DD-YYYY)"></textarea></span></div></td></tr>
+constexpr std::string_view DECOY_ROWS =
+    R"html(<tr><th><label for="shiftNotes">Start date notes</label></th><td><div class="field"><span><textarea id="shiftNotes" name="shiftNotes" placeholder="Start date notes (MM-DD-YYYY)"></textarea></span></div></td></tr>
 <tr><th><label for="periodStart">Start Date (pay period)</label></th><td><div class="field"><span><input id="periodStart" name="periodStart" type="text" readonly value="02-26-2024"></span></div></td></tr>
 <tr><th><label for="periodEnd">End Date (pay period)</label></th><td><div class="field"><span><input id="periodEnd" name="periodEnd" type="text" disabled value="03-10-2024"></span></div></td></tr>
 <tr><th><label for="endDatePin">End date PIN</label></th><td><div class="field"><span><input id="endDatePin" name="endDatePin" type="password" placeholder="End date PIN"></span></div></td></tr>
@@ -97,9 +98,11 @@ constexpr std::string_view DECOY_ROWS = R"html(<tr><th><label for="shiftNotes">S
 <tr style="display:none"><th><label for="legacyStart">Start date</label></th><td><div class="field"><span><input id="legacyStart" name="legacyStart" type="text" placeholder="Start date (MM-DD-YYYY)"></span></div></td></tr>
 )html";
 
-constexpr std::string_view DECOY_HIDDEN = R"(<input id="startDateDefault" name="startDateDefault" type="hidden" value="03-04-2024">)";
+constexpr std::string_view DECOY_HIDDEN =
+    R"(<input id="startDateDefault" name="startDateDefault" type="hidden" value="03-04-2024">)";
 
-constexpr std::string_view SEARCH_ONLY_ROW = R"html(<tr><th><label for="q">Find a report</label></th><td><div class="field"><span><input id="q" name="q" type="search" placeholder="Search reports"></span></div></td></tr>
+constexpr std::string_view SEARCH_ONLY_ROW =
+    R"html(<tr><th><label for="q">Find a report</label></th><td><div class="field"><span><input id="q" name="q" type="search" placeholder="Search reports"></span></div></td></tr>
 )html";
 
 constexpr std::string_view SEARCH_ONLY_HIDDEN =
@@ -108,15 +111,18 @@ constexpr std::string_view SEARCH_ONLY_HIDDEN =
 // The buttons placed beside the end field, inside its nearest div.
 std::string buttons_beside_end_field(SubmitVariant submit) {
   switch (submit) {
-    case SubmitVariant::NearbyButton: return R"(<button type="button" data-run>Run Report</button>)";
+    case SubmitVariant::NearbyButton:
+      return R"(<button type="button" data-run>Run Report</button>)";
     case SubmitVariant::HiddenFirst:
       return R"(<button type="button" data-run style="display:none">Run</button>)"
              R"(<button type="button" data-run>Run</button>)";
-    case SubmitVariant::CapsViewReport: return R"(<button type="button" data-run>VIEW REPORT</button>)";
+    case SubmitVariant::CapsViewReport:
+      return R"(<button type="button" data-run>VIEW REPORT</button>)";
     case SubmitVariant::Form:
     case SubmitVariant::PageButton:
     case SubmitVariant::EnterOnly:
-    case SubmitVariant::Nothing: return "";
+    case SubmitVariant::Nothing:
+      return "";
   }
   return "";
 }
@@ -128,16 +134,20 @@ std::string criteria_rows(FieldsVariant fields, SubmitVariant submit) {
            row({R"(<label for="f2">End Date</label>)", "", date_input("f2", "c2", end_value), after_end});
   };
   switch (fields) {
-    case FieldsVariant::Label: return labelled("", "");
-    case FieldsVariant::Prefilled: return labelled(R"( value="1/5/2024")", R"( value="1/11/2024")");
-    case FieldsVariant::Decoys: return std::string(DECOY_ROWS) + labelled("", "");
+    case FieldsVariant::Label:
+      return labelled("", "");
+    case FieldsVariant::Prefilled:
+      return labelled(R"( value="1/5/2024")", R"( value="1/11/2024")");
+    case FieldsVariant::Decoys:
+      return std::string(DECOY_ROWS) + labelled("", "");
     case FieldsVariant::Placeholder:
       return row({"", "", date_input("f1", "c1", R"x( placeholder="From (MM-DD-YYYY)")x"), ""}) +
              row({"", "", date_input("f2", "c2", R"x( placeholder="Through (MM-DD-YYYY)")x"), after_end});
     case FieldsVariant::Nearby:
       return row({"", "Begin", date_input("f1", "c1", ""), ""}) +
              row({"", "Thru", date_input("f2", "c2", ""), after_end});
-    case FieldsVariant::None: return std::string(SEARCH_ONLY_ROW);
+    case FieldsVariant::None:
+      return std::string(SEARCH_ONLY_ROW);
   }
   return "";
 }
@@ -150,11 +160,15 @@ std::string hidden_inputs(FieldsVariant fields) {
 
 std::string_view result_mode_name(ResultMode mode) {
   switch (mode) {
-    case ResultMode::NewTab: return "new-tab";
-    case ResultMode::CloseTab: return "close-tab";
-    case ResultMode::Delay: return "delay";
+    case ResultMode::NewTab:
+      return "new-tab";
+    case ResultMode::CloseTab:
+      return "close-tab";
+    case ResultMode::Delay:
+      return "delay";
     case ResultMode::SameTab:
-    case ResultMode::NoHeader: return "same-tab";
+    case ResultMode::NoHeader:
+      return "same-tab";
   }
   return "same-tab";
 }
@@ -177,7 +191,8 @@ std::string criteria_page(FieldsVariant fields, SubmitVariant submit, ResultVari
     page += "\n</section>\n";
   }
   // Outside every container of the date fields, so only a page-wide search finds it.
-  if (submit == SubmitVariant::PageButton) page += "<p class=\"actions\"><button type=\"button\" data-run>View</button></p>\n";
+  if (submit == SubmitVariant::PageButton)
+    page += "<p class=\"actions\"><button type=\"button\" data-run>View</button></p>\n";
   page += "<p id=\"status\"></p>\n<script>\n";
   page += "const RESULT_MODE = '" + std::string(result_mode_name(result.mode)) + "';\n";
   page += "const RESULT_DELAY_MS = " + std::to_string(result.delay_ms) + ";\n";

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include <pthread.h>
-#include <sys/socket.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <httplib.h>
@@ -53,8 +53,8 @@ int serve(const Options& options) {
   site.install(server);
 
   const char* const host = "127.0.0.1";
-  const int port = options.port == 0 ? server.bind_to_any_port(host)
-                                     : (server.bind_to_port(host, options.port) ? options.port : -1);
+  const int port =
+      options.port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, options.port) ? options.port : -1);
   if (port < 0) {
     std::cerr << "punchtally-portal: cannot listen on " << host << " port " << options.port << "\n";
     return 1;

@@ -43,11 +43,14 @@ PortalSite::PortalSite(PortalAccount account, std::vector<std::string> report)
 
 void PortalSite::install(httplib::Server& server) {
   server.Get("/", [this](const httplib::Request& request, httplib::Response& response) { sign_in(request, response); });
-  server.Post("/login", [this](const httplib::Request& request, httplib::Response& response) { log_in(request, response); });
-  server.Get("/home", [this](const httplib::Request& request, httplib::Response& response) { home(request, response); });
+  server.Post("/login",
+              [this](const httplib::Request& request, httplib::Response& response) { log_in(request, response); });
+  server.Get("/home",
+             [this](const httplib::Request& request, httplib::Response& response) { home(request, response); });
   server.Get("/Report/Select/115",
              [this](const httplib::Request& request, httplib::Response& response) { criteria(request, response); });
-  server.Get("/pyrPunch.cfm", [this](const httplib::Request& request, httplib::Response& response) { result(request, response); });
+  server.Get("/pyrPunch.cfm",
+             [this](const httplib::Request& request, httplib::Response& response) { result(request, response); });
 }
 
 void PortalSite::sign_in(const httplib::Request& request, httplib::Response& response) {

@@ -39,10 +39,14 @@ document.querySelectorAll('[data-next-tip]').forEach((button) => button.addEvent
 std::string first_step_buttons(LoginVariant variant) {
   switch (variant) {
     case LoginVariant::Next:
-    case LoginVariant::NoUserBox: return R"(<button type="button" data-next-step>Next</button>)";
-    case LoginVariant::Continue: return R"(<button type="button" data-next-step>Continue</button>)";
-    case LoginVariant::SignInStep: return R"(<button type="button" data-next-step>Sign in</button>)";
-    case LoginVariant::OnePage: return "";
+    case LoginVariant::NoUserBox:
+      return R"(<button type="button" data-next-step>Next</button>)";
+    case LoginVariant::Continue:
+      return R"(<button type="button" data-next-step>Continue</button>)";
+    case LoginVariant::SignInStep:
+      return R"(<button type="button" data-next-step>Sign in</button>)";
+    case LoginVariant::OnePage:
+      return "";
     case LoginVariant::HiddenNext:
       return R"(<button type="button" data-next-step style="display:none">Next</button>)"
              R"(<button type="button" data-next-step>Continue</button>)";
