@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <cstring>
 #include <thread>
 
+#include "webdriver/browser_profile.h"
 #include "webdriver/errors.h"
 #include "webdriver/transport.h"
 
@@ -55,42 +55,21 @@ int free_loopback_port() {
   return ntohs(address.sin_port);
 }
 
-pid_t spawn_driver(const std::string& executable, int port) {
-  std::string port_argument = "--port=" + std::to_string(port);
-  std::string program = executable;
-  char* argv[] = {program.data(), port_argument.data(), nullptr};
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  // chromedriver's banner and log would otherwise land in the program's output.
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  // The program's own signal mask and ignored signals must not stop the
-  // driver service and the browser from ending on SIGTERM.
-  sigset_t no_signals;
-  sigemptyset(&no_signals);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGTERM);
-  sigaddset(&defaults, SIGINT);
-  sigaddset(&defaults, SIGPIPE);
-  sigaddset(&defaults, SIGCHLD);
-  posix_spawnattr_setsigmask(&attributes, &no_signals);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-  pid_t pid = 0;
-  const int error = ::posix_spawn(&pid, executable.c_str(), &actions, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  posix_spawn_file_actions_destroy(&actions);
-  if (error != 0) {
-    throw SessionNotCreatedError("session not created", "Could not start " + executable + ": " + std::strerror(error));
+// The driver service's environment: the program's, with the temporary folder
+// moved into the session's private folder, where the driver service and the
+// browser make their own temporary folders (the profile the driver service
+// would make, the browser's single-instance socket) and whence they are
+// removed with it, even after a kill.
+std::vector<std::string> driver_environment(const BrowserProfile& profile) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    if (text.rfind("TMPDIR=", 0) != 0) {
+      environment.emplace_back(text);
+    }
   }
-  return pid;
+  environment.push_back("TMPDIR=" + profile.temporary().string());
+  return environment;
 }
 
 }  // namespace
@@ -131,15 +110,34 @@ std::string locate_driver(std::string_view path_variable, const std::vector<std:
 std::unique_ptr<DriverService> DriverService::start() {
   const char* path = std::getenv("PATH");
   const std::string executable = locate_driver(path == nullptr ? "" : path, default_driver_locations());
+  remove_stale_profiles();
+  auto profile = std::make_unique<BrowserProfile>();
   const int port = free_loopback_port();
-  const pid_t pid = spawn_driver(executable, port);
-  std::unique_ptr<DriverService> service(new DriverService(pid, "http://127.0.0.1:" + std::to_string(port)));
+  process::GuardedLaunch launch;
+  launch.arguments = {executable, "--port=" + std::to_string(port)};
+  launch.environment = driver_environment(*profile);
+  launch.cleanup_folder = profile->folder().string();
+  launch.held_descriptor = profile->lock_descriptor();
+  launch.grace = STOP_GRACE;
+  std::unique_ptr<process::Guard> guard;
+  try {
+    guard = process::Guard::start(launch);
+  } catch (const std::system_error& error) {
+    throw SessionNotCreatedError("session not created",
+                                 std::string("Could not start ") + executable + ": " + error.code().message());
+  }
+  std::unique_ptr<DriverService> service(
+      new DriverService(std::move(guard), std::move(profile), "http://127.0.0.1:" + std::to_string(port)));
   service->wait_until_ready(executable);
   return service;
 }
 
-DriverService::DriverService(pid_t pid, std::string base_url)
-    : pid_(pid), process_(process::lookup_process(pid)), base_url_(std::move(base_url)) {}
+DriverService::DriverService(std::unique_ptr<process::Guard> guard, std::unique_ptr<BrowserProfile> profile,
+                             std::string base_url)
+    : guard_(std::move(guard)),
+      profile_(std::move(profile)),
+      process_(guard_->program()),
+      base_url_(std::move(base_url)) {}
 
 DriverService::~DriverService() { stop(); }
 
@@ -153,12 +151,10 @@ void DriverService::wait_until_ready(const std::string& executable) {
     } catch (const WebDriverError&) {
       // Not listening yet.
     }
-    int status = 0;
-    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-      stopped_ = true;
-      throw SessionNotCreatedError(
-          "session not created", executable + " ended at start-up with status " +
-                                     std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)));
+    if (const auto status = guard_->ended()) {
+      stop();
+      throw SessionNotCreatedError("session not created",
+                                   executable + " ended at start-up with status " + std::to_string(*status));
     }
     if (std::chrono::steady_clock::now() >= deadline) {
       throw SessionNotCreatedError("session not created", executable + " did not answer on " + base_url_);
@@ -173,14 +169,10 @@ void DriverService::stop() noexcept {
     return;
   }
   stopped_ = true;
-  if (process_) {
-    process::stop_process_tree(*process_, STOP_GRACE);
-  }
-  // The child is not reaped yet, so its id cannot have been reused: a plain
-  // kill is safe here and makes sure that waitpid returns.
-  ::kill(pid_, SIGKILL);
-  while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-  }
+  // The guard ends the tree, waits for every process of it and removes the
+  // profile folder; removing it here as well covers a guard that was killed.
+  guard_->stop();
+  profile_->remove();
 }
 
 }  // namespace punchtally::webdriver

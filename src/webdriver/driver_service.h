@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "process/guard.h"
 #include "process/process_tree.h"
+#include "webdriver/browser_profile.h"
 
 namespace punchtally::webdriver {
 
@@ -21,8 +23,9 @@ const std::vector<std::string>& default_driver_locations();
 // SessionNotCreatedError naming the program and how to install it.
 std::string locate_driver(std::string_view path_variable, const std::vector<std::string>& fallbacks);
 
-// A chromedriver child process on a free loopback port. Stopping it stops its
-// whole process tree, and the child is always reaped.
+// A chromedriver on a free loopback port, run under a guard process with a
+// private profile folder. Stopping it, or this program ending in any way,
+// ends its whole process tree and removes the folder.
 class DriverService {
  public:
   // Starts chromedriver and returns once it answers GET /status.
@@ -33,16 +36,18 @@ class DriverService {
 
   const std::string& base_url() const { return base_url_; }
   std::optional<process::ProcessId> process() const { return process_; }
+  const BrowserProfile& profile() const { return *profile_; }
 
-  // SIGTERM to the tree, a short wait, SIGKILL to the rest, then the child is
-  // reaped. Later calls do nothing.
+  // SIGTERM to the tree, a short wait, SIGKILL to the rest; returns once every
+  // process of the tree has ended and the folder is gone. Later calls do nothing.
   void stop() noexcept;
 
  private:
-  DriverService(pid_t pid, std::string base_url);
+  DriverService(std::unique_ptr<process::Guard> guard, std::unique_ptr<BrowserProfile> profile, std::string base_url);
   void wait_until_ready(const std::string& executable);
 
-  pid_t pid_;
+  std::unique_ptr<process::Guard> guard_;
+  std::unique_ptr<BrowserProfile> profile_;
   std::optional<process::ProcessId> process_;
   std::string base_url_;
   std::mutex stop_mutex_;

@@ -15,7 +15,13 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::shared_ptr<Session> session(new Session());
   session->service_ = DriverService::start();
   session->transport_ = std::make_unique<Transport>(session->service_->base_url());
-  nlohmann::json chrome_options = {{"args", options.arguments}};
+  // The browser keeps its profile in the session's private folder, and speaks
+  // DevTools to the driver service over a pipe rather than a loopback port
+  // that every local account could reach.
+  std::vector<std::string> arguments = options.arguments;
+  arguments.push_back("--user-data-dir=" + session->service_->profile().user_data().string());
+  arguments.emplace_back("--remote-debugging-pipe");
+  nlohmann::json chrome_options = {{"args", arguments}};
   if (!options.binary.empty()) {
     chrome_options["binary"] = options.binary;
   }
