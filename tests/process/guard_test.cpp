@@ -1,0 +1,188 @@
+#include "process/guard.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "process/guard_child.h"
+#include "process/process_tree.h"
+
+extern char** environ;
+
+namespace punchtally::process {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::vector<std::string> current_environment() {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    environment.emplace_back(*entry);
+  }
+  return environment;
+}
+
+// A folder with nested folders, files and links that point out of it.
+fs::path make_cleanup_folder(const fs::path& outside) {
+  char name[] = "/tmp/guard-test-XXXXXX";
+  const fs::path folder = ::mkdtemp(name);
+  fs::create_directories(folder / "a" / "b" / "c");
+  for (int index = 0; index < 300; ++index) {
+    std::ofstream(folder / "a" / ("file-" + std::to_string(index))) << index;
+  }
+  std::ofstream(folder / "a" / "b" / "c" / "deep") << "deep";
+  fs::create_directory_symlink(outside, folder / "link-to-outside");
+  fs::create_symlink(outside / "keep", folder / "a" / "link-to-file");
+  ::mkfifo((folder / "a" / "fifo").c_str(), 0600);
+  return folder;
+}
+
+struct Outside {
+  fs::path folder;
+  Outside() {
+    char name[] = "/tmp/guard-outside-XXXXXX";
+    folder = ::mkdtemp(name);
+    std::ofstream(folder / "keep") << "keep";
+  }
+  ~Outside() { fs::remove_all(folder); }
+};
+
+// A shell that starts a tree: children, a grandchild whose parent exits at
+// once (an orphan), one in a session of its own, and a program that ignores
+// SIGTERM.
+GuardedLaunch tree_launch(const fs::path& cleanup) {
+  GuardedLaunch launch;
+  launch.arguments = {"/bin/sh", "-c",
+                      "sleep 300 & (sleep 300 &) ; setsid sleep 300 & "
+                      "sh -c 'trap \"\" TERM; while :; do sleep 1; done' & "
+                      "trap '' TERM; wait"};
+  launch.environment = current_environment();
+  launch.cleanup_folder = cleanup.string();
+  launch.grace = 400ms;
+  return launch;
+}
+
+std::vector<ProcessId> whole_tree(const Guard& guard) {
+  std::vector<ProcessId> tree = list_descendants(guard.guard_process());
+  tree.push_back(guard.guard_process());
+  return tree;
+}
+
+// Waits until the shell has started its tree.
+void wait_for_tree(const Guard& guard) {
+  for (int attempt = 0; attempt < 200 && list_descendants(guard.guard_process()).size() < 5; ++attempt) {
+    std::this_thread::sleep_for(10ms);
+  }
+  ASSERT_GE(list_descendants(guard.guard_process()).size(), 5U);
+}
+
+TEST(Guard, StopEndsEveryProcessOfTheTreeAndRemovesTheFolderWithoutFollowingLinks) {
+  const Outside outside;
+  const fs::path folder = make_cleanup_folder(outside.folder);
+  auto guard = Guard::start(tree_launch(folder));
+  ASSERT_TRUE(guard->program().has_value());
+  wait_for_tree(*guard);
+  const auto tree = whole_tree(*guard);
+  guard->stop();
+  EXPECT_TRUE(wait_for_exit(tree, 0ms).empty());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+  EXPECT_TRUE(fs::exists(outside.folder / "keep"));
+}
+
+TEST(Guard, AProgramThatEndsOnItsOwnEndsTheGuardWithItsStatus) {
+  const Outside outside;
+  const fs::path folder = make_cleanup_folder(outside.folder);
+  GuardedLaunch launch;
+  launch.arguments = {"/bin/sh", "-c", "sleep 300 & exit 7"};
+  launch.environment = current_environment();
+  launch.cleanup_folder = folder.string();
+  auto guard = Guard::start(launch);
+  std::optional<int> status;
+  for (int attempt = 0; attempt < 500 && !status; ++attempt) {
+    status = guard->ended();
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(status, 7);
+  EXPECT_TRUE(list_descendants(lookup_process(::getpid()).value()).empty());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+}
+
+TEST(Guard, AProgramThatCannotBeExecutedRaisesItsReason) {
+  GuardedLaunch launch;
+  launch.arguments = {"/nonexistent/driver"};
+  launch.environment = current_environment();
+  try {
+    Guard::start(launch);
+    FAIL() << "the guard started a program that does not exist";
+  } catch (const std::system_error& error) {
+    EXPECT_EQ(error.code().value(), ENOENT);
+    EXPECT_NE(std::string(error.what()).find("/nonexistent/driver"), std::string::npos);
+  }
+  EXPECT_TRUE(list_descendants(lookup_process(::getpid()).value()).empty());
+}
+
+// The program that owns the guard dies in each of these ways; its guard must
+// still end the whole tree and remove the folder.
+class GuardedProgramDeath : public testing::TestWithParam<int> {};
+
+TEST_P(GuardedProgramDeath, EndsTheTreeAndRemovesTheFolder) {
+  const Outside outside;
+  const fs::path folder = make_cleanup_folder(outside.folder);
+  int ids[2];
+  ASSERT_EQ(::pipe(ids), 0);
+  const pid_t owner = ::fork();
+  ASSERT_GE(owner, 0);
+  if (owner == 0) {
+    ::close(ids[0]);
+    auto guard = Guard::start(tree_launch(folder));
+    const pid_t guard_pid = guard->guard_process().pid;
+    [[maybe_unused]] const ssize_t written = ::write(ids[1], &guard_pid, sizeof guard_pid);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ids[1]);
+  pid_t guard_pid = 0;
+  ASSERT_EQ(::read(ids[0], &guard_pid, sizeof guard_pid), static_cast<ssize_t>(sizeof guard_pid));
+  ::close(ids[0]);
+  const auto guard = lookup_process(guard_pid).value();
+  for (int attempt = 0; attempt < 200 && list_descendants(guard).size() < 5; ++attempt) {
+    std::this_thread::sleep_for(10ms);
+  }
+  std::vector<ProcessId> tree = list_descendants(guard);
+  ASSERT_GE(tree.size(), 5U);
+  tree.push_back(guard);
+
+  ::kill(owner, GetParam());
+  ::waitpid(owner, nullptr, 0);
+  EXPECT_TRUE(wait_for_exit(tree, 3s).empty());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+  EXPECT_TRUE(fs::exists(outside.folder / "keep"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GuardedProgramDeath, testing::Values(SIGKILL, SIGTERM, SIGSEGV, SIGABRT),
+                         [](const testing::TestParamInfo<int>& signal) {
+                           return std::string(sigabbrev_np(signal.param));
+                         });
+
+TEST(FolderRemoval, AMissingFolderCountsAsRemovedAndALinkIsNotFollowed) {
+  EXPECT_TRUE(remove_folder_tree("/tmp/guard-test-does-not-exist"));
+  const Outside outside;
+  const fs::path link = outside.folder.string() + "-link";
+  fs::create_directory_symlink(outside.folder, link);
+  EXPECT_FALSE(remove_folder_tree(link.c_str()));
+  EXPECT_TRUE(fs::exists(outside.folder / "keep"));
+  fs::remove(link);
+}
+
+}  // namespace
+}  // namespace punchtally::process
