@@ -1,9 +1,12 @@
 #include "portal/rosnet_automation.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <exception>
 
 #include "process/process_tree.h"
+#include "webdriver/errors.h"
 
 namespace punchtally {
 
@@ -13,6 +16,17 @@ constexpr auto DEFAULT_WAIT = std::chrono::seconds(30);
 constexpr auto KILL_GRACE = std::chrono::seconds(3);
 
 }  // namespace
+
+std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary) {
+  if (::access(browser_binary.c_str(), X_OK) != 0) {
+    throw webdriver::SessionNotCreatedError(
+        "session not created",
+        "The browser " + browser_binary +
+            " is not installed. Install it, or build Punchtally with PUNCHTALLY_BROWSER_BINARY naming an installed "
+            "Chromium-family browser (for example -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium).");
+  }
+  return webdriver::Session::start({browser_binary, browser_launch_arguments(mode)});
+}
 
 bool RosnetAutomation::session_is_alive() const {
   const auto current = state()->driver;
@@ -66,6 +80,13 @@ void RosnetAutomation::close_browser() {
     log("Browser is already closed.");
     return;
   }
+  // The tree is listed before the quit: once the driver service has ended, its
+  // helpers would no longer be found below it, yet may still be running.
+  std::vector<process::ProcessId> tree;
+  if (current->driver_service_pid) {
+    tree = process::list_descendants(*current->driver_service_pid);
+    tree.push_back(*current->driver_service_pid);
+  }
   try {
     current->driver->quit();
     log("Browser closed.");
@@ -74,6 +95,9 @@ void RosnetAutomation::close_browser() {
   }
   try {
     force_kill_browser_process_tree();
+    for (const process::ProcessId& process : process::wait_for_exit(tree, KILL_GRACE)) {
+      process::kill_process(process);
+    }
   } catch (const std::exception&) {
     // Failures of the kill are not reported.
   }

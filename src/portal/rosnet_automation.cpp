@@ -25,10 +25,6 @@ std::vector<std::string> browser_launch_arguments(BrowserMode mode) {
   return arguments;
 }
 
-std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary) {
-  return webdriver::Session::start({browser_binary, browser_launch_arguments(mode)});
-}
-
 RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses)
     : logger(std::move(logger_sink)),
       addresses_(std::move(addresses)),

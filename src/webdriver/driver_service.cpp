@@ -127,15 +127,16 @@ std::unique_ptr<DriverService> DriverService::start() {
                                  std::string("Could not start ") + executable + ": " + error.code().message());
   }
   std::unique_ptr<DriverService> service(
-      new DriverService(std::move(guard), std::move(profile), "http://127.0.0.1:" + std::to_string(port)));
+      new DriverService(std::move(guard), std::move(profile), executable, "http://127.0.0.1:" + std::to_string(port)));
   service->wait_until_ready(executable);
   return service;
 }
 
 DriverService::DriverService(std::unique_ptr<process::Guard> guard, std::unique_ptr<BrowserProfile> profile,
-                             std::string base_url)
+                             std::string executable, std::string base_url)
     : guard_(std::move(guard)),
       profile_(std::move(profile)),
+      executable_(std::move(executable)),
       process_(guard_->program()),
       base_url_(std::move(base_url)) {}
 

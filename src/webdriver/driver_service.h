@@ -37,17 +37,20 @@ class DriverService {
   const std::string& base_url() const { return base_url_; }
   std::optional<process::ProcessId> process() const { return process_; }
   const BrowserProfile& profile() const { return *profile_; }
+  const std::string& executable() const { return executable_; }
 
   // SIGTERM to the tree, a short wait, SIGKILL to the rest; returns once every
   // process of the tree has ended and the folder is gone. Later calls do nothing.
   void stop() noexcept;
 
  private:
-  DriverService(std::unique_ptr<process::Guard> guard, std::unique_ptr<BrowserProfile> profile, std::string base_url);
+  DriverService(std::unique_ptr<process::Guard> guard, std::unique_ptr<BrowserProfile> profile, std::string executable,
+                std::string base_url);
   void wait_until_ready(const std::string& executable);
 
   std::unique_ptr<process::Guard> guard_;
   std::unique_ptr<BrowserProfile> profile_;
+  std::string executable_;
   std::optional<process::ProcessId> process_;
   std::string base_url_;
   std::mutex stop_mutex_;

@@ -1,12 +1,14 @@
 #include "webdriver/session.h"
 
 #include <exception>
+#include <future>
 
 #include "webdriver/command_table.h"
 #include "webdriver/driver_service.h"
 #include "webdriver/element_reference.h"
 #include "webdriver/errors.h"
 #include "webdriver/locator_strategy.h"
+#include "webdriver/program_version.h"
 #include "webdriver/transport.h"
 
 namespace punchtally::webdriver {
@@ -27,7 +29,26 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   }
   const nlohmann::json capabilities = {
       {"capabilities", {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}}}}}};
-  const nlohmann::json reply = session->command("New Session", capabilities);
+  // A browser of another release than the driver service may never answer
+  // over the pipe, and the driver service would wait a minute for it; the
+  // releases are compared meanwhile, and a mismatch ends the wait at once.
+  DriverService& service = *session->service_;
+  auto mismatch = std::async(std::launch::async, [&service, binary = options.binary] {
+    auto found = release_mismatch(binary, service.executable());
+    if (found) {
+      service.stop();
+    }
+    return found;
+  });
+  nlohmann::json reply;
+  try {
+    reply = session->command("New Session", capabilities);
+  } catch (const WebDriverError& error) {
+    if (auto found = mismatch.get()) {
+      throw SessionNotCreatedError("session not created", *found);
+    }
+    throw;
+  }
   if (!reply.is_object() || !reply.contains("sessionId") || !reply.at("sessionId").is_string()) {
     throw SessionNotCreatedError("session not created", "The driver service's New Session reply has no session id");
   }

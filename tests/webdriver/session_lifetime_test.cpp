@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 #include "process/process_tree.h"
+#include "webdriver/browser_profile.h"
 #include "webdriver/errors.h"
 #include "webdriver/session.h"
 #include "webdriver_support/own_processes.h"
@@ -32,7 +37,118 @@ class SessionLifetime : public testing::Test {
     tree.push_back(*driver);
     return tree;
   }
+
+  // The profile folder that the browser was given, from its command line.
+  static std::filesystem::path profile_folder(const std::vector<process::ProcessId>& tree) {
+    for (const process::ProcessId& process : tree) {
+      for (const std::string& argument : testing_support::command_line(process.pid)) {
+        constexpr std::string_view FLAG = "--user-data-dir=";
+        if (argument.rfind(FLAG, 0) == 0) {
+          return std::filesystem::path(argument.substr(FLAG.size())).parent_path();
+        }
+      }
+    }
+    return {};
+  }
 };
+
+// The socket inodes that listen on TCP, from /proc/net/tcp and tcp6.
+std::set<std::string> listening_socket_inodes() {
+  std::set<std::string> inodes;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream file(table);
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+      std::istringstream fields(line);
+      std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+      fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode;
+      if (state == "0A") {
+        inodes.insert(inode);
+      }
+    }
+  }
+  return inodes;
+}
+
+// How many listening TCP sockets the process holds open.
+int listening_sockets_of(pid_t pid) {
+  const auto listening = listening_socket_inodes();
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    std::error_code unreadable;
+    const std::string target = std::filesystem::read_symlink(entry.path(), unreadable).string();
+    if (target.rfind("socket:[", 0) == 0 && listening.count(target.substr(8, target.size() - 9)) > 0) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+TEST_F(SessionLifetime, OnlyTheDriverServiceListensAndTheBrowserSpeaksDevToolsOverAPipe) {
+  const auto session = Session::start(testing_support::headless_chromium());
+  const auto tree = session_tree(*session);
+  for (const process::ProcessId& process : tree) {
+    const auto arguments = testing_support::command_line(process.pid);
+    const bool is_driver = process == session->driver_service_process();
+    // The driver service listens on loopback for IPv4 and IPv6.
+    EXPECT_EQ(listening_sockets_of(process.pid) > 0, is_driver)
+        << testing_support::process_name(process.pid) << " " << process.pid;
+    for (const std::string& argument : arguments) {
+      EXPECT_EQ(argument.rfind("--remote-debugging-port", 0), std::string::npos) << argument;
+    }
+  }
+  session->quit();
+}
+
+TEST_F(SessionLifetime, TheProfileFolderIsPrivateAndGoesWithEveryEnd) {
+  for (const char* end : {"quit", "release", "driver service killed"}) {
+    SCOPED_TRACE(end);
+    auto session = Session::start(testing_support::headless_chromium());
+    const auto tree = session_tree(*session);
+    const auto folder = profile_folder(tree);
+    ASSERT_EQ(folder.filename().string().rfind(PROFILE_PREFIX, 0), 0U) << folder;
+    EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    // The driver service and the browser make their temporary folders inside.
+    EXPECT_FALSE(std::filesystem::is_empty(folder / "tmp"));
+    const std::string name = end;
+    if (name == "quit") {
+      session->quit();
+    } else if (name == "release") {
+      session.reset();
+    } else {
+      process::stop_process_tree(session->driver_service_process().value(), 0s);
+      EXPECT_THROW(session->quit(), TransportError);
+    }
+    EXPECT_TRUE(process::wait_for_exit(tree, 0s).empty());
+    EXPECT_FALSE(std::filesystem::exists(folder));
+  }
+}
+
+TEST_F(SessionLifetime, ABrowserOfAnotherReleaseThanTheDriverServiceIsNamedWithBothVersions) {
+  char name[] = "/tmp/old-browser-XXXXXX";
+  const std::filesystem::path folder = ::mkdtemp(name);
+  const std::filesystem::path browser = folder / "chromium";
+  std::ofstream(browser) << "#!/bin/sh\n"
+                            "case \"$1\" in --version) echo 'Chromium 99.0.4844.51 built on Debian'; exit 0;; esac\n"
+                            "exit 1\n";
+  std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+  auto options = testing_support::headless_chromium();
+  options.binary = browser.string();
+  try {
+    Session::start(options);
+    FAIL() << "a session was created";
+  } catch (const SessionNotCreatedError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("different releases"), std::string::npos) << message;
+    EXPECT_NE(message.find("Chromium 99.0.4844.51"), std::string::npos) << message;
+    EXPECT_NE(message.find("ChromeDriver "), std::string::npos) << message;
+  }
+  std::filesystem::remove_all(folder);
+  EXPECT_TRUE(testing_support::no_processes_left());
+}
 
 TEST_F(SessionLifetime, QuitEndsTheBrowserAndTheDriverService) {
   const auto session = Session::start(testing_support::headless_chromium());
