@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/payroll_app.h"
+#include "app/signal_watch.h"
 #include "punchtally/build_constants.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
   punchtally::default_output();
   punchtally::PayrollApp app(root, punchtally::PortalAddresses{punchtally::BRAVE_BINARY, punchtally::ROSNET_URL,
                                                                punchtally::EMPLOYEE_PUNCH_SELECT_URL});
+  // A termination signal closes the window as its close button does.
+  punchtally::SignalWatch signal_watch([root] { root->close(); }, &application);
   root->show();
   const int status = QApplication::exec();
 
