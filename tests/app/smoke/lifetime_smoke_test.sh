@@ -99,8 +99,12 @@ case "$mode" in
     sleep 1.5
     asked=$(now_ms)
     kill -s "$mode" "$app_pid"
-    for _ in $(seq 1 100); do running "$app_pid" || break; sleep 0.05; done
-    running "$app_pid" && fail "the program still runs 5 seconds after SIG$mode"
+    # The 5 seconds are the orderly shutdown's; how long the kernel takes to
+    # tear down a killed process is not the program's to choose.
+    limit=100
+    [ "$mode" = KILL ] && limit=400
+    for _ in $(seq 1 "$limit"); do running "$app_pid" || break; sleep 0.05; done
+    running "$app_pid" && fail "the program still runs $((limit / 20)) seconds after SIG$mode: $(grep State /proc/$app_pid/status)"
     status=0
     wait "$app_pid" || status=$?
     app_pid=""
