@@ -13,6 +13,12 @@
 
 namespace punchtally::webdriver {
 
+namespace {
+
+constexpr auto QUIT_TIMEOUT = std::chrono::milliseconds(2500);
+
+}  // namespace
+
 std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::shared_ptr<Session> session(new Session());
   session->service_ = DriverService::start();
@@ -70,7 +76,11 @@ void Session::quit() {
   }
   std::exception_ptr failure;
   try {
-    command("Delete Session");
+    // A connection of its own, so that the quit never queues behind a command
+    // that another thread has in flight (a click may wait for a slow page),
+    // and a short wait: the driver service's tree is stopped after it anyway.
+    Transport closing(service_->base_url(), QUIT_TIMEOUT);
+    closing.send("DELETE", command_path(find_command("Delete Session"), session_id_, {}), nullptr);
   } catch (const WebDriverError&) {
     failure = std::current_exception();
   }

@@ -3,13 +3,14 @@
 # in and starts an export through the keyboard, then closes the window through
 # the window manager's close request while the export waits for its result.
 # The program must end within 5 seconds, leave no browser or driver process
-# behind and write no document. Run under `xvfb-run -a`.
+# or profile folder behind and write no document. Run under `xvfb-run -a`.
 # Usage: window_smoke_test.sh PUNCHTALLY PORTAL PORT SEND_CLOSE_REQUEST
 set -euo pipefail
 program="$1" portal="$2" port="$3" send_close="$4"
 title="ROSNET Punchtally v9"
 
 work="$(mktemp -d)"
+mkdir "$work/tmp"
 portal_pid="" app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
@@ -45,7 +46,7 @@ for _ in $(seq 1 100); do grep -q Listening "$work/portal.out" 2>/dev/null && br
 grep -q Listening "$work/portal.out" || fail "the stand-in portal did not start"
 
 started=$(date +%s%N)
-HOME="$work" "$program" &
+HOME="$work" TMPDIR="$work/tmp" "$program" &
 app_pid=$!
 window="$(wait_for_window "$title")" || fail "no window titled \"$title\""
 shown=$(date +%s%N)
@@ -98,6 +99,8 @@ for _ in $(seq 1 40); do [ -z "$(survivors)" ] && break; sleep 0.05; done
 for pid in $(survivors); do
   fail "process $pid ($(tr '\0' ' ' < /proc/"$pid"/cmdline 2>/dev/null | cut -c1-80)) outlived the program"
 done
+folders="$(find "$work/tmp" -mindepth 1 -maxdepth 1 -name '*punchtally-browser-*')"
+[ -z "$folders" ] || fail "a browser profile folder was left: $folders"
 leftovers="$(find "$work" -maxdepth 1 -name '*.docx*')"
 [ -z "$leftovers" ] || fail "a document was written: $leftovers"
 echo "PASS"
