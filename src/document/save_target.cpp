@@ -13,10 +13,10 @@ namespace {
 // As many links as the kernel itself follows in one path.
 constexpr int MAX_LINKS = 40;
 
-std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+std::string in_quotes(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 [[noreturn]] void refuse(const std::string& output_path, const std::string& why) {
-  throw std::runtime_error("Cannot save " + quoted(output_path) + ": " + why);
+  throw std::runtime_error("Cannot save " + in_quotes(output_path) + ": " + why);
 }
 
 std::filesystem::path read_link(const std::filesystem::path& link, const std::string& output_path) {
@@ -48,7 +48,7 @@ SaveTarget find_save_target(const std::string& output_path) {
   for (int links = 0;; ++links) {
     if (::lstat(target.path.c_str(), &target.status) != 0) {
       if (errno == ENOENT && links > 0) {
-        refuse(output_path, "it is a symbolic link to " + quoted(target.path) + ", which does not exist");
+        refuse(output_path, "it is a symbolic link to " + in_quotes(target.path) + ", which does not exist");
       }
       // A missing file is made; a missing folder shows when the file is made.
       if (errno == ENOENT) return target;

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace punchtally::testing_support {
@@ -71,14 +72,33 @@ std::optional<std::string> why_not_without_proc() {
   return std::nullopt;
 }
 
-void write_report(const std::filesystem::path& path, int employees) {
+void write_report(const std::filesystem::path& path, int employees, std::size_t name_length) {
   std::ofstream out(path, std::ios::binary);
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> letter('a', 'z');
   out << "Employee Punch Report for 3/4/2024 to 3/10/2024\n";
   for (int i = 0; i < employees; ++i) {
     std::string name;
-    for (int rest = i, letter = 0; letter < 4; ++letter, rest /= 26) name.insert(name.begin(), char('a' + rest % 26));
+    for (int rest = i, place = 0; place < 4; ++place, rest /= 26) name.insert(name.begin(), char('a' + rest % 26));
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    while (name.size() < name_length) name += static_cast<char>(letter(random));
     out << "Worker, " << name << " Server Mon 3/4/24 8:00 AM 5:00 PM 9.00\n";
+  }
+}
+
+bool wait_for_open_file_in(pid_t child, const std::filesystem::path& folder) {
+  const std::string prefix = folder.string() + "/";
+  const std::filesystem::path descriptors = "/proc/" + std::to_string(child) + "/fd";
+  for (;;) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0) {
+      return false;
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(descriptors, error)) {
+      const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+      if (!error && target.compare(0, prefix.size(), prefix) == 0) return true;
+    }
   }
 }
 

@@ -33,8 +33,14 @@ ConverterRun run_converter(const ConverterLaunch& launch);
 // mount namespaces, and a program that starts without /proc), or why not.
 std::optional<std::string> why_not_without_proc();
 
-// A report of the given number of employees, one punch line each.
-void write_report(const std::filesystem::path& path, int employees);
+// A report of the given number of employees, one punch line of 9 hours each.
+// Names longer than four letters are filled up with random letters, which
+// keep the document large once compressed.
+void write_report(const std::filesystem::path& path, int employees, std::size_t name_length = 4);
+
+// Waits until the running child has a file open in the folder, true, or has
+// ended, false; the child is not reaped.
+bool wait_for_open_file_in(pid_t child, const std::filesystem::path& folder);
 
 std::string file_contents(const std::filesystem::path& path);
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,10 @@ struct OutputKind {
   const char* cause;  // nullptr: the save succeeds
 };
 
-std::string listing(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  std::string joined;
-  for (const auto& name : names) joined += name + " ";
-  return joined;
+std::set<std::string> listing(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
 }
 
 // The type bits, link text, content and access of what stands at a path.
@@ -83,9 +81,15 @@ std::string describe(const fs::path& path) {
                      std::to_string(status.st_mode & 07777) + " owner " + std::to_string(status.st_uid) + ":" +
                      std::to_string(status.st_gid) + " rdev " + std::to_string(status.st_rdev);
   if (S_ISLNK(status.st_mode)) text += " -> " + fs::read_symlink(path).string();
-  if (S_ISREG(status.st_mode)) text += " content " + file_contents(path);
+  if (S_ISREG(status.st_mode)) {
+    const std::string content = file_contents(path);
+    text +=
+        content == OLD_BYTES ? " holding the old bytes" : " holding " + std::to_string(content.size()) + " other bytes";
+  }
   return text;
 }
+
+void PrintTo(const OutputKind& kind, std::ostream* out) { *out << kind.name; }
 
 class SaveOutputKind : public ::testing::TestWithParam<OutputKind> {};
 
@@ -95,8 +99,8 @@ TEST_P(SaveOutputKind, SavesOrRefusesWithoutHarm) {
   if (const auto reason = GetParam().make(scene)) GTEST_SKIP() << *reason;
   const fs::path report = root.path() / "report.txt";
   testing_support::write_report(report, 40);
-  const std::string folder_before = listing(scene.folder);
-  const std::string elsewhere_before = listing(scene.elsewhere);
+  std::set<std::string> folder_expected = listing(scene.folder);
+  const std::set<std::string> elsewhere_expected = listing(scene.elsewhere);
   const std::string output_before = describe(scene.output);
   const std::string document_before = describe(scene.document);
   struct stat old_document {};
@@ -109,8 +113,9 @@ TEST_P(SaveOutputKind, SavesOrRefusesWithoutHarm) {
   const testing_support::ConverterRun run = run_converter(launch);
 
   // No temporary file or anything else new, in either folder.
-  EXPECT_EQ(listing(scene.folder), folder_before);
-  EXPECT_EQ(listing(scene.elsewhere), elsewhere_before);
+  if (GetParam().cause == nullptr) folder_expected.insert(scene.output.filename());
+  EXPECT_EQ(listing(scene.folder), folder_expected);
+  EXPECT_EQ(listing(scene.elsewhere), elsewhere_expected);
   if (GetParam().cause != nullptr) {
     EXPECT_EQ(run.exit_code, 1) << "signal " << run.signal;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -123,7 +128,9 @@ TEST_P(SaveOutputKind, SavesOrRefusesWithoutHarm) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.err, "");
   // A link stays the same link; the document lands where it leads.
-  if (scene.output != scene.document) EXPECT_EQ(describe(scene.output), output_before);
+  if (scene.output != scene.document) {
+    EXPECT_EQ(describe(scene.output), output_before);
+  }
   const nlohmann::json read = testing_support::read_docx(scene.document);
   ASSERT_FALSE(read["blocks"].empty());
   EXPECT_EQ(read["blocks"].back()["text"], "Verified Grand Total: 360.00 hours");
@@ -222,7 +229,8 @@ std::optional<std::string> full_file_system(Scene& scene) {
 
 std::optional<std::string> file_size_limit(Scene& scene) {
   write_old(scene.output, 0644);
-  scene.file_size_limit = 4096;
+  // Below the size of the smallest document.
+  scene.file_size_limit = 1024;
   return std::nullopt;
 }
 
@@ -239,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OutputKind{"Folder", folder, "Is a directory"},
                       OutputKind{"FileOnFullFileSystem", full_file_system, "No space left on device"},
                       OutputKind{"FileUnderSizeLimit", file_size_limit, "File too large"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A rename gives the path a new file: another name of the old one keeps the
 // old content whole, rather than a half-written new one.
@@ -252,8 +260,11 @@ TEST(SaveHardLink, TheOtherNameKeepsTheOldDocument) {
   const fs::path report = root.path() / "report.txt";
   testing_support::write_report(report, 3);
 
-  const auto run = run_converter(
-      {{report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output", output.string()}, root.path()});
+  const auto run = testing_support::run_converter(
+      {{report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output", output.string()},
+       root.path(),
+       std::nullopt,
+       false});
 
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(file_contents(other), OLD_BYTES);
