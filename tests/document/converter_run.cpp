@@ -99,6 +99,7 @@ bool wait_for_open_file_in(pid_t child, const std::filesystem::path& folder) {
       const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
       if (!error && target.compare(0, prefix.size(), prefix) == 0) return true;
     }
+    ::usleep(200);
   }
 }
 
