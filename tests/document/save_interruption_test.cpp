@@ -23,8 +23,17 @@ namespace fs = std::filesystem;
 using testing_support::ConverterLaunch;
 using testing_support::TemporaryFolder;
 
-// Long random names make a document of about 1 MB with few rows.
-constexpr int EMPLOYEES = 800;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+constexpr bool SANITIZED = __has_feature(address_sanitizer);
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+// Long random names make a document of about 1 MB with few rows; under the
+// sanitizers, which slow the program tenfold, one of about 130 kB.
+constexpr int EMPLOYEES = SANITIZED ? 100 : 800;
 constexpr std::size_t NAME_LENGTH = 2000;
 constexpr int SIGNALS[] = {SIGKILL, SIGTERM, SIGINT};
 const std::string OLD_BYTES = "the old document";
@@ -81,7 +90,7 @@ TEST_P(SaveInterruption, OutputIsOldOrWholeNewAndNoTemporaryIsLeft) {
   // the closing paragraph show the document whole.
   ASSERT_EQ(testing_support::unzip_test(reference), 0);
   const std::string new_part = document_part(reference);
-  ASSERT_NE(new_part.find("Verified Grand Total: 7200.00 hours"), std::string::npos);
+  ASSERT_NE(new_part.find("Verified Grand Total: " + std::to_string(9 * EMPLOYEES) + ".00 hours"), std::string::npos);
   std::cout << "whole run: " << std::chrono::duration_cast<std::chrono::milliseconds>(duration).count() << " ms, "
             << fs::file_size(reference) << " bytes\n";
 
