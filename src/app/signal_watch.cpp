@@ -19,10 +19,17 @@ constexpr int WATCHED_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 volatile std::sig_atomic_t signal_received = 0;
 int wake_read = -1;
 int wake_write = -1;
+struct sigaction earlier_actions[NSIG];
 
 void on_watched_signal(int signal) {
   if (signal_received != 0) {
-    // The orderly shutdown is already under way: end at once, by the signal.
+    // The orderly shutdown is already under way: end at once, by the signal,
+    // through the handler that was there before (which removes a save's
+    // temporary file) when there was one.
+    const auto earlier = earlier_actions[signal].sa_handler;
+    if (earlier != SIG_DFL && earlier != SIG_IGN) {
+      earlier(signal);
+    }
     ::signal(signal, SIG_DFL);
     ::raise(signal);
     ::_exit(128 + signal);
@@ -34,14 +41,20 @@ void on_watched_signal(int signal) {
   errno = saved;
 }
 
-void set_handlers(void (*handler)(int)) {
+void install_handlers() {
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_handler = on_watched_signal;
   sigemptyset(&action.sa_mask);
   // Other threads' system calls go on after the handler has run.
   action.sa_flags = SA_RESTART;
   for (const int signal : WATCHED_SIGNALS) {
-    ::sigaction(signal, &action, nullptr);
+    ::sigaction(signal, &action, &earlier_actions[signal]);
+  }
+}
+
+void restore_handlers() {
+  for (const int signal : WATCHED_SIGNALS) {
+    ::sigaction(signal, &earlier_actions[signal], nullptr);
   }
 }
 
@@ -58,11 +71,11 @@ SignalWatch::SignalWatch(std::function<void()> on_signal, QObject* parent)
   signal_received = 0;
   notifier_ = new QSocketNotifier(static_cast<qintptr>(wake_read), QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] { drain(); });
-  set_handlers(on_watched_signal);
+  install_handlers();
 }
 
 SignalWatch::~SignalWatch() {
-  set_handlers(SIG_DFL);
+  restore_handlers();
   notifier_->setEnabled(false);
   ::close(wake_read);
   ::close(wake_write);
