@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "hours/value_error.h"
-#include "portal/punch_line_grammar.h"
-#include "portal/report_characters.h"
-#include "portal/report_lines.h"
-#include "portal/report_parser.h"
+#include "report/punch_line_grammar.h"
+#include "text/whitespace.h"
+#include "report/report_lines.h"
+#include "report/report_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "portal/punch_line_grammar.h"
-#include "portal/report_lines.h"
-#include "portal/report_parser.h"
+#include "report/punch_line_grammar.h"
+#include "report/report_lines.h"
+#include "report/report_parser.h"
 #include "realistic_report.h"
 
 namespace punchtally {
