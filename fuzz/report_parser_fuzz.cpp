@@ -12,9 +12,9 @@
 
 #include "hours/value_error.h"
 #include "report/punch_line_grammar.h"
-#include "text/whitespace.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
+#include "text/whitespace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -122,9 +122,9 @@ struct Scanner {
   // Mon, Tue, Wed, Thu, Fri, Sat or Sun, any letter case.
   bool read_weekday_abbreviation() {
     if (text.size() - pos < 3) return false;
-    const std::string_view name = text.substr(pos, 3);
+    const char a = lower_ascii(text[pos]), b = lower_ascii(text[pos + 1]), c = lower_ascii(text[pos + 2]);
     for (const std::string_view weekday : WEEKDAY_ABBREVIATIONS) {
-      if (lower_ascii(name) == lower_ascii(weekday)) {
+      if (a == lower_ascii(weekday[0]) && b == weekday[1] && c == weekday[2]) {
         pos += 3;
         return true;
       }

@@ -63,8 +63,12 @@ std::size_t one_or_two_digits_before(std::string_view s, std::size_t end) {
   return (count == 1 || count == 2) ? start : npos;
 }
 
+// Compared a character at a time: a call of the library's comparison for each
+// name costs more than the whole test.
 bool is_weekday(std::string_view text) {
-  return std::find(WEEKDAY_ABBREVIATIONS.begin(), WEEKDAY_ABBREVIATIONS.end(), text) != WEEKDAY_ABBREVIATIONS.end();
+  return std::any_of(WEEKDAY_ABBREVIATIONS.begin(), WEEKDAY_ABBREVIATIONS.end(), [text](std::string_view name) {
+    return text[0] == name[0] && text[1] == name[1] && text[2] == name[2];
+  });
 }
 
 bool is_hours_text(std::string_view text) {
@@ -197,7 +201,7 @@ std::optional<Head> match_head(std::string_view s, std::size_t head_end) {
 }
 
 std::optional<PunchLineFields> with_head(std::string_view line, const Tail& tail, std::size_t head_end,
-                                        std::string_view day) {
+                                         std::string_view day) {
   const std::optional<Head> head = match_head(line, head_end);
   if (!head) return std::nullopt;
   return PunchLineFields{head->employee_name, head->crew_job, day, tail.shift_begin, tail.shift_end, tail.hours};

@@ -1,6 +1,9 @@
 #include "report/report_parser.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "hours/shift_times.h"
@@ -24,8 +27,7 @@ constexpr std::size_t SAMPLE_LINE_BYTES = 200;
 // The report day from a line whose header phrase is followed by one space and
 // a long date; empty when the line has none.
 std::string header_day(std::string_view line) {
-  for (std::size_t at = HEADER_PHRASE.find(line); at != std::string_view::npos;
-       at = HEADER_PHRASE.find(line, at + 1)) {
+  for (std::size_t at = HEADER_PHRASE.find(line); at != std::string_view::npos; at = HEADER_PHRASE.find(line, at + 1)) {
     const std::size_t date_at = at + HEADER_PHRASE.text().size() + 1;
     if (date_at > line.size() || line[date_at - 1] != ' ') continue;
     const std::string_view rest = line.substr(date_at);
@@ -111,15 +113,17 @@ class LineFacts {
   std::optional<bool> note_;
 };
 
-PunchRow make_row(const PunchLineFields& fields, std::string_view day) {
-  PunchRow row;
+// Builds the row in its place in the list: a row is moved nowhere.
+void append_row(detail::ReportWalk& walk, const PunchLineFields& fields, std::string_view day, std::size_t tag) {
+  PunchRow& row = walk.rows.emplace_back();
   row.employee_name = fields.employee_name;
   row.crew_job = fields.crew_job;
   row.day = day;
   row.shift_begin = fields.shift_begin;
   row.shift_end = fields.shift_end;
   row.hours = read_decimal(fields.hours);
-  return row;
+  walk.tags.push_back(tag);
+  walk.current = walk.rows.size() - 1;
 }
 
 enum class WithoutDay : unsigned char { make_row, ignore };
@@ -137,9 +141,7 @@ void walk_line(detail::ReportWalk& walk, LineFacts& facts, std::size_t tag, With
   } else if (const auto& fields = facts.fields()) {
     const bool with_day = !fields->day.empty();
     if (!with_day && without_day == WithoutDay::ignore) return;
-    walk.rows.push_back(make_row(*fields, with_day ? fields->day : report_day));
-    walk.tags.push_back(tag);
-    walk.current = walk.rows.size() - 1;
+    append_row(walk, *fields, with_day ? fields->day : report_day, tag);
   }
 }
 
@@ -159,6 +161,16 @@ std::string sample_line(std::string_view line) {
 void PunchReportReader::reserve(std::size_t rows) {
   main_.rows.reserve(rows);
   main_.tags.reserve(rows);
+  // The rows of a large report fill tens of megabytes. In pages of 2 MiB they
+  // cost one page fault each instead of one per 4 KiB, which in a virtual
+  // machine is most of the time spent building them. The advice is only a
+  // hint: the kernel may decline it, and nothing else changes.
+  constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(main_.rows.data());
+  const std::uintptr_t end = begin + main_.rows.capacity() * sizeof(PunchRow);
+  const std::uintptr_t first = (begin + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+  const std::uintptr_t last = end & ~(HUGE_PAGE - 1);
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
 }
 
 void PunchReportReader::add_line(std::string_view line, std::size_t tag) {

@@ -51,7 +51,7 @@ class PunchReportReader {
   void add_line(std::string_view line, std::size_t tag = 0);
 
   struct Result {
-    std::vector<PunchRow> rows;      // in report order, never empty
+    std::vector<PunchRow> rows;     // in report order, never empty
     std::vector<std::size_t> tags;  // the tag of each row's line
   };
 

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "listed_characters.h"
+
+namespace punchtally {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,59 +118,121 @@ TEST_F(ReportConverter, ReadsStandardInputAndFallsBackToTheStartDate) {
   EXPECT_NE(document_text(output).find("\nWorker, One | 2.00 | 6.00 | 0.00 | 0.00 | 8.00\n"), std::string::npos);
 }
 
-TEST_F(ReportConverter, FailsOnBadInputAndLeavesTheOutputAlone) {
-  const std::string report = (kFixtures / "small_report.txt").string();
-  const std::string output = (dir_ / "existing.docx").string();
-  const std::string missing = (dir_ / "missing.txt").string();
-  const std::string latin1 = (kFixtures / "latin1_report.txt").string();
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;
-  };
-  const Case cases[] = {
-      {{report, "--start", "03-04-2024", "--end", "03-10-2024", "--output", " "}, "Output path is required."},
-      {{report, "--start", "03/04/2024", "--end", "03-10-2024"}, "Output path is required."},
-      {{report, "--start", "03/04/2024", "--end", "3-10-24", "--output", output},
-       "Start date must be MM-DD-YYYY: \"03/04/2024\""},
-      {{report, "--start", "03-04-2024", "--end", "02-30-2024", "--output", output},
-       "End date is not a calendar date: \"02-30-2024\""},
-      {{report, "--end", "03-10-2024", "--output", output}, "Start date must be MM-DD-YYYY: \"\""},
-      {{missing, "--start", "03-04-2024", "--end", "03-10-2024", "--output", output},
-       "Cannot read report " + missing + ": No such file or directory"},
-      {{(kFixtures / "no_punch_lines.txt").string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output",
-        output},
-       "The page after submit does not look like the Employee Punch results page.\n\nSample lines:\n"
-       "Store 12\nDaily Sales 1,204.50\nNo punches were recorded."},
-      {{latin1, "--start", "03-04-2024", "--end", "03-10-2024", "--output", output},
-       "Report " + latin1 + " is not valid UTF-8 text (byte 36)."},
-      {{report, "extra.txt", "--start", "03-04-2024", "--end", "03-10-2024", "--output", output},
-       "Only one report can be read at a time: extra.txt"},
-      {{report, "--begin", "03-04-2024"}, "Unknown option: --begin"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    write_file(output, "an earlier summary");
-    const ProgramRun result = run(c.args);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, c.message + "\n");
-    EXPECT_EQ(read_file(output), "an earlier summary");
+// One way the converter must fail: its arguments, with {report}, {output} and
+// {dir} standing for the report file it reads, the existing output file and
+// the test's folder; the report's text when the case writes one; and the
+// whole of standard error.
+struct FailureCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string report_text;
+  std::string message;
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
   }
+  return text;
 }
 
-TEST_F(ReportConverter, LeavesTheOutputAloneWhenARowCannotBeSummed) {
+const std::vector<std::string> kDates = {"--start", "03-04-2024", "--end", "03-10-2024", "--output", "{output}"};
+
+std::vector<std::string> with_dates(std::vector<std::string> args) {
+  args.insert(args.end(), kDates.begin(), kDates.end());
+  return args;
+}
+
+// The readable start of a long line, as the messages show it.
+std::string cut_line(const std::string& line) { return line.substr(0, 200) + "\xe2\x80\xa6"; }
+
+const std::string kLongName(5000, 'x');
+
+std::vector<FailureCase> failure_cases() {
+  const std::string small = (kFixtures / "small_report.txt").string();
+  const std::string latin1 = (kFixtures / "latin1_report.txt").string();
+  const std::string no_punch_lines = (kFixtures / "no_punch_lines.txt").string();
+  return {
+      {"BlankOutputPath",
+       {small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", " "},
+       "",
+       "Output path is required."},
+      {"NoOutputPath", {small, "--start", "03/04/2024", "--end", "03-10-2024"}, "", "Output path is required."},
+      {"SlashedStartDate",
+       {small, "--start", "03/04/2024", "--end", "3-10-24", "--output", "{output}"},
+       "",
+       "Start date must be MM-DD-YYYY: \"03/04/2024\""},
+      {"EndDateNotInCalendar",
+       {small, "--start", "03-04-2024", "--end", "02-30-2024", "--output", "{output}"},
+       "",
+       "End date is not a calendar date: \"02-30-2024\""},
+      {"NoStartDate",
+       {small, "--end", "03-10-2024", "--output", "{output}"},
+       "",
+       "Start date must be MM-DD-YYYY: \"\""},
+      {"MissingReport", with_dates({"{dir}/missing.txt"}), "",
+       "Cannot read report {dir}/missing.txt: No such file or directory"},
+      {"NotUtf8", with_dates({latin1}), "", "Report " + latin1 + " is not valid UTF-8 text (byte 36)."},
+      {"SecondReport", with_dates({small, "extra.txt"}), "", "Only one report can be read at a time: extra.txt"},
+      {"UnknownOption", {small, "--begin", "03-04-2024"}, "", "Unknown option: --begin"},
+      {"NoPunchLines", with_dates({no_punch_lines}), "",
+       "Report " + no_punch_lines + " holds no punch lines: it is empty or not an Employee Punch Report."},
+      {"EmptyReport", with_dates({"{report}"}), "\n \r\n",
+       "Report {report} holds no punch lines: it is empty or not an Employee Punch Report."},
+      {"EmptyStandardInput", with_dates({"-"}), "",
+       "Report from standard input holds no punch lines: it is empty or not an Employee Punch Report."},
+      // A device that never ends a line: the converter must stop reading.
+      {"EndlessLine", with_dates({"/dev/zero"}), "",
+       "Report /dev/zero has a line longer than 1 MiB (line 1); it is not the text of a report page."},
+      {"LongLineAmongShortOnes", with_dates({"{report}"}),
+       "Employee Punch Report for 3/4/2024\nWorker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" +
+           std::string(3u << 20, 'a') + "\nWorker, Two Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n",
+       "Report {report} has a line longer than 1 MiB (line 3); it is not the text of a report page."},
+      {"UnreadableRow", with_dates({"{report}"}),
+       "Employee Punch Report for 3/4/2024\n\nWorker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+       "Worker, Two Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n",
+       "Cannot read line 4 of report {report}: Worker, Two Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n"
+       "cannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): the "
+       "date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
+      {"UnreadableLongRow", with_dates({"{report}"}),
+       "Worker, " + kLongName + " Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n",
+       "Cannot read line 1 of report {report}: " + cut_line("Worker, " + kLongName) +
+           "\ncannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): "
+           "the date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
+      {"NoRowsWithLongSample", with_dates({"{report}"}),
+       "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" + kLongName + "\n",
+       "Could not parse any employee punch rows from the report.\n\nSample lines:\n"
+       "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" +
+           cut_line(kLongName)},
+  };
+}
+
+class ConverterFailure : public ReportConverter, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConverterFailure, SaysWhyInOneMessageAndLeavesTheOutputAlone) {
+  const FailureCase& c = GetParam();
   const fs::path report = dir_ / "report.txt";
-  write_file(report, "Worker, One Line Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n");
   const fs::path output = dir_ / "existing.docx";
+  write_file(report, c.report_text);
   write_file(output, "an earlier summary");
-  const ProgramRun result = run({report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output", output});
+  const auto fill = [&](const std::string& text) {
+    return replaced(replaced(replaced(text, "{report}", report.string()), "{output}", output.string()), "{dir}",
+                    dir_.string());
+  };
+  std::vector<std::string> args;
+  for (const std::string& arg : c.args) args.push_back(fill(arg));
+  const ProgramRun result = run(args, report);
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.err.find("2/30/24"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err, fill(c.message) + "\n");
   EXPECT_EQ(read_file(output), "an earlier summary");
 }
 
+INSTANTIATE_TEST_SUITE_P(BadInput, ConverterFailure, ::testing::ValuesIn(failure_cases()),
+                         [](const ::testing::TestParamInfo<FailureCase>& case_info) { return case_info.param.name; });
+
 TEST_F(ReportConverter, ReadsAReportOfSeveralPiecesLikeOne) {
-  // The program reads in pieces of 4 MiB; these lines, with CR LF breaks and
-  // no-break spaces, straddle the piece boundaries.
+  // The program reads in pieces of a fraction of a megabyte; these lines,
+  // with CR LF breaks and no-break spaces, straddle the piece boundaries.
   const std::string line = "Worker, One\xc2\xa0Line Cook Fri 3/8/24 2:00 PM 10:00 PM 8.00\r\n";
   std::string text;
   for (int i = 0; i < 90'000; ++i) text += line;
@@ -187,6 +252,41 @@ TEST_F(ReportConverter, ReadsAReportOfSeveralPiecesLikeOne) {
             "Report " + report.string() + " is not valid UTF-8 text (byte " + std::to_string(bad_byte) + ").\n");
 }
 
+class ConverterWhitespace : public ReportConverter, public ::testing::WithParamInterface<char32_t> {};
+
+// Any whitespace character that is no line break may fill any gap of a punch
+// line, as a browser's text gives no-break spaces and the narrow no-break
+// space before AM and PM.
+TEST_P(ConverterWhitespace, ReadsEveryGapOfTheReport) {
+  const std::string w = testing::utf8(GetParam());
+  const fs::path report = dir_ / "report.txt";
+  write_file(report,
+             "Employee Punch Report for 3/5/2024\n"
+             "Doe, Mary" +
+                 w + "Cook" + w + "Tue" + w + "3/5/24" + w + "5:45" + w + "PM" + w + "11:15" + w + "PM" + w +
+                 "5.50\n"
+                 "Roe, Pat Server 5:45" +
+                 w + "PM 11:15" + w + "PM 5.50\n");
+  const fs::path output = dir_ / "summary.docx";
+  const ProgramRun result =
+      run({report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output", output.string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string text = document_text(output);
+  EXPECT_NE(text.find("\nDoe, Mary | 5.50 | 0.00 | 0.00 | 0.00 | 5.50\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nRoe, Pat | 5.50 | 0.00 | 0.00 | 0.00 | 5.50\n"), std::string::npos) << text;
+}
+
+std::vector<char32_t> gap_characters() {
+  std::vector<char32_t> gaps;
+  for (const char32_t c : testing::listed_whitespace_characters()) {
+    if (!testing::listed_line_break(c)) gaps.push_back(c);
+  }
+  return gaps;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGapCharacter, ConverterWhitespace, ::testing::ValuesIn(gap_characters()),
+                         [](const auto& case_info) { return testing::character_name(case_info.param); });
+
 TEST_F(ReportConverter, ExplainsItself) {
   const ProgramRun result = run({"--help"});
   EXPECT_EQ(result.status, 0);
@@ -194,3 +294,4 @@ TEST_F(ReportConverter, ExplainsItself) {
 }
 
 }  // namespace
+}  // namespace punchtally

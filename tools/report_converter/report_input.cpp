@@ -14,9 +14,9 @@ namespace punchtally {
 
 namespace {
 
-// The text is read and cut in pieces of about this size, so that a large
-// report never stands in memory whole.
-constexpr std::size_t PIECE_SIZE = 4u << 20;
+// The text is read and cut in pieces of this size, so that a large report
+// never stands in memory whole, and a piece stays in the processor's cache.
+constexpr std::size_t PIECE_SIZE = 256u << 10;
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xef\xbb\xbf";
 
@@ -67,41 +67,41 @@ std::size_t ReportInput::size_hint() const {
 }
 
 void ReportInput::for_each_line(const std::function<void(std::string_view, std::size_t)>& visit) {
-  std::string pending;        // text read but not yet cut
-  std::size_t consumed = 0;   // bytes of the text before pending
-  std::size_t next_line = 1;  // number of the line that pending begins
+  // One buffer, never filled beforehand, for the unfinished line and the next
+  // piece: a piece costs no new memory, and only what is read is touched.
+  const std::unique_ptr<char[]> buffer(new char[REPORT_LINE_LIMIT + PIECE_SIZE]);
+  std::size_t pending = 0;    // bytes at the buffer's start read but not yet cut
+  std::size_t consumed = 0;   // bytes of the text before them
+  std::size_t next_line = 1;  // number of the line that they begin
   const auto take_line = [&](std::string_view line, std::size_t number) {
     if (line.size() > REPORT_LINE_LIMIT) throw_long_line(name_, number);
     visit(line, number);
   };
   for (;;) {
-    const std::size_t old_size = pending.size();
-    pending.resize(old_size + PIECE_SIZE);
-    const std::size_t got = std::fread(pending.data() + old_size, 1, PIECE_SIZE, file_);
-    pending.resize(old_size + got);
+    const std::size_t got = std::fread(buffer.get() + pending, 1, PIECE_SIZE, file_);
     if (got == 0 && std::ferror(file_)) {
       throw std::runtime_error("Cannot read report " + name_ + ": " + std::strerror(errno));
     }
     const bool at_end = got == 0;
+    std::string_view text(buffer.get(), pending + got);
     // Text editors on some systems begin a UTF-8 file with a byte order mark,
     // which belongs to no line.
-    if (consumed == 0 && pending.size() >= 3 && std::string_view(pending).substr(0, 3) == BYTE_ORDER_MARK) {
-      pending.erase(0, 3);
+    if (consumed == 0 && text.substr(0, 3) == BYTE_ORDER_MARK) {
+      text.remove_prefix(3);
       consumed = 3;
     }
-    const std::size_t cut = at_end ? pending.size() : cut_position(pending);
-    if (cut != 0) {
-      const std::string_view piece(pending.data(), cut);
-      if (const auto offset = first_invalid_utf8(piece)) {
-        throw ValueError("Report " + name_ + " is not valid UTF-8 text (byte " + std::to_string(consumed + *offset) +
-                         ").");
-      }
-      next_line = for_each_report_line(piece, take_line, next_line);
-      pending.erase(0, cut);
-      consumed += cut;
+    const std::size_t cut = at_end ? text.size() : cut_position(text);
+    const std::string_view piece = text.substr(0, cut);
+    if (const auto offset = first_invalid_utf8(piece)) {
+      throw ValueError("Report " + name_ + " is not valid UTF-8 text (byte " + std::to_string(consumed + *offset) +
+                       ").");
     }
-    if (pending.size() > REPORT_LINE_LIMIT) throw_long_line(name_, next_line);
+    next_line = for_each_report_line(piece, take_line, next_line);
+    consumed += cut;
+    pending = text.size() - cut;
+    if (pending > REPORT_LINE_LIMIT) throw_long_line(name_, next_line);
     if (at_end) return;
+    std::memmove(buffer.get(), text.data() + cut, pending);
   }
 }
 
