@@ -57,7 +57,8 @@ namespace {
 
 using namespace std::chrono;
 
-// The numbers of a day text and a clock text.
+// The date of a day text (two-digit year), the long date that fmt_mmddyy
+// reads (four-digit year), and the numbers of a clock text.
 constexpr MonthDayYearForm SHIFT_DAY_FORM{
     "/", {1, 2, 1, 12}, {1, 2, 1, 31}, {2, 2, 0, 99}, /*blank_before_one_digit_day=*/true, /*year_may_run_on=*/false};
 constexpr MonthDayYearForm LONG_DATE_FORM{
