@@ -172,7 +172,7 @@ WatchResult RosnetAutomation::wait_for_report_refresh() {
     if (i > 0) {
       sample += '\n';
     }
-    sample += lines[i];
+    sample += sample_line(lines[i]);
   }
   log(sample);
   return {false, false};
