@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "app/payroll_app.h"
+#include "document/save_signals.h"
 #include "punchtally/build_constants.h"
 
 int main(int argc, char* argv[]) {
+  punchtally::prepare_process_for_saving();
   QApplication application(argc, argv);
   // The window's close hook destroys it; that, not its hiding, ends the loop.
   QApplication::setQuitOnLastWindowClosed(false);
