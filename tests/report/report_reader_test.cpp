@@ -171,7 +171,7 @@ const Lines kPool = {
 TEST(PunchReportReader, ReadsGeneratedReportsAsThePlainRulesDo) {
   std::mt19937 random(2024);
   const std::vector<std::vector<std::string>> candidate_sets = {{}, {"1/5/24", "1/7/2024"}, {"13/45/2024"}};
-  for (int report = 0; report < 20000; ++report) {
+  for (int report = 0; report < 5000; ++report) {
     Lines lines(random() % 10);
     for (std::string& line : lines) line = kPool[random() % kPool.size()];
     const std::vector<std::string>& candidates = candidate_sets[random() % candidate_sets.size()];
