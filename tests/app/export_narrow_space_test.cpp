@@ -15,20 +15,20 @@ namespace {
 TEST(ExportThroughWindow, ReadsClockTimesWithANarrowNoBreakSpace) {
   test_support::StandInPortal portal;
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal, {.result = "narrow-nbsp"}));
-  PayrollApp& app = window.app;
+  WindowInputs& inputs = window.app.inputs();
   QTemporaryDir folder;
   const std::string output = folder.filePath("payroll.docx").toStdString();
 
-  app.password_var.set(std::string(test_support::DEMO_PASSWORD));
-  app.headless_var.set(true);
-  app.login_button->click();
+  inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
+  inputs.headless_var.set(true);
+  window.button("1) Login")->click();
   ASSERT_TRUE(window.wait_idle());
-  app.open_report_button->click();
+  window.button("2) Open Punch Report")->click();
   ASSERT_TRUE(window.wait_idle());
-  app.start_date_var.set("03-04-2024");
-  app.end_date_var.set("03-10-2024");
-  app.output_var.set(output);
-  app.run_export_button->click();
+  inputs.start_date_var.set("03-04-2024");
+  inputs.end_date_var.set("03-10-2024");
+  inputs.output_var.set(output);
+  window.button("3) Run Export")->click();
   ASSERT_TRUE(window.wait_idle());
 
   ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();
