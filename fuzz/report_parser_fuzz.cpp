@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hours/value_error.h"
+#include "error/value_error.h"
 #include "portal/punch_line_grammar.h"
 #include "portal/report_characters.h"
 #include "portal/report_lines.h"

@@ -2,11 +2,11 @@
 
 #include <QPlainTextEdit>
 #include <QWidget>
-#include <stdexcept>
 
 #include "app/input_text.h"
 #include "document/export_to_word.h"
-#include "hours/value_error.h"
+#include "error/value_error.h"
+#include "portal/portal_error.h"
 
 namespace punchtally {
 
@@ -63,7 +63,7 @@ void PayrollApp::open_report_worker() const {
 void PayrollApp::close_browser_worker() const { rosnet->close_browser(); }
 
 void PayrollApp::export_worker() const {
-  if (!rosnet->driver()) throw std::runtime_error("Browser is not open. Log in first.");
+  if (!rosnet->driver()) throw BrowserNotOpenError();
   rosnet->focus_existing_report_tab_or_open();
   rosnet->fill_report_dates_and_run(trimmed(start_date_var), trimmed(end_date_var));
   const std::vector<PunchRow> rows = rosnet->scrape_visible_table();

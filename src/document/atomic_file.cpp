@@ -7,13 +7,15 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
-#include <stdexcept>
+#include <string>
+
+#include "document/document_error.h"
 
 namespace punchtally {
 namespace {
 
 [[noreturn]] void fail(const std::string& path, int error_number) {
-  throw std::runtime_error("Cannot save '" + path + "': " + std::strerror(error_number));
+  throw DocumentError("Cannot save '" + path + "': " + std::strerror(error_number));
 }
 
 // Opens a file of a fresh name in the target's folder; O_EXCL keeps it from

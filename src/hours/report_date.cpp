@@ -3,8 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "error/value_error.h"
 #include "hours/quoted.h"
-#include "hours/value_error.h"
 
 namespace punchtally {
 

@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
 #include "portal/report_characters.h"
+#include "report/report_error.h"
 
 namespace punchtally {
 
@@ -57,7 +57,7 @@ double read_decimal(std::string_view text) {
     return 0.0;
   }
   if (error != std::errc() || end != text.data() + text.size()) {
-    throw std::runtime_error("Not a decimal number: " + std::string(text));
+    throw ReportError("Not a decimal number: " + std::string(text));
   }
   return value;
 }

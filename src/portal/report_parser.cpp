@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
-#include <stdexcept>
 #include <string_view>
 
 #include "hours/shift_times.h"
 #include "portal/punch_line_grammar.h"
 #include "portal/report_characters.h"
 #include "portal/report_fields.h"
+#include "report/report_error.h"
 
 namespace punchtally {
 
@@ -54,7 +54,7 @@ std::string fallback_report_day(const LogSink& log, const FallbackDateSource& fa
   for (const std::string& candidate : fallback_date_values()) {
     if (is_long_date(candidate)) return fmt_mmddyy(candidate);
   }
-  throw std::runtime_error("Could not find report date in header or visible date fields.");
+  throw ReportError("Could not find report date in header or visible date fields.");
 }
 
 bool is_money_line(std::string_view line) {
@@ -122,7 +122,7 @@ std::vector<PunchRow> parse_punch_report_lines(const std::vector<std::string>& l
     }
   }
   if (with_day_count == 0 && without_day_count == 0) {
-    throw std::runtime_error(
+    throw ReportError(
         failure_with_sample("The page after submit does not look like the Employee Punch results page.", lines));
   }
   if (report_day.empty() && with_day_count == 0) report_day = fallback_report_day(log, fallback_date_values);
@@ -151,7 +151,7 @@ std::vector<PunchRow> parse_punch_report_lines(const std::vector<std::string>& l
     }
   }
   if (rows.empty()) {
-    throw std::runtime_error(failure_with_sample("Could not parse any employee punch rows from the report.", lines));
+    throw ReportError(failure_with_sample("Could not parse any employee punch rows from the report.", lines));
   }
   log("Parsed " + std::to_string(rows.size()) + " employee punch rows.");
   return rows;

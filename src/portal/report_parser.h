@@ -14,7 +14,7 @@ namespace punchtally {
 using FallbackDateSource = std::function<std::vector<std::string>()>;
 
 // Turns report lines into punch rows in report order, never empty. Raises
-// std::runtime_error with the report's diagnostic messages, or the ValueError
+// ReportError with the report's diagnostic messages, or the ValueError
 // of an impossible date.
 std::vector<PunchRow> parse_punch_report_lines(const std::vector<std::string>& lines, const LogSink& log,
                                                const FallbackDateSource& fallback_date_values);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <thread>
 
-#include "browser_not_open.h"
+#include "portal/portal_error.h"
 #include "punch_line_grammar.h"
 #include "punchtally/build_constants.h"
 #include "report_characters.h"
@@ -154,7 +154,7 @@ WatchResult RosnetAutomation::wait_for_report_refresh() {
   std::vector<std::string> lines;
   const auto current = state();
   if (!current->driver) {
-    throw browser_not_open();
+    throw BrowserNotOpenError();
   }
   const auto& driver = current->driver;
   try {

@@ -36,8 +36,7 @@ bool is_executable_file(const std::string& path) { return ::access(path.c_str(),
 int free_loopback_port() {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) {
-    throw SessionNotCreatedError("session not created",
-                                 std::string("Could not open a socket to find a free port: ") + std::strerror(errno));
+    throw SessionNotCreatedError(std::string("Could not open a socket to find a free port: ") + std::strerror(errno));
   }
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -49,8 +48,7 @@ int free_loopback_port() {
   const int error = errno;
   ::close(fd);
   if (!found) {
-    throw SessionNotCreatedError("session not created",
-                                 std::string("Could not find a free loopback port: ") + std::strerror(error));
+    throw SessionNotCreatedError(std::string("Could not find a free loopback port: ") + std::strerror(error));
   }
   return ntohs(address.sin_port);
 }
@@ -88,7 +86,7 @@ pid_t spawn_driver(const std::string& executable, int port) {
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
-    throw SessionNotCreatedError("session not created", "Could not start " + executable + ": " + std::strerror(error));
+    throw SessionNotCreatedError("Could not start " + executable + ": " + std::strerror(error));
   }
   return pid;
 }
@@ -123,9 +121,8 @@ std::string locate_driver(std::string_view path_variable, const std::vector<std:
     searched += ", " + candidate;
   }
   throw SessionNotCreatedError(
-      "session not created",
       "The browser's WebDriver driver service chromedriver was not found (searched " + searched +
-          "). Install it, for example with \"apt-get install chromium-driver\", or put chromedriver on PATH.");
+      "). Install it, for example with \"apt-get install chromium-driver\", or put chromedriver on PATH.");
 }
 
 std::unique_ptr<DriverService> DriverService::start() {
@@ -156,12 +153,11 @@ void DriverService::wait_until_ready(const std::string& executable) {
     int status = 0;
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
       stopped_ = true;
-      throw SessionNotCreatedError(
-          "session not created", executable + " ended at start-up with status " +
-                                     std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)));
+      throw SessionNotCreatedError(executable + " ended at start-up with status " +
+                                   std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)));
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      throw SessionNotCreatedError("session not created", executable + " did not answer on " + base_url_);
+      throw SessionNotCreatedError(executable + " did not answer on " + base_url_);
     }
     std::this_thread::sleep_for(STARTUP_POLL);
   }

@@ -13,7 +13,7 @@
 
 #include "document/export_to_word.h"
 #include "docx_readback.h"
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 namespace {

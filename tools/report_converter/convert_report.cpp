@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "document/export_to_word.h"
+#include "error/value_error.h"
 #include "hours/punch_row.h"
 #include "hours/report_date.h"
-#include "hours/value_error.h"
 #include "portal/report_characters.h"
 #include "portal/report_parser.h"
 #include "report_input.h"

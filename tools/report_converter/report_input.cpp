@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "hours/value_error.h"
+#include "error/value_error.h"
 #include "portal/report_lines.h"
 
 namespace punchtally {
