@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "error/value_error.h"
@@ -66,6 +67,8 @@ struct RefusedCase {
   const char* name;
   double value;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 
 class Q2Refuses : public ::testing::TestWithParam<RefusedCase> {};
 

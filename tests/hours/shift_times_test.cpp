@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include "error/value_error.h"
@@ -158,6 +159,8 @@ struct CalendarCase {
   int hour;
   int minute;
 };
+
+void PrintTo(const CalendarCase& c, std::ostream* out) { *out << c.name; }
 
 class MakeDateTimeRefuses : public ::testing::TestWithParam<CalendarCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "webdriver/errors.h"
@@ -31,6 +32,8 @@ struct EndpointCase {
   std::function<std::string()> request;
   std::string expected;
 };
+
+void PrintTo(const EndpointCase& c, std::ostream* out) { *out << c.name; }
 
 class CommandTable : public testing::TestWithParam<EndpointCase> {};
 
@@ -76,6 +79,8 @@ struct MissingIdCase {
   std::string expected_message;
 };
 
+void PrintTo(const MissingIdCase& c, std::ostream* out) { *out << c.name; }
+
 class CommandPathMissingId : public testing::TestWithParam<MissingIdCase> {};
 
 TEST_P(CommandPathMissingId, RaisesNamingTheCommandAndTheId) {
@@ -108,6 +113,8 @@ struct RouteCase {
   std::string_view route;
   std::optional<Scope> scope;
 };
+
+void PrintTo(const RouteCase& c, std::ostream* out) { *out << c.name; }
 
 class RouteScope : public testing::TestWithParam<RouteCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 
@@ -27,6 +28,8 @@ struct CodeCase {
   std::string code;
   std::function<bool(const WebDriverError&)> is_expected_type;
 };
+
+void PrintTo(const CodeCase& c, std::ostream* out) { *out << c.name; }
 
 class ErrorCode : public testing::TestWithParam<CodeCase> {};
 
@@ -65,6 +68,8 @@ struct OwnCodeCase {
   std::function<void()> raise;
   std::string code;
 };
+
+void PrintTo(const OwnCodeCase& c, std::ostream* out) { *out << c.name; }
 
 class ErrorTypeCode : public testing::TestWithParam<OwnCodeCase> {};
 
@@ -129,6 +134,8 @@ struct ReplyCase {
   const char* name;
   nlohmann::json reply;
 };
+
+void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.name; }
 
 class ReplyWithoutW3CError : public testing::TestWithParam<ReplyCase> {};
 

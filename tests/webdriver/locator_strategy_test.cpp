@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace punchtally::webdriver {
@@ -12,6 +13,8 @@ struct CssStringCase {
   std::string text;
   std::string expected;
 };
+
+void PrintTo(const CssStringCase& c, std::ostream* out) { *out << c.name; }
 
 class CssString : public testing::TestWithParam<CssStringCase> {};
 
@@ -36,6 +39,8 @@ struct StrategyCase {
   Locator locator;
   nlohmann::json expected;
 };
+
+void PrintTo(const StrategyCase& c, std::ostream* out) { *out << c.name; }
 
 class LocatorStrategy : public testing::TestWithParam<StrategyCase> {};
 
