@@ -71,6 +71,7 @@ class RosnetAutomation {
 
   // Browser session.
   bool session_is_alive() const;
+  bool has_browser() const;
   void ensure_browser(BrowserMode mode = BrowserMode::Windowed);
   void force_kill_browser_process_tree();
   void close_browser();
