@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "portal/portal_error.h"
-#include "portal/report_characters.h"
 #include "punchtally/build_constants.h"
+#include "text/whitespace.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
 

@@ -5,12 +5,13 @@
 #include <thread>
 
 #include "portal/portal_error.h"
-#include "punch_line_grammar.h"
 #include "punchtally/build_constants.h"
-#include "report_characters.h"
-#include "report_lines.h"
-#include "report_parser.h"
+#include "report/punch_line_grammar.h"
+#include "report/report_lines.h"
+#include "report/report_parser.h"
+#include "report/report_phrases.h"
 #include "rosnet_automation.h"
+#include "text/ascii.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver/locator.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr auto WATCH_DURATION = std::chrono::seconds(20);
 constexpr auto PASS_PAUSE = std::chrono::milliseconds(500);
 constexpr std::size_t SAMPLE_LINES = 25;
-
-std::string ascii_lower(std::string_view text) {
-  std::string lowered(text);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower_ascii);
-  return lowered;
-}
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -40,9 +35,9 @@ struct BodySigns {
 BodySigns body_signs(const std::vector<std::string>& lines) {
   BodySigns signs;
   for (const std::string& line : lines) {
-    const std::string lowered = ascii_lower(line);
-    signs.header = signs.header || contains(lowered, "employee punch report for");
-    signs.employee_total = signs.employee_total || lowered.starts_with("employee total");
+    const std::string lowered = lower_ascii(line);
+    signs.header = signs.header || contains(lowered, REPORT_HEADER_PHRASE);
+    signs.employee_total = signs.employee_total || lowered.starts_with(EMPLOYEE_TOTAL_PHRASE);
     signs.punch_line = signs.punch_line || is_loose_punch_line(line);
   }
   return signs;
@@ -89,7 +84,7 @@ RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(const std::string& 
     record.url = driver->current_url();
     record.title = driver->title();
     record.score = (contains(record.url, EMPLOYEE_PUNCH_RESULT_HINT) ? 100 : 0) +
-                   (contains(ascii_lower(record.title), "employee punch report") ? 20 : 0) + (signs.header ? 60 : 0) +
+                   (contains(lower_ascii(record.title), REPORT_TITLE_PHRASE) ? 20 : 0) + (signs.header ? 60 : 0) +
                    (signs.employee_total ? 20 : 0) + (signs.punch_line ? 40 : 0);
     return record;
   } catch (const std::exception&) {
@@ -177,7 +172,7 @@ WatchResult RosnetAutomation::wait_for_report_refresh() {
     if (i > 0) {
       sample += '\n';
     }
-    sample += lines[i];
+    sample += sample_line(lines[i]);
   }
   log(sample);
   return {false, false};

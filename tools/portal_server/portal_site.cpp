@@ -107,7 +107,10 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
     response.set_content(invalid_dates_page(start_text, end_text), HTML);
     return;
   }
-  response.set_content(result_page(report_, *start, *end, result_variant->mode != ResultMode::NoHeader), HTML);
+  const bool narrow = result_variant->mode == ResultMode::NarrowNoBreakSpace;
+  response.set_content(result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end,
+                                   result_variant->mode != ResultMode::NoHeader),
+                       HTML);
 }
 
 bool PortalSite::signed_in(const httplib::Request& request, httplib::Response& response) const {

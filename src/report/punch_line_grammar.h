@@ -16,6 +16,11 @@ struct PunchLineFields {
   std::string_view hours;
 };
 
+// The line's reading with a day field when it has one, else its reading
+// without; none when it is no punch line. One scan of the line's tail serves
+// both readings.
+std::optional<PunchLineFields> match_punch_line(std::string_view line);
+
 // Each matcher covers the whole line and takes the report's preferred split;
 // they run in time linear in the line's length.
 std::optional<PunchLineFields> match_punch_line_with_day(std::string_view line);

@@ -1,4 +1,4 @@
-#include "portal/report_characters.h"
+#include "text/ascii.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ TEST(AnyCasePhrase, FindsWhatAPlainSearchOfTheLoweredTextFinds) {
   }
 }
 
-TEST(ReportCharacters, ComparesOnlyLettersAToZInAnyCase) {
+TEST(AsciiCase, ComparesOnlyLettersAToZInAnyCase) {
   EXPECT_TRUE(starts_with_any_case("EMPLOYEE TOTAL 6.75", "employee total"));
   EXPECT_FALSE(starts_with_any_case(" employee total", "employee total"));
   EXPECT_FALSE(starts_with_any_case("employee", "employee total"));

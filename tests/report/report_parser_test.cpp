@@ -1,4 +1,4 @@
-#include "portal/report_parser.h"
+#include "report/report_parser.h"
 
 #include <gtest/gtest.h>
 

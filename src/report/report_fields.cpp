@@ -1,32 +1,27 @@
-#include "portal/report_fields.h"
+#include "report/report_fields.h"
 
 #include <charconv>
 #include <limits>
 #include <string>
 
-#include "portal/report_characters.h"
 #include "report/report_error.h"
+#include "text/ascii.h"
+#include "text/month_day_year.h"
 
 namespace punchtally {
 
 namespace {
 
-std::size_t count_digits(std::string_view text, std::size_t pos) {
-  std::size_t end = pos;
-  while (end < text.size() && is_ascii_digit(text[end])) ++end;
-  return end - pos;
-}
+// Month and day in one or two digits, the year in four; a long date's numbers
+// are not checked against the calendar until it is turned into a day text.
+constexpr MonthDayYearForm LONG_DATE_FORM{
+    "/", {1, 2, 0, 99}, {1, 2, 0, 99}, {4, 4, 0, 9999}, /*blank_before_one_digit_day=*/false, /*year_may_run_on=*/true};
 
 }  // namespace
 
 std::size_t long_date_prefix_length(std::string_view text) {
-  std::size_t pos = 0;
-  for (int part = 0; part < 2; ++part) {
-    const std::size_t digits = count_digits(text, pos);
-    if (digits < 1 || digits > 2 || pos + digits == text.size() || text[pos + digits] != '/') return 0;
-    pos += digits + 1;
-  }
-  return count_digits(text, pos) >= 4 ? pos + 4 : 0;
+  const MonthDayYearReading reading = read_month_day_year(text, LONG_DATE_FORM);
+  return reading.date ? reading.date->length : 0;
 }
 
 bool is_long_date(std::string_view text) {
@@ -36,11 +31,11 @@ bool is_long_date(std::string_view text) {
 
 bool is_money_text(std::string_view text) {
   if (!text.empty() && text.front() == '$') text.remove_prefix(1);
-  const std::size_t whole = count_digits(text, 0);
+  const std::size_t whole = ascii_digit_run(text, 0);
   if (whole == 0) return false;
   if (whole == text.size()) return true;
   if (text[whole] != '.') return false;
-  const std::size_t fraction = count_digits(text, whole + 1);
+  const std::size_t fraction = ascii_digit_run(text, whole + 1);
   return fraction != 0 && whole + 1 + fraction == text.size();
 }
 

@@ -1,4 +1,4 @@
-#include "portal/report_lines.h"
+#include "report/report_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
-#include "portal/punch_line_grammar.h"
+#include "report/punch_line_grammar.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 
-#include "portal/report_characters.h"
+#include "text/ascii.h"
+#include "text/month_day_year.h"
+#include "text/whitespace.h"
 
 // A punch line is a head (name field, gap, job field, gap) and a tail (day
 // field, clocks and hours). Every piece of the tail is bounded by characters
@@ -62,9 +63,12 @@ std::size_t one_or_two_digits_before(std::string_view s, std::size_t end) {
   return (count == 1 || count == 2) ? start : npos;
 }
 
+// Compared a character at a time: a call of the library's comparison for each
+// name costs more than the whole test.
 bool is_weekday(std::string_view text) {
-  static constexpr std::array<std::string_view, 7> kWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-  return std::find(kWeekdays.begin(), kWeekdays.end(), text) != kWeekdays.end();
+  return std::any_of(WEEKDAY_ABBREVIATIONS.begin(), WEEKDAY_ABBREVIATIONS.end(), [text](std::string_view name) {
+    return text[0] == name[0] && text[1] == name[1] && text[2] == name[2];
+  });
 }
 
 bool is_hours_text(std::string_view text) {
@@ -101,15 +105,16 @@ std::size_t day_start_before(std::string_view s, std::size_t end) {
   return gap - 3;
 }
 
+// The clocks and hours at the end of a line, and where a day field would end.
 struct Tail {
-  std::size_t head_end = 0;  // where the tail begins; the head's last character is whitespace
-  std::string_view day;
+  std::size_t begin_clock = 0;  // the head of a line without a day field ends here
+  std::size_t gap_before_begin_clock = 0;
   std::string_view shift_begin;
   std::string_view shift_end;
   std::string_view hours;
 };
 
-std::optional<Tail> match_tail(std::string_view s, bool with_day) {
+std::optional<Tail> match_tail(std::string_view s) {
   std::size_t hours_start = s.size();
   while (hours_start > 0 && (is_ascii_digit(s[hours_start - 1]) || s[hours_start - 1] == '.')) --hours_start;
   if (!is_hours_text(s.substr(hours_start))) return std::nullopt;
@@ -128,14 +133,16 @@ std::optional<Tail> match_tail(std::string_view s, bool with_day) {
   tail.hours = s.substr(hours_start);
   tail.shift_end = s.substr(end_clock, gap_before_hours - end_clock);
   tail.shift_begin = s.substr(begin_clock, gap_before_end_clock - begin_clock);
-  tail.head_end = begin_clock;
-  if (with_day) {
-    const std::size_t day = day_start_before(s, gap_before_begin_clock);
-    if (day == npos || whitespace_before(s, day) == 0) return std::nullopt;
-    tail.day = s.substr(day, gap_before_begin_clock - day);
-    tail.head_end = day;
-  }
+  tail.begin_clock = begin_clock;
+  tail.gap_before_begin_clock = gap_before_begin_clock;
   return tail;
+}
+
+// Start of the day field before the clocks, whitespace standing before it.
+std::size_t day_field_start(std::string_view s, const Tail& tail) {
+  const std::size_t day = day_start_before(s, tail.gap_before_begin_clock);
+  if (day == npos || whitespace_before(s, day) == 0) return npos;
+  return day;
 }
 
 struct Head {
@@ -193,23 +200,38 @@ std::optional<Head> match_head(std::string_view s, std::size_t head_end) {
   return Head{trim_whitespace(s.substr(0, gap)), trim_whitespace(s.substr(job, job_end - job))};
 }
 
-std::optional<PunchLineFields> match_punch_line(std::string_view line, bool with_day) {
-  const std::optional<Tail> tail = match_tail(line, with_day);
-  if (!tail) return std::nullopt;
-  const std::optional<Head> head = match_head(line, tail->head_end);
+std::optional<PunchLineFields> with_head(std::string_view line, const Tail& tail, std::size_t head_end,
+                                         std::string_view day) {
+  const std::optional<Head> head = match_head(line, head_end);
   if (!head) return std::nullopt;
-  return PunchLineFields{head->employee_name, head->crew_job,  tail->day,
-                         tail->shift_begin,   tail->shift_end, tail->hours};
+  return PunchLineFields{head->employee_name, head->crew_job, day, tail.shift_begin, tail.shift_end, tail.hours};
+}
+
+std::optional<PunchLineFields> match_with_day(std::string_view line, const Tail& tail) {
+  const std::size_t day = day_field_start(line, tail);
+  if (day == npos) return std::nullopt;
+  return with_head(line, tail, day, line.substr(day, tail.gap_before_begin_clock - day));
 }
 
 }  // namespace
 
-std::optional<PunchLineFields> match_punch_line_with_day(std::string_view line) { return match_punch_line(line, true); }
-
-std::optional<PunchLineFields> match_punch_line_without_day(std::string_view line) {
-  return match_punch_line(line, false);
+std::optional<PunchLineFields> match_punch_line(std::string_view line) {
+  const std::optional<Tail> tail = match_tail(line);
+  if (!tail) return std::nullopt;
+  if (std::optional<PunchLineFields> fields = match_with_day(line, *tail)) return fields;
+  return with_head(line, *tail, tail->begin_clock, {});
 }
 
-bool is_loose_punch_line(std::string_view line) { return match_punch_line(line, false).has_value(); }
+std::optional<PunchLineFields> match_punch_line_with_day(std::string_view line) {
+  const std::optional<Tail> tail = match_tail(line);
+  return tail ? match_with_day(line, *tail) : std::nullopt;
+}
+
+std::optional<PunchLineFields> match_punch_line_without_day(std::string_view line) {
+  const std::optional<Tail> tail = match_tail(line);
+  return tail ? with_head(line, *tail, tail->begin_clock, {}) : std::nullopt;
+}
+
+bool is_loose_punch_line(std::string_view line) { return match_punch_line_without_day(line).has_value(); }
 
 }  // namespace punchtally

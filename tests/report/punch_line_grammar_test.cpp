@@ -1,4 +1,4 @@
-#include "portal/punch_line_grammar.h"
+#include "report/punch_line_grammar.h"
 
 #include <gtest/gtest.h>
 
