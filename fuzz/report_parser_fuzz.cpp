@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hours/value_error.h"
+#include "error/value_error.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"

@@ -1,7 +1,7 @@
 #include "app/input_text.h"
 #include "app/payroll_app.h"
+#include "error/value_error.h"
 #include "hours/report_date.h"
-#include "hours/value_error.h"
 
 namespace punchtally {
 

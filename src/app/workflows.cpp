@@ -1,10 +1,10 @@
 #include <QPlainTextEdit>
-#include <stdexcept>
 
 #include "app/input_text.h"
 #include "app/payroll_app.h"
 #include "document/export_to_word.h"
-#include "hours/value_error.h"
+#include "error/value_error.h"
+#include "portal/portal_error.h"
 
 namespace punchtally {
 namespace {
@@ -29,7 +29,7 @@ void close_browser_worker(const TaskContext& task) { task.automation->close_brow
 void export_worker(const TaskContext& task) {
   RosnetAutomation& rosnet = *task.automation;
   const WindowInputs& inputs = *task.inputs;
-  if (!rosnet.has_browser()) throw std::runtime_error("Browser is not open. Log in first.");
+  if (!rosnet.has_browser()) throw BrowserNotOpenError();
   rosnet.focus_existing_report_tab_or_open();
   rosnet.fill_report_dates_and_run(trimmed(inputs.start_date_var), trimmed(inputs.end_date_var));
   const std::vector<PunchRow> rows = rosnet.scrape_visible_table();

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 #include <system_error>
 
+#include "document/document_error.h"
 #include "document/save_target.h"
 #include "document/temporary_file.h"
 
@@ -71,15 +71,15 @@ void replace_file_atomically(const std::string& path, std::string_view bytes) {
     // What stands at the name may have changed while the file was written.
     struct stat now {};
     if (::fstatat(folder.fd(), entry.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(now.st_mode)) {
-      throw std::runtime_error("Cannot save " + where + ": it became " + file_kind(now.st_mode) +
-                               " during the save; nothing was replaced");
+      throw DocumentError("Cannot save " + where + ": it became " + file_kind(now.st_mode) +
+                          " during the save; nothing was replaced");
     }
     file.replace_entry(entry);
     // The new name is already in place; syncing the folder only hastens the
     // rename's own durability.
     ::fsync(folder.fd());
   } catch (const std::system_error& error) {
-    throw std::runtime_error("Cannot save " + where + ": " + std::strerror(error.code().value()));
+    throw DocumentError("Cannot save " + where + ": " + std::strerror(error.code().value()));
   }
 }
 

@@ -15,7 +15,7 @@ namespace punchtally {
 // The path is used as given: no folder is made. What is not a regular file
 // (a folder, device, FIFO, socket, a link that leads nowhere) is refused
 // before anything is written. On failure no temporary file is left and
-// std::runtime_error names the path and the cause.
+// DocumentError names the path and the cause.
 void replace_file_atomically(const std::string& path, std::string_view bytes);
 
 }  // namespace punchtally

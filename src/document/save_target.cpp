@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "document/document_error.h"
 
 namespace punchtally {
 namespace {
@@ -16,7 +18,7 @@ constexpr int MAX_LINKS = 40;
 std::string in_quotes(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
 [[noreturn]] void refuse(const std::string& output_path, const std::string& why) {
-  throw std::runtime_error("Cannot save " + in_quotes(output_path) + ": " + why);
+  throw DocumentError("Cannot save " + in_quotes(output_path) + ": " + why);
 }
 
 std::filesystem::path read_link(const std::filesystem::path& link, const std::string& output_path) {

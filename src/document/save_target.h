@@ -16,7 +16,7 @@ struct SaveTarget {
 };
 
 // Follows the links at output_path without changing anything. Raises
-// std::runtime_error naming output_path when what stands there, or at the end
+// DocumentError naming output_path when what stands there, or at the end
 // of its links, cannot be replaced by a document: anything but a regular
 // file, a link that leads nowhere, or a path that cannot be looked at.
 SaveTarget find_save_target(const std::string& output_path);

@@ -2,16 +2,16 @@
 
 #include <chrono>
 #include <ctime>
-#include <stdexcept>
 #include <vector>
 
 #include "document/atomic_file.h"
 #include "document/default_template.h"
+#include "document/document_error.h"
 #include "document/word_styles.h"
 #include "document/word_text.h"
 #include "document/xml_text.h"
 #include "document/zip_package.h"
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 namespace {
@@ -22,10 +22,10 @@ std::unique_ptr<pugi::xml_document> load_template_part(const std::string& name) 
     auto xml = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result parsed =
         xml->load_buffer(part.content.data(), part.content.size(), pugi::parse_default | pugi::parse_declaration);
-    if (!parsed) throw std::runtime_error("The built-in template's " + name + " is broken: " + parsed.description());
+    if (!parsed) throw DocumentError("The built-in template's " + name + " is broken: " + parsed.description());
     return xml;
   }
-  throw std::runtime_error("The built-in template has no " + name);
+  throw DocumentError("The built-in template has no " + name);
 }
 
 struct StringWriter : pugi::xml_writer {

@@ -1,6 +1,6 @@
 #include "document/word_styles.h"
 
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 

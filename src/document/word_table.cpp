@@ -4,7 +4,7 @@
 
 #include "document/word_styles.h"
 #include "document/word_text.h"
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 namespace {

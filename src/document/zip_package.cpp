@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <memory>
-#include <stdexcept>
+#include <string>
+
+#include "document/document_error.h"
 
 namespace punchtally {
 namespace {
@@ -19,14 +21,14 @@ using SourcePtr = std::unique_ptr<zip_source_t, SourceFree>;
 using ArchivePtr = std::unique_ptr<zip_t, ArchiveDiscard>;
 
 [[noreturn]] void fail(const std::string& step, zip_error_t* error) {
-  throw std::runtime_error("Cannot build the document package: " + step + ": " + zip_error_strerror(error));
+  throw DocumentError("Cannot build the document package: " + step + ": " + zip_error_strerror(error));
 }
 
 // For an error record of our own, whose message text must be freed.
 [[noreturn]] void fail_owned(const std::string& step, zip_error_t* error) {
   const std::string message = std::string(zip_error_strerror(error));
   zip_error_fini(error);
-  throw std::runtime_error("Cannot build the document package: " + step + ": " + message);
+  throw DocumentError("Cannot build the document package: " + step + ": " + message);
 }
 
 [[noreturn]] void fail(const std::string& step, zip_t* archive) { fail(step, zip_get_error(archive)); }

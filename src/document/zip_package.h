@@ -8,7 +8,7 @@
 namespace punchtally {
 
 // The bytes of a zip archive holding the parts in the given order, each
-// compressed with deflate. Raises std::runtime_error when libzip fails.
+// compressed with deflate. Raises DocumentError when libzip fails.
 std::string zip_package(const std::vector<PackagePart>& parts);
 
 }  // namespace punchtally

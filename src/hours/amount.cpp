@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 

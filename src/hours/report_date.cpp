@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "error/value_error.h"
 #include "hours/quoted.h"
-#include "hours/value_error.h"
 
 namespace punchtally {
 

@@ -1,12 +1,26 @@
 #include "hours/shift_segments.h"
 
-#include "hours/segment_walk.h"
+#include "hours/weekend_window.h"
 
 namespace punchtally {
 
 std::vector<ShiftSegment> split_shift_by_boundaries(DateTime start_dt, DateTime end_dt) {
   std::vector<ShiftSegment> segments;
-  detail::for_each_segment(start_dt, end_dt, [&](DateTime s, DateTime e) { segments.push_back(ShiftSegment{s, e}); });
+  DateTime current = start_dt;
+  while (current < end_dt) {
+    const WeekendWindow w = weekend_window_for(current);
+    DateTime boundary;
+    if (current < w.friday_4pm) {
+      boundary = w.friday_4pm;
+    } else if (current < w.monday_7am) {
+      boundary = w.monday_7am;
+    } else {
+      boundary = w.friday_4pm + std::chrono::days{7};
+    }
+    const DateTime next = boundary < end_dt ? boundary : end_dt;
+    segments.push_back(ShiftSegment{current, next});
+    current = next;
+  }
   return segments;
 }
 

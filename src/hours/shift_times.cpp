@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "error/value_error.h"
 #include "hours/quoted.h"
-#include "hours/value_error.h"
 #include "text/ascii.h"
 #include "text/month_day_year.h"
 #include "text/whitespace.h"

@@ -20,10 +20,9 @@ constexpr auto KILL_GRACE = std::chrono::seconds(3);
 std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary) {
   if (::access(browser_binary.c_str(), X_OK) != 0) {
     throw webdriver::SessionNotCreatedError(
-        "session not created",
         "The browser " + browser_binary +
-            " is not installed. Install it, or build Punchtally with PUNCHTALLY_BROWSER_BINARY naming an installed "
-            "Chromium-family browser (for example -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium).");
+        " is not installed. Install it, or build Punchtally with PUNCHTALLY_BROWSER_BINARY naming an installed "
+        "Chromium-family browser (for example -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium).");
   }
   return webdriver::Session::start({browser_binary, browser_launch_arguments(mode)});
 }

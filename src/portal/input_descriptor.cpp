@@ -1,8 +1,8 @@
 #include "input_descriptor.h"
 
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+
+#include "portal/portal_error.h"
 
 namespace punchtally {
 namespace {
@@ -13,7 +13,7 @@ std::string text_field(const nlohmann::json& object, const char* key) {
     return {};
   }
   if (!found->is_string()) {
-    throw std::runtime_error(std::string("Input description field '") + key + "' is not text.");
+    throw PortalError(std::string("Input description field '") + key + "' is not text.");
   }
   return found->get<std::string>();
 }
@@ -24,7 +24,7 @@ bool flag_field(const nlohmann::json& object, const char* key) {
     return false;
   }
   if (!found->is_boolean()) {
-    throw std::runtime_error(std::string("Input description field '") + key + "' is not a flag.");
+    throw PortalError(std::string("Input description field '") + key + "' is not a flag.");
   }
   return found->get<bool>();
 }
@@ -33,11 +33,11 @@ bool flag_field(const nlohmann::json& object, const char* key) {
 
 InputDescriptor input_descriptor_from_json(const nlohmann::json& value) {
   if (!value.is_object()) {
-    throw std::runtime_error("Input description is not an object.");
+    throw PortalError("Input description is not an object.");
   }
   const auto idx = value.find("idx");
   if (idx == value.end() || !idx->is_number_integer()) {
-    throw std::runtime_error("Input description has no whole-number 'idx'.");
+    throw PortalError("Input description has no whole-number 'idx'.");
   }
   InputDescriptor descriptor;
   descriptor.idx = idx->get<long long>();
@@ -60,7 +60,7 @@ InputDescriptor input_descriptor_from_json(const nlohmann::json& value) {
 
 std::vector<InputDescriptor> input_descriptors_from_json(const nlohmann::json& value) {
   if (!value.is_array()) {
-    throw std::runtime_error("Input scan did not return a list.");
+    throw PortalError("Input scan did not return a list.");
   }
   std::vector<InputDescriptor> descriptors;
   descriptors.reserve(value.size());

@@ -28,7 +28,7 @@ struct InputDescriptor {
 };
 
 // Reads one descriptor with checked access; a missing or null text key counts
-// as empty text. Raises std::runtime_error for a value of the wrong type.
+// as empty text. Raises PortalError for a value of the wrong type.
 InputDescriptor input_descriptor_from_json(const nlohmann::json& value);
 std::vector<InputDescriptor> input_descriptors_from_json(const nlohmann::json& value);
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <chrono>
 
-#include "portal/browser_not_open.h"
+#include "portal/portal_error.h"
 #include "punchtally/build_constants.h"
 #include "text/whitespace.h"
 #include "webdriver/errors.h"
@@ -60,7 +60,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
   ensure_browser(mode);
   const auto current = state();
   if (!current->driver) {
-    throw browser_not_open();
+    throw BrowserNotOpenError();
   }
   const auto& driver = current->driver;
 
@@ -110,7 +110,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
 void RosnetAutomation::open_employee_punch_report() {
   const auto current = state();
   if (!current->driver) {
-    throw browser_not_open();
+    throw BrowserNotOpenError();
   }
   const auto& driver = current->driver;
   log("Opening Employee Punch Report criteria page...");
@@ -123,7 +123,7 @@ void RosnetAutomation::open_employee_punch_report() {
 
   const std::vector<std::string> after = driver->window_handles();
   if (after.empty()) {
-    throw webdriver::NoSuchWindowError("no such window", "The browser has no tab left");
+    throw webdriver::NoSuchWindowError("The browser has no tab left");
   }
   const auto is_new = [&before](const std::string& handle) {
     return std::find(before.begin(), before.end(), handle) == before.end();

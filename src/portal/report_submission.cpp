@@ -2,13 +2,12 @@
 #include <chrono>
 #include <exception>
 #include <functional>
-#include <stdexcept>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "browser_not_open.h"
 #include "page_scripts.h"
+#include "portal/portal_error.h"
 #include "rosnet_automation.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
@@ -98,14 +97,14 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
   log("Trying to fill report dates...");
   const auto current = state();
   if (!current->driver) {
-    throw browser_not_open();
+    throw BrowserNotOpenError();
   }
   current->wait->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
                        "the report criteria page body");
 
   const DateInputs fields = _find_best_date_inputs();
   if (!fields.start || !fields.end) {
-    throw std::runtime_error(missing_date_fields_message(fields.inputs));
+    throw PortalError(missing_date_fields_message(fields.inputs));
   }
   set_input_value(*fields.start, start_date);
   log("Filled start date: " + start_date);
@@ -137,13 +136,13 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
       return;
     }
     if (result.lost) {
-      throw std::runtime_error(
+      throw PortalError(
           "The browser session was lost right after submitting the report. ROSNET/Brave closed or crashed the "
           "automated tab before the report loaded.");
     }
     log("That submit path did not reach the report output, trying another method...");
   }
-  throw std::runtime_error("Filled the dates, but ROSNET did not navigate to the Employee Punch results page.");
+  throw PortalError("Filled the dates, but ROSNET did not navigate to the Employee Punch results page.");
 }
 
 bool RosnetAutomation::_click_run_button(const std::optional<webdriver::Element>& start_input,

@@ -4,7 +4,7 @@
 #include <optional>
 #include <thread>
 
-#include "browser_not_open.h"
+#include "portal/portal_error.h"
 #include "punchtally/build_constants.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_lines.h"
@@ -149,7 +149,7 @@ WatchResult RosnetAutomation::wait_for_report_refresh() {
   std::vector<std::string> lines;
   const auto current = state();
   if (!current->driver) {
-    throw browser_not_open();
+    throw BrowserNotOpenError();
   }
   const auto& driver = current->driver;
   try {

@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "portal/browser_not_open.h"
+#include "portal/portal_error.h"
 #include "punchtally/build_constants.h"
 
 namespace punchtally {
@@ -41,7 +41,7 @@ std::optional<process::ProcessId> RosnetAutomation::driver_service_pid() const {
 std::shared_ptr<webdriver::Session> RosnetAutomation::require_driver() const {
   auto current = state()->driver;
   if (!current) {
-    throw browser_not_open();
+    throw BrowserNotOpenError();
   }
   return current;
 }

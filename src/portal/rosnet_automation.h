@@ -114,7 +114,7 @@ class RosnetAutomation {
     std::optional<process::ProcessId> driver_service_pid;
   };
 
-  // The current session, or std::runtime_error "Browser is not open. Log in first.".
+  // The current session, or BrowserNotOpenError.
   std::shared_ptr<webdriver::Session> require_driver() const;
   std::shared_ptr<const BrowserState> state() const;
   void publish(BrowserState state);

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <limits>
-#include <stdexcept>
 #include <string>
 
+#include "report/report_error.h"
 #include "text/ascii.h"
 #include "text/month_day_year.h"
 
@@ -52,7 +52,7 @@ double read_decimal(std::string_view text) {
     return 0.0;
   }
   if (error != std::errc() || end != text.data() + text.size()) {
-    throw std::runtime_error("Not a decimal number: " + std::string(text));
+    throw ReportError("Not a decimal number: " + std::string(text));
   }
   return value;
 }

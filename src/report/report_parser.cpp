@@ -219,11 +219,11 @@ PunchReportReader::Result PunchReportReader::finish(const LogSink& log,
         break;
       }
     }
-    if (fallback_day.empty()) throw std::runtime_error("Could not find report date in header or visible date fields.");
+    if (fallback_day.empty()) throw ReportError("Could not find report date in header or visible date fields.");
     give_day(main_, fallback_day);
   }
   if (walk->rows.empty()) {
-    throw std::runtime_error(failure_with_sample("Could not parse any employee punch rows from the report.", sample_));
+    throw ReportError(failure_with_sample("Could not parse any employee punch rows from the report.", sample_));
   }
   log("Parsed " + std::to_string(walk->rows.size()) + " employee punch rows.");
   return Result{std::move(walk->rows), std::move(walk->tags)};

@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "hours/punch_row.h"
 #include "report/log_sink.h"
+#include "report/report_error.h"
 
 namespace punchtally {
 
@@ -19,9 +19,9 @@ using FallbackDateSource = std::function<std::vector<std::string>()>;
 
 // No report line is a punch line: the page is not the result page, or the
 // text is no report at all.
-class NoPunchLinesError : public std::runtime_error {
+class NoPunchLinesError : public ReportError {
  public:
-  using std::runtime_error::runtime_error;
+  using ReportError::ReportError;
 };
 
 namespace detail {
@@ -55,7 +55,7 @@ class PunchReportReader {
     std::vector<std::size_t> tags;  // the tag of each row's line
   };
 
-  // The rows of all lines taken. Raises NoPunchLinesError or std::runtime_error
+  // The rows of all lines taken. Raises NoPunchLinesError or ReportError
   // with the report's diagnostic messages, the ValueError of an impossible
   // fallback date, or whatever fallback_date_values raises.
   Result finish(const LogSink& log, const FallbackDateSource& fallback_date_values);

@@ -23,7 +23,7 @@ constexpr int CREATE_ATTEMPTS = 5;
 constexpr auto PENDING_AGE = std::chrono::minutes(1);
 
 [[noreturn]] void raise_profile_error(const std::string& what, int error) {
-  throw SessionNotCreatedError("session not created", what + ": " + std::strerror(error));
+  throw SessionNotCreatedError(what + ": " + std::strerror(error));
 }
 
 bool starts_with(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
@@ -93,8 +93,7 @@ BrowserProfile::BrowserProfile(const std::filesystem::path& base) {
       raise_profile_error("Could not name the browser profile folder " + final_name.string(), error);
     }
   }
-  throw SessionNotCreatedError("session not created",
-                               "Could not find a free name for a browser profile folder in " + base.string());
+  throw SessionNotCreatedError("Could not find a free name for a browser profile folder in " + base.string());
 }
 
 BrowserProfile::~BrowserProfile() {

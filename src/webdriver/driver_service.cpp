@@ -36,8 +36,7 @@ bool is_executable_file(const std::string& path) { return ::access(path.c_str(),
 int free_loopback_port() {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) {
-    throw SessionNotCreatedError("session not created",
-                                 std::string("Could not open a socket to find a free port: ") + std::strerror(errno));
+    throw SessionNotCreatedError(std::string("Could not open a socket to find a free port: ") + std::strerror(errno));
   }
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -49,8 +48,7 @@ int free_loopback_port() {
   const int error = errno;
   ::close(fd);
   if (!found) {
-    throw SessionNotCreatedError("session not created",
-                                 std::string("Could not find a free loopback port: ") + std::strerror(error));
+    throw SessionNotCreatedError(std::string("Could not find a free loopback port: ") + std::strerror(error));
   }
   return ntohs(address.sin_port);
 }
@@ -102,9 +100,8 @@ std::string locate_driver(std::string_view path_variable, const std::vector<std:
     searched += ", " + candidate;
   }
   throw SessionNotCreatedError(
-      "session not created",
       "The browser's WebDriver driver service chromedriver was not found (searched " + searched +
-          "). Install it, for example with \"apt-get install chromium-driver\", or put chromedriver on PATH.");
+      "). Install it, for example with \"apt-get install chromium-driver\", or put chromedriver on PATH.");
 }
 
 std::unique_ptr<DriverService> DriverService::start() {
@@ -123,8 +120,7 @@ std::unique_ptr<DriverService> DriverService::start() {
   try {
     guard = process::Guard::start(launch);
   } catch (const std::system_error& error) {
-    throw SessionNotCreatedError("session not created",
-                                 std::string("Could not start ") + executable + ": " + error.code().message());
+    throw SessionNotCreatedError(std::string("Could not start ") + executable + ": " + error.code().message());
   }
   std::unique_ptr<DriverService> service(
       new DriverService(std::move(guard), std::move(profile), executable, "http://127.0.0.1:" + std::to_string(port)));
@@ -154,11 +150,10 @@ void DriverService::wait_until_ready(const std::string& executable) {
     }
     if (const auto status = guard_->ended()) {
       stop();
-      throw SessionNotCreatedError("session not created",
-                                   executable + " ended at start-up with status " + std::to_string(*status));
+      throw SessionNotCreatedError(executable + " ended at start-up with status " + std::to_string(*status));
     }
     if (std::chrono::steady_clock::now() >= deadline) {
-      throw SessionNotCreatedError("session not created", executable + " did not answer on " + base_url_);
+      throw SessionNotCreatedError(executable + " did not answer on " + base_url_);
     }
     std::this_thread::sleep_for(STARTUP_POLL);
   }

@@ -1,12 +1,37 @@
 #include "webdriver/error_mapping.h"
 
-#include <string>
+#include <array>
 
 #include "webdriver/errors.h"
 
 namespace punchtally::webdriver {
 
 namespace {
+
+template <class E>
+void raise(const std::string& message) {
+  throw E(message);
+}
+
+struct ErrorCodeType {
+  std::string_view code;
+  void (*raise)(const std::string& message);
+};
+
+template <class E>
+constexpr ErrorCodeType error_code_type() {
+  return {E::CODE, &raise<E>};
+}
+
+// The W3C error codes that callers tell apart by type. Each type names its own
+// code, so a row cannot pair a code with another code's type.
+constexpr std::array ERROR_CODE_TYPES{
+    error_code_type<NoSuchElementError>(),          error_code_type<StaleElementReferenceError>(),
+    error_code_type<NoSuchWindowError>(),           error_code_type<InvalidSessionIdError>(),
+    error_code_type<ElementNotInteractableError>(), error_code_type<JavascriptError>(),
+    error_code_type<SessionNotCreatedError>(),      error_code_type<TimeoutError>(),
+    error_code_type<ScriptTimeoutError>(),
+};
 
 [[noreturn]] void throw_unexpected(long http_status, const nlohmann::json& reply) {
   const std::string body = reply.is_discarded() ? std::string("a body that is not JSON") : reply.dump();
@@ -15,6 +40,15 @@ namespace {
 }
 
 }  // namespace
+
+void throw_error_code(std::string_view code, const std::string& message) {
+  for (const ErrorCodeType& type : ERROR_CODE_TYPES) {
+    if (type.code == code) {
+      type.raise(message);
+    }
+  }
+  throw WebDriverError(code, message);
+}
 
 void throw_error_reply(long http_status, const nlohmann::json& reply) {
   if (!reply.is_object() || !reply.contains("value") || !reply.at("value").is_object()) {
@@ -30,15 +64,7 @@ void throw_error_reply(long http_status, const nlohmann::json& reply) {
   if (message.empty()) {
     message = error;
   }
-  if (error == "no such element") throw NoSuchElementError(error, message);
-  if (error == "stale element reference") throw StaleElementReferenceError(error, message);
-  if (error == "no such window") throw NoSuchWindowError(error, message);
-  if (error == "invalid session id") throw InvalidSessionIdError(error, message);
-  if (error == "element not interactable") throw ElementNotInteractableError(error, message);
-  if (error == "javascript error") throw JavascriptError(error, message);
-  if (error == "session not created") throw SessionNotCreatedError(error, message);
-  if (error == "timeout" || error == "script timeout") throw TimeoutError(error, message);
-  throw WebDriverError(error, message);
+  throw_error_code(error, message);
 }
 
 }  // namespace punchtally::webdriver

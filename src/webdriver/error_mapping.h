@@ -1,10 +1,15 @@
 #pragma once
 
-#include <exception>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 namespace punchtally::webdriver {
+
+// Raises the type of the family that stands for a W3C error code, or a plain
+// WebDriverError carrying the code when the code has no type of its own.
+[[noreturn]] void throw_error_code(std::string_view code, const std::string& message);
 
 // Raises the error of the family that a W3C error reply
 // ({"value":{"error","message","stacktrace"}}) stands for. A reply that is not

@@ -1,52 +1,88 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "error/error.h"
 
 namespace punchtally::webdriver {
 
 // Every failure of a WebDriver command. error() is the W3C error code
 // ("no such element", "invalid session id", ...) or a code of this client
-// ("transport error", "session not created").
-class WebDriverError : public std::runtime_error {
+// ("transport error", "unexpected reply").
+class WebDriverError : public Error {
  public:
-  WebDriverError(std::string error, const std::string& message)
-      : std::runtime_error(message), error_(std::move(error)) {}
+  WebDriverError(std::string_view error, const std::string& message) : Error(message), error_(error) {}
   const std::string& error() const noexcept { return error_; }
 
  private:
   std::string error_;
 };
 
-class NoSuchElementError : public WebDriverError {
-  using WebDriverError::WebDriverError;
-};
-class StaleElementReferenceError : public WebDriverError {
-  using WebDriverError::WebDriverError;
-};
-class NoSuchWindowError : public WebDriverError {
-  using WebDriverError::WebDriverError;
-};
-class InvalidSessionIdError : public WebDriverError {
-  using WebDriverError::WebDriverError;
-};
-class ElementNotInteractableError : public WebDriverError {
-  using WebDriverError::WebDriverError;
-};
-class JavascriptError : public WebDriverError {
-  using WebDriverError::WebDriverError;
-};
-class SessionNotCreatedError : public WebDriverError {
-  using WebDriverError::WebDriverError;
-};
-class TransportError : public WebDriverError {
-  using WebDriverError::WebDriverError;
+// A failure of one W3C error code: the type supplies its code, so a raise
+// names only the message.
+template <const std::string_view& CODE_TEXT, class Base = WebDriverError>
+class CodedError : public Base {
+ public:
+  static constexpr std::string_view CODE = CODE_TEXT;
+  explicit CodedError(const std::string& message) : Base(CODE, message) {}
+
+ protected:
+  // For a type beneath this one that stands for another code.
+  CodedError(std::string_view error, const std::string& message) : Base(error, message) {}
 };
 
-// A waiter's condition did not hold in time. Also the W3C "timeout" and
-// "script timeout" replies.
-class TimeoutError : public WebDriverError {
-  using WebDriverError::WebDriverError;
+inline constexpr std::string_view NO_SUCH_ELEMENT = "no such element";
+inline constexpr std::string_view STALE_ELEMENT_REFERENCE = "stale element reference";
+inline constexpr std::string_view NO_SUCH_WINDOW = "no such window";
+inline constexpr std::string_view INVALID_SESSION_ID = "invalid session id";
+inline constexpr std::string_view ELEMENT_NOT_INTERACTABLE = "element not interactable";
+inline constexpr std::string_view JAVASCRIPT_ERROR = "javascript error";
+inline constexpr std::string_view SESSION_NOT_CREATED = "session not created";
+inline constexpr std::string_view TIMEOUT = "timeout";
+inline constexpr std::string_view SCRIPT_TIMEOUT = "script timeout";
+// Codes of this client, not of the W3C standard.
+inline constexpr std::string_view TRANSPORT_ERROR = "transport error";
+inline constexpr std::string_view UNEXPECTED_REPLY = "unexpected reply";
+
+class NoSuchElementError : public CodedError<NO_SUCH_ELEMENT> {
+  using CodedError::CodedError;
+};
+class StaleElementReferenceError : public CodedError<STALE_ELEMENT_REFERENCE> {
+  using CodedError::CodedError;
+};
+class NoSuchWindowError : public CodedError<NO_SUCH_WINDOW> {
+  using CodedError::CodedError;
+};
+class InvalidSessionIdError : public CodedError<INVALID_SESSION_ID> {
+  using CodedError::CodedError;
+};
+class ElementNotInteractableError : public CodedError<ELEMENT_NOT_INTERACTABLE> {
+  using CodedError::CodedError;
+};
+class JavascriptError : public CodedError<JAVASCRIPT_ERROR> {
+  using CodedError::CodedError;
+};
+class SessionNotCreatedError : public CodedError<SESSION_NOT_CREATED> {
+  using CodedError::CodedError;
+};
+// The driver service cannot be reached or did not answer in time.
+class TransportError : public CodedError<TRANSPORT_ERROR> {
+  using CodedError::CodedError;
+};
+// A reply of the wrong shape: a list where a flag was due, no element
+// reference where one was.
+class UnexpectedReplyError : public CodedError<UNEXPECTED_REPLY> {
+  using CodedError::CodedError;
+};
+
+// A waiter's condition did not hold in time. Also the W3C "timeout" reply.
+class TimeoutError : public CodedError<TIMEOUT> {
+  using CodedError::CodedError;
+};
+// The W3C "script timeout" reply: a page script ran too long.
+class ScriptTimeoutError : public CodedError<SCRIPT_TIMEOUT, TimeoutError> {
+  using CodedError::CodedError;
 };
 
 }  // namespace punchtally::webdriver

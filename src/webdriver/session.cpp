@@ -3,7 +3,6 @@
 #include <exception>
 #include <future>
 
-#include "webdriver/command_table.h"
 #include "webdriver/driver_service.h"
 #include "webdriver/element_reference.h"
 #include "webdriver/errors.h"
@@ -48,15 +47,15 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   });
   nlohmann::json reply;
   try {
-    reply = session->command("New Session", capabilities);
-  } catch (const WebDriverError& error) {
+    reply = session->command(NEW_SESSION, capabilities);
+  } catch (const WebDriverError&) {
     if (auto found = mismatch.get()) {
-      throw SessionNotCreatedError("session not created", *found);
+      throw SessionNotCreatedError(*found);
     }
     throw;
   }
   if (!reply.is_object() || !reply.contains("sessionId") || !reply.at("sessionId").is_string()) {
-    throw SessionNotCreatedError("session not created", "The driver service's New Session reply has no session id");
+    throw SessionNotCreatedError("The driver service's New Session reply has no session id");
   }
   session->session_id_ = reply.at("sessionId").get<std::string>();
   return session;
@@ -80,7 +79,7 @@ void Session::quit() {
     // that another thread has in flight (a click may wait for a slow page),
     // and a short wait: the driver service's tree is stopped after it anyway.
     Transport closing(service_->base_url(), QUIT_TIMEOUT);
-    closing.send("DELETE", command_path(find_command("Delete Session"), session_id_, {}), nullptr);
+    closing.send(method_text(DELETE_SESSION.method), command_path(DELETE_SESSION, session_id_), nullptr);
   } catch (const WebDriverError&) {
     failure = std::current_exception();
   }
@@ -90,45 +89,45 @@ void Session::quit() {
   }
 }
 
-void Session::navigate(std::string_view url) { command("Navigate To", {{"url", url}}); }
+void Session::navigate(std::string_view url) { command(NAVIGATE_TO, {{"url", url}}); }
 
 std::string Session::title() {
-  const nlohmann::json value = command("Get Title");
+  const nlohmann::json value = command(GET_TITLE);
   return value.is_string() ? value.get<std::string>() : std::string();
 }
 
 std::string Session::current_url() {
-  const nlohmann::json value = command("Get Current URL");
+  const nlohmann::json value = command(GET_CURRENT_URL);
   return value.is_string() ? value.get<std::string>() : std::string();
 }
 
 std::vector<std::string> Session::window_handles() {
-  const nlohmann::json value = command("Get Window Handles");
+  const nlohmann::json value = command(GET_WINDOW_HANDLES);
   if (!value.is_array()) {
-    throw WebDriverError("unexpected reply", "Get Window Handles did not answer with a list");
+    throw UnexpectedReplyError("Get Window Handles did not answer with a list");
   }
   std::vector<std::string> handles;
   for (const nlohmann::json& handle : value) {
     if (!handle.is_string()) {
-      throw WebDriverError("unexpected reply", "Get Window Handles answered with a handle that is no text");
+      throw UnexpectedReplyError("Get Window Handles answered with a handle that is no text");
     }
     handles.push_back(handle.get<std::string>());
   }
   return handles;
 }
 
-void Session::switch_to_window(const std::string& handle) { command("Switch To Window", {{"handle", handle}}); }
+void Session::switch_to_window(const std::string& handle) { command(SWITCH_TO_WINDOW, {{"handle", handle}}); }
 
 Element Session::find_element(const Locator& locator) {
-  return element_from(command("Find Element", locator_strategy(locator)));
+  return element_from(command(FIND_ELEMENT, locator_strategy(locator)));
 }
 
 std::vector<Element> Session::find_elements(const Locator& locator) {
-  return elements_from(shared_from_this(), command("Find Elements", locator_strategy(locator)));
+  return elements_from(shared_from_this(), command(FIND_ELEMENTS, locator_strategy(locator)));
 }
 
 nlohmann::json Session::execute_script(std::string_view script, const nlohmann::json& args) {
-  return command("Execute Script", {{"script", script}, {"args", args}});
+  return command(EXECUTE_SCRIPT, {{"script", script}, {"args", args}});
 }
 
 Element Session::element_from(const nlohmann::json& value) {
@@ -141,13 +140,23 @@ std::optional<process::ProcessId> Session::driver_service_process() const {
 
 std::string Session::service_url() const { return service_ ? service_->base_url() : std::string(); }
 
-nlohmann::json Session::command(std::string_view name, const nlohmann::json& body,
-                                const std::vector<std::string>& route_params) {
-  const Endpoint& endpoint = find_command(name);
-  const std::string path = command_path(endpoint, session_id_, route_params);
+nlohmann::json Session::command(const ServiceEndpoint& endpoint, const nlohmann::json& body) {
+  return send(endpoint.method, command_path(endpoint), body);
+}
+
+nlohmann::json Session::command(const SessionEndpoint& endpoint, const nlohmann::json& body) {
+  return send(endpoint.method, command_path(endpoint, session_id_), body);
+}
+
+nlohmann::json Session::command(const ElementEndpoint& endpoint, std::string_view element_id,
+                                const nlohmann::json& body) {
+  return send(endpoint.method, command_path(endpoint, session_id_, element_id), body);
+}
+
+nlohmann::json Session::send(HttpMethod method, const std::string& path, const nlohmann::json& body) {
   // W3C wants a JSON object as the body of every POST, even when empty.
-  const nlohmann::json payload = endpoint.method == "POST" && body.is_null() ? nlohmann::json::object() : body;
-  return transport_->send(endpoint.method, path, payload);
+  const nlohmann::json payload = method == HttpMethod::Post && body.is_null() ? nlohmann::json::object() : body;
+  return transport_->send(method_text(method), path, payload);
 }
 
 }  // namespace punchtally::webdriver

@@ -9,9 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "element.h"
-#include "locator.h"
 #include "process/process_tree.h"
+#include "webdriver/command_table.h"
+#include "webdriver/element.h"
+#include "webdriver/locator.h"
 
 namespace punchtally::webdriver {
 
@@ -64,12 +65,16 @@ class Session : public std::enable_shared_from_this<Session> {
   const std::string& id() const { return session_id_; }
   std::string service_url() const;
 
-  // Low-level: sends one command of the endpoint table. Used by Element.
-  nlohmann::json command(std::string_view name, const nlohmann::json& body = nullptr,
-                         const std::vector<std::string>& route_params = {});
+  // Low-level: sends one command and returns the reply's value. A body of
+  // null sends none, or the empty object that a POST needs. Used by Element.
+  nlohmann::json command(const ServiceEndpoint& endpoint, const nlohmann::json& body = nullptr);
+  nlohmann::json command(const SessionEndpoint& endpoint, const nlohmann::json& body = nullptr);
+  nlohmann::json command(const ElementEndpoint& endpoint, std::string_view element_id,
+                         const nlohmann::json& body = nullptr);
 
  private:
   Session() = default;
+  nlohmann::json send(HttpMethod method, const std::string& path, const nlohmann::json& body);
   std::unique_ptr<DriverService> service_;
   std::unique_ptr<Transport> transport_;
   std::string session_id_;

@@ -24,7 +24,7 @@ Transport::Transport(std::string base_url, std::chrono::milliseconds timeout)
   std::call_once(curl_initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   handle_ = curl_easy_init();
   if (handle_ == nullptr) {
-    throw TransportError("transport error", "Could not create an HTTP handle for the WebDriver driver service");
+    throw TransportError("Could not create an HTTP handle for the WebDriver driver service");
   }
   headers_ = curl_slist_append(headers_, "Content-Type: application/json; charset=utf-8");
   // Without this, curl waits for a "100 Continue" before sending larger bodies.
@@ -76,8 +76,7 @@ nlohmann::json Transport::send(std::string_view method, const std::string& path,
   }
   if (result != CURLE_OK) {
     const std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
-    throw TransportError("transport error",
-                         "The WebDriver driver service at " + base_url_ + " did not answer: " + detail);
+    throw TransportError("The WebDriver driver service at " + base_url_ + " did not answer: " + detail);
   }
   const nlohmann::json reply = nlohmann::json::parse(reply_text, nullptr, false);
   if (status != 200 || !reply.is_object() || !reply.contains("value")) {

@@ -43,7 +43,7 @@ class Waiter {
       } catch (const StaleElementReferenceError&) {
       }
       if (std::chrono::steady_clock::now() >= deadline) {
-        throw TimeoutError("timeout", timeout_message(what));
+        throw TimeoutError(timeout_message(what));
       }
       std::this_thread::sleep_for(poll_);
     }

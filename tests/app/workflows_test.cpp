@@ -25,7 +25,7 @@ TEST(ExportWorkflow, WithoutSessionFailsInTheTaskWithError) {
   const std::string log = window.log_text();
   EXPECT_EQ(log.rfind("Starting automated export...\nERROR: Browser is not open. Log in first.\n\n", 0), 0u) << log;
   EXPECT_NE(log.find("export_worker"), std::string::npos) << log;
-  EXPECT_NE(log.find("std::runtime_error"), std::string::npos) << log;
+  EXPECT_NE(log.find("punchtally::BrowserNotOpenError"), std::string::npos) << log;
   for (QPushButton* button : window.action_buttons()) EXPECT_TRUE(button->isEnabled());
 }
 

@@ -15,7 +15,7 @@
 #include "document/export_to_word.h"
 #include "document/save_signals.h"
 #include "docx_readback.h"
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "document/word_document.h"
 #include "docx_readback.h"
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 namespace {

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
+#include "error/value_error.h"
 #include "hours/amount.h"
-#include "hours/value_error.h"
+#include "hours/case_name.h"
 
 namespace punchtally {
 namespace {
@@ -29,16 +31,16 @@ TEST_P(Q2Rounding, WorksFromTheShortestTextHalfAwayFromZero) {
   EXPECT_EQ(q2(c.value).to_string(), c.text) << "value " << shortest(c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Doubles, Q2Rounding,
-                         ::testing::Values(RoundCase{2.675, "2.68"}, RoundCase{1.005, "1.01"}, RoundCase{0.125, "0.13"},
-                                           RoundCase{0.135, "0.14"}, RoundCase{39.995, "40.00"},
-                                           RoundCase{7.4999, "7.50"}, RoundCase{0.00001, "0.00"},
-                                           RoundCase{5.0, "5.00"}, RoundCase{0.0, "0.00"}, RoundCase{0.005, "0.01"},
-                                           RoundCase{0.0049999, "0.00"}, RoundCase{1e-300, "0.00"},
-                                           RoundCase{123.25, "123.25"}, RoundCase{2.7857142857142856, "2.79"},
-                                           RoundCase{3.7142857142857144, "3.71"}, RoundCase{-2.675, "-2.68"},
-                                           RoundCase{1e15, "1000000000000000.00"},
-                                           RoundCase{9.22337203685477e16, "92233720368547700.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Doubles, Q2Rounding,
+    ::testing::Values(RoundCase{2.675, "2.68"}, RoundCase{1.005, "1.01"}, RoundCase{0.125, "0.13"},
+                      RoundCase{0.135, "0.14"}, RoundCase{39.995, "40.00"}, RoundCase{7.4999, "7.50"},
+                      RoundCase{0.00001, "0.00"}, RoundCase{5.0, "5.00"}, RoundCase{0.0, "0.00"},
+                      RoundCase{0.005, "0.01"}, RoundCase{0.0049999, "0.00"}, RoundCase{1e-300, "0.00"},
+                      RoundCase{123.25, "123.25"}, RoundCase{2.7857142857142856, "2.79"},
+                      RoundCase{3.7142857142857144, "3.71"}, RoundCase{-2.675, "-2.68"},
+                      RoundCase{1e15, "1000000000000000.00"}, RoundCase{9.22337203685477e16, "92233720368547700.00"}),
+    [](const ::testing::TestParamInfo<RoundCase>& tested) { return case_name(shortest(tested.param.value)); });
 
 TEST(Q2, DoubleJustBelowTwoPointSixSevenFiveRoundsDown) {
   const double below = std::nextafter(2.675, 0.0);
@@ -61,17 +63,29 @@ TEST(AmountText, HasExactlyTwoFractionalDigits) {
   EXPECT_EQ(Amount::from_hundredths(std::numeric_limits<std::int64_t>::max()).to_string(), "92233720368547758.07");
 }
 
-TEST(Q2, RefusesWhatItCannotHold) {
-  const double cases[] = {1e300,
-                          1e17,
-                          -1e17,
-                          9.223372036854776e16,
-                          std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(),
-                          std::numeric_limits<double>::quiet_NaN()};
-  for (const double v : cases) {
-    EXPECT_THROW(q2(v), ValueError) << shortest(v);
-  }
+struct RefusedCase {
+  const char* name;
+  double value;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class Q2Refuses : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(Q2Refuses, WhatItCannotHold) { EXPECT_THROW(q2(GetParam().value), ValueError) << shortest(GetParam().value); }
+
+INSTANTIATE_TEST_SUITE_P(Doubles, Q2Refuses,
+                         ::testing::Values(RefusedCase{"Huge", 1e300}, RefusedCase{"TenToTheSeventeen", 1e17},
+                                           RefusedCase{"MinusTenToTheSeventeen", -1e17},
+                                           RefusedCase{"JustPastTheLargestAmount", 9.223372036854776e16},
+                                           RefusedCase{"Infinity", std::numeric_limits<double>::infinity()},
+                                           RefusedCase{"MinusInfinity", -std::numeric_limits<double>::infinity()},
+                                           RefusedCase{"NotANumber", std::numeric_limits<double>::quiet_NaN()}),
+                         [](const ::testing::TestParamInfo<RefusedCase>& tested) {
+                           return std::string(tested.param.name);
+                         });
+
+TEST(Q2, RefusalQuotesTheValue) {
   try {
     q2(1e300);
     FAIL() << "1e300 gave an amount";

@@ -8,12 +8,13 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "error/value_error.h"
 #include "hours/employee_hours.h"
 #include "hours/shift_segments.h"
 #include "hours/shift_times.h"
-#include "hours/value_error.h"
 #include "hours/weekend_window.h"
 
 namespace punchtally {
@@ -49,20 +50,20 @@ std::vector<PunchRow> plus(std::vector<PunchRow> rows, std::initializer_list<Pun
 }
 
 struct SummaryCase {
-  const char* title;
+  const char* name;
   std::vector<PunchRow> rows;
   std::array<std::string, 5> expected;  // regular, weekend, regular_ot, weekend_ot, total
 };
 
 std::vector<SummaryCase> summary_cases() {
   return {
-      {"weekday then weekend on a Friday",
+      {"WeekdayThenWeekendOnAFriday",
        {row("Fri 03/08/24", "2:00 PM", "10:00 PM", 8)},
        {"2.00", "6.00", "0.00", "0.00", "8.00"}},
-      {"overnight into Monday morning",
+      {"OvernightIntoMondayMorning",
        {row("Sun 03/10/24", "10:00 PM", "8:00 AM", 10)},
        {"1.00", "9.00", "0.00", "0.00", "10.00"}},
-      {"the 40-hour line inside a weekend segment",
+      {"FortyHourLineInsideAWeekendSegment",
        [] {
          // Friday comes first in the report, the four days before it after.
          std::vector<PunchRow> rows{row("Fri 03/08/24", "3:00 PM", "11:00 PM", 8)};
@@ -71,49 +72,56 @@ std::vector<SummaryCase> summary_cases() {
          return rows;
        }(),
        {"37.00", "3.00", "0.00", "4.00", "44.00"}},
-      {"reported hours unlike the clocked length",
+      {"ReportedHoursUnlikeTheClockedLength",
        {row("Fri 03/08/24", "1:00 PM", "8:00 PM", 6.5)},
        {"2.79", "3.71", "0.00", "0.00", "6.50"}},
-      {"Thursday evening into Friday",
+      {"ThursdayEveningIntoFriday",
        {row("Thu 03/07/24", "8:00 PM", "6:00 PM", 22)},
        {"20.00", "2.00", "0.00", "0.00", "22.00"}},
-      {"total from the rounded buckets",
+      {"TotalFromTheRoundedBuckets",
        {row("Fri 03/08/24", "3:45 PM", "4:15 PM", 0.25)},
        {"0.13", "0.13", "0.00", "0.00", "0.26"}},
-      {"exactly 40.0 still regular",
+      {"ExactlyFortyStillRegular",
        {row("Mon 03/04/24", "6:00 AM", "4:00 PM", 10), row("Tue 03/05/24", "6:00 AM", "4:00 PM", 10),
         row("Wed 03/06/24", "6:00 AM", "4:00 PM", 10), row("Thu 03/07/24", "6:00 AM", "4:00 PM", 10),
         row("Fri 03/08/24", "10:00 AM", "2:00 PM", 4)},
        {"39.00", "1.00", "4.00", "0.00", "44.00"}},
-      {"no weekly restart",
+      {"NoWeeklyRestart",
        plus(four_nine_hour_days(), {row("Mon 03/11/24", "8:00 AM", "5:00 PM", 9)}),
        {"40.00", "0.00", "5.00", "0.00", "45.00"}},
-      {"equal starts keep report order",
+      {"EqualStartsKeepReportOrder",
        plus(four_nine_hour_days(),
             {row("Fri 03/08/24", "2:00 PM", "3:00 PM", 1), row("Fri 03/08/24", "2:00 PM", "6:00 PM", 4)}),
        {"39.00", "1.00", "0.00", "1.00", "41.00"}},
-      {"equal starts in the opposite order",
+      {"EqualStartsInTheOppositeOrder",
        plus(four_nine_hour_days(),
             {row("Fri 03/08/24", "2:00 PM", "6:00 PM", 4), row("Fri 03/08/24", "2:00 PM", "3:00 PM", 1)}),
        {"38.00", "2.00", "1.00", "0.00", "41.00"}},
-      {"a zero-hour row is skipped",
+      {"AZeroHourRowIsSkipped",
        {row("Sat 03/09/24", "9:00 AM", "9:00 AM", 0), row("Sat 03/09/24", "9:00 AM", "5:00 PM", 8)},
        {"0.00", "8.00", "0.00", "0.00", "8.00"}},
-      {"only zero or negative hours",
+      {"OnlyZeroOrNegativeHours",
        {row("Sat 03/09/24", "9:00 AM", "9:00 AM", 0), row("Sun 03/10/24", "9:00 AM", "5:00 PM", -3)},
        {"0.00", "0.00", "0.00", "0.00", "0.00"}},
   };
 }
 
-void expect_cases_hold() {
-  for (const SummaryCase& c : summary_cases()) {
-    const EmployeeHoursSummary summary = summarize_employee_hours(c.rows);
-    ASSERT_EQ(summary.size(), 1u) << c.title;
-    EXPECT_EQ(texts(summary.at(kWorker)), c.expected) << c.title;
-  }
+void PrintTo(const SummaryCase& c, std::ostream* out) { *out << c.name; }
+
+void expect_case_holds(const SummaryCase& c) {
+  const EmployeeHoursSummary summary = summarize_employee_hours(c.rows);
+  ASSERT_EQ(summary.size(), 1u);
+  EXPECT_EQ(texts(summary.at(kWorker)), c.expected);
 }
 
-TEST(SummarizeEmployeeHours, FollowsTheRule) { expect_cases_hold(); }
+class SummaryRule : public ::testing::TestWithParam<SummaryCase> {};
+
+TEST_P(SummaryRule, Holds) { expect_case_holds(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SummaryRule, ::testing::ValuesIn(summary_cases()),
+                         [](const ::testing::TestParamInfo<SummaryCase>& tested) {
+                           return std::string(tested.param.name);
+                         });
 
 TEST(SummarizeEmployeeHours, TotalIsTheExactSumOfTheRoundedBuckets) {
   const EmployeeHours h = summarize_employee_hours({row("Fri 03/08/24", "3:45 PM", "4:15 PM", 0.25)}).at(kWorker);
@@ -156,24 +164,38 @@ std::optional<std::string> error_of(const std::vector<PunchRow>& rows) {
   return std::nullopt;
 }
 
-TEST(SummarizeEmployeeHours, FiguresThatCannotBeAmountsRaise) {
-  constexpr double kInf = std::numeric_limits<double>::infinity();
-  const std::vector<std::vector<PunchRow>> cases = {
-      {row("Mon 03/04/24", "8:00 AM", "5:00 PM", 1e300)},
-      {row("Mon 03/04/24", "8:00 AM", "5:00 PM", kInf)},
-      {row("Mon 03/04/24", "8:00 AM", "5:00 PM", -kInf)},
-      {row("Mon 03/04/24", "8:00 AM", "5:00 PM", std::numeric_limits<double>::quiet_NaN())},
-      // 1e308 hours over one clocked minute: the scale factor is infinite.
-      {row("Mon 03/04/24", "8:00 AM", "8:01 AM", 1e308)},
-      // Each bucket fits on its own, their exact sum does not.
-      {row("Mon 03/04/24", "8:00 AM", "5:00 PM", 6e16), row("Sat 03/09/24", "8:00 AM", "5:00 PM", 6e16)},
-  };
-  for (const auto& rows : cases) {
-    const std::optional<std::string> message = error_of(rows);
-    ASSERT_TRUE(message.has_value()) << "hours " << rows[0].hours << " gave a summary";
-    EXPECT_NE(message->find("\"Worker, One\""), std::string::npos) << *message;
-  }
+struct UnrepresentableCase {
+  const char* name;
+  std::vector<PunchRow> rows;
+};
+
+void PrintTo(const UnrepresentableCase& c, std::ostream* out) { *out << c.name; }
+
+class FiguresThatCannotBeAmounts : public ::testing::TestWithParam<UnrepresentableCase> {};
+
+TEST_P(FiguresThatCannotBeAmounts, RaiseNamingTheEmployee) {
+  const std::optional<std::string> message = error_of(GetParam().rows);
+  ASSERT_TRUE(message.has_value()) << "hours " << GetParam().rows[0].hours << " gave a summary";
+  EXPECT_NE(message->find("\"Worker, One\""), std::string::npos) << *message;
 }
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Hours, FiguresThatCannotBeAmounts,
+    ::testing::Values(UnrepresentableCase{"TooLarge", {row("Mon 03/04/24", "8:00 AM", "5:00 PM", 1e300)}},
+                      UnrepresentableCase{"Infinite", {row("Mon 03/04/24", "8:00 AM", "5:00 PM", kInf)}},
+                      UnrepresentableCase{"MinusInfinite", {row("Mon 03/04/24", "8:00 AM", "5:00 PM", -kInf)}},
+                      UnrepresentableCase{
+                          "NotANumber",
+                          {row("Mon 03/04/24", "8:00 AM", "5:00 PM", std::numeric_limits<double>::quiet_NaN())}},
+                      // 1e308 hours over one clocked minute: the scale factor is infinite.
+                      UnrepresentableCase{"InfiniteScale", {row("Mon 03/04/24", "8:00 AM", "8:01 AM", 1e308)}},
+                      // Each bucket fits on its own, their exact sum does not.
+                      UnrepresentableCase{"TotalOfFittingBuckets",
+                                          {row("Mon 03/04/24", "8:00 AM", "5:00 PM", 6e16),
+                                           row("Sat 03/09/24", "8:00 AM", "5:00 PM", 6e16)}}),
+    [](const ::testing::TestParamInfo<UnrepresentableCase>& tested) { return std::string(tested.param.name); });
 
 // Sets TZ for the life of the object and puts the old value back.
 class ScopedTimeZone {
@@ -198,26 +220,48 @@ class ScopedTimeZone {
   std::optional<std::string> old_;
 };
 
-TEST(SummarizeEmployeeHours, TimeZoneSettingChangesNothing) {
-  for (const char* zone : {"America/New_York", "Australia/Lord_Howe", "UTC"}) {
-    ScopedTimeZone tz(zone);
-    SCOPED_TRACE(zone);
-    expect_cases_hold();
-    // 10 March 2024 02:00 and 3 November 2024 02:00 are daylight-saving
-    // changes in New York; wall-clock days still have 24 hours here.
-    const auto [spring_start, spring_end] = parse_shift_datetimes("Sat 03/09/24", "10:00 PM", "6:00 AM");
-    EXPECT_EQ((spring_end - spring_start).count(), 8 * 3600);
-    const auto [fall_start, fall_end] = parse_shift_datetimes("Sun 11/03/24", "12:30 AM", "2:30 AM");
-    EXPECT_EQ((fall_end - fall_start).count(), 2 * 3600);
-    const EmployeeHoursSummary summary = summarize_employee_hours(
-        {row("Sat 03/09/24", "10:00 PM", "6:00 AM", 8), row("Sun 11/03/24", "10:00 PM", "8:00 AM", 10, "Worker, Two")});
-    EXPECT_EQ(texts(summary.at(kWorker)), (std::array<std::string, 5>{"0.00", "8.00", "0.00", "0.00", "8.00"}));
-    EXPECT_EQ(texts(summary.at("Worker, Two")), (std::array<std::string, 5>{"1.00", "9.00", "0.00", "0.00", "10.00"}));
-  }
+const char* const TIME_ZONES[] = {"America/New_York", "Australia/Lord_Howe", "UTC"};
+
+std::string zone_name(const char* zone) {
+  std::string name = zone;
+  std::replace(name.begin(), name.end(), '/', '_');
+  return name;
 }
 
-// The rule applied step by step through the public operations, to check the
-// summary's faster path (grouping by index, walking segments in place) against.
+class SummaryRuleInTimeZone : public ::testing::TestWithParam<std::tuple<const char*, SummaryCase>> {};
+
+TEST_P(SummaryRuleInTimeZone, Holds) {
+  ScopedTimeZone tz(std::get<0>(GetParam()));
+  expect_case_holds(std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SummaryRuleInTimeZone,
+                         ::testing::Combine(::testing::ValuesIn(TIME_ZONES), ::testing::ValuesIn(summary_cases())),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, SummaryCase>>& tested) {
+                           return zone_name(std::get<0>(tested.param)) + "_" + std::get<1>(tested.param).name;
+                         });
+
+class DaylightSavingChange : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DaylightSavingChange, MovesNoWallClockDay) {
+  ScopedTimeZone tz(GetParam());
+  // 10 March 2024 02:00 and 3 November 2024 02:00 are daylight-saving
+  // changes in New York; wall-clock days still have 24 hours here.
+  const auto [spring_start, spring_end] = parse_shift_datetimes("Sat 03/09/24", "10:00 PM", "6:00 AM");
+  EXPECT_EQ((spring_end - spring_start).count(), 8 * 3600);
+  const auto [fall_start, fall_end] = parse_shift_datetimes("Sun 11/03/24", "12:30 AM", "2:30 AM");
+  EXPECT_EQ((fall_end - fall_start).count(), 2 * 3600);
+  const EmployeeHoursSummary summary = summarize_employee_hours(
+      {row("Sat 03/09/24", "10:00 PM", "6:00 AM", 8), row("Sun 11/03/24", "10:00 PM", "8:00 AM", 10, "Worker, Two")});
+  EXPECT_EQ(texts(summary.at(kWorker)), (std::array<std::string, 5>{"0.00", "8.00", "0.00", "0.00", "8.00"}));
+  EXPECT_EQ(texts(summary.at("Worker, Two")), (std::array<std::string, 5>{"1.00", "9.00", "0.00", "0.00", "10.00"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DaylightSavingChange, ::testing::ValuesIn(TIME_ZONES),
+                         [](const ::testing::TestParamInfo<const char*>& tested) { return zone_name(tested.param); });
+
+// The rule written out a second way, step by step through the public
+// operations, to check the summary against on random shifts.
 EmployeeHoursSummary reference_summary(const std::vector<PunchRow>& rows) {
   std::vector<std::string> order;
   for (const PunchRow& r : rows) {

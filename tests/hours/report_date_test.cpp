@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 namespace {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
+#include "error/value_error.h"
+#include "hours/case_name.h"
 #include "hours/date_time.h"
 #include "hours/shift_times.h"
-#include "hours/value_error.h"
 
 namespace punchtally {
 namespace {
@@ -24,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DayTextCase{"3/7/2024", "Thu 03/07/24"}, DayTextCase{"03/07/2024", "Thu 03/07/24"},
                       DayTextCase{"3/ 7/2024", "Thu 03/07/24"}, DayTextCase{"12/31/1999", "Fri 12/31/99"},
                       DayTextCase{"2/29/2024", "Thu 02/29/24"}, DayTextCase{"1/1/2000", "Sat 01/01/00"},
-                      DayTextCase{"10/10/2068", "Wed 10/10/68"}));
+                      DayTextCase{"10/10/2068", "Wed 10/10/68"}),
+    [](const ::testing::TestParamInfo<DayTextCase>& tested) { return case_name(tested.param.date_text); });
 
 class FmtMmddyyRefuses : public ::testing::TestWithParam<const char*> {};
 
@@ -41,7 +44,8 @@ TEST_P(FmtMmddyyRefuses, WithAMessageQuotingTheText) {
 INSTANTIATE_TEST_SUITE_P(Texts, FmtMmddyyRefuses,
                          ::testing::Values("3/7/24", "3/7/2024 ", " 3/7/2024", "2/30/2024", "2/29/2023", "13/1/2024",
                                            "0/1/2024", "3/0/2024", "3/32/2024", "3/07/20245", "3-7-2024", "3/ 07/2024",
-                                           "1/1/0000", ""));
+                                           "1/1/0000", ""),
+                         [](const ::testing::TestParamInfo<const char*>& tested) { return case_name(tested.param); });
 
 DateTime at(int y, unsigned mo, unsigned d, int h, int mi = 0) { return make_date_time(y, mo, d, h, mi); }
 
@@ -76,7 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ShiftCase{"Fri 12/31/99", "11:00 PM", "1:00 AM", at(1999, 12, 31, 23), at(2000, 1, 1, 1)},
                       // The texts are read as joined with one blank, wherever the pieces fall.
                       ShiftCase{"Thu 03/07/24 9:00", "PM", "PM", at(2024, 3, 7, 21), at(2024, 3, 8, 21)},
-                      ShiftCase{"Thu", "3/7/24 9:00 PM", "3/8/24 1:00 AM", at(2024, 3, 7, 21), at(2024, 3, 8, 1)}));
+                      ShiftCase{"Thu", "3/7/24 9:00 PM", "3/8/24 1:00 AM", at(2024, 3, 7, 21), at(2024, 3, 8, 1)}),
+    [](const ::testing::TestParamInfo<ShiftCase>& tested) {
+      return case_name(std::string(tested.param.day) + "|" + tested.param.begin + "|" + tested.param.end);
+    });
 
 TEST(ParseShift, ClockedLengthIsExactSeconds) {
   const auto [start, end] = parse_shift_datetimes("thu  3/7/24", "09:05 pm", "1:30 am");
@@ -129,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadShiftCase{"Thu 0/07/24", "9:00 PM", "month"}, BadShiftCase{"Thu 3/32/24", "9:00 PM", "day of month"},
         BadShiftCase{"Thu 3/0/24", "9:00 PM", "day of month"}, BadShiftCase{"Thu 3/ 07/24", "9:00 PM", "day of month"},
         BadShiftCase{"Thu 3/7/4", "9:00 PM", "year"}, BadShiftCase{"Thu 02/30/24", "9:00 PM", "does not exist"},
-        BadShiftCase{"Fri 02/29/23", "9:00 PM", "does not exist"}, BadShiftCase{"", "9:00 PM", "weekday"}));
+        BadShiftCase{"Fri 02/29/23", "9:00 PM", "does not exist"}, BadShiftCase{"", "9:00 PM", "weekday"}),
+    [](const ::testing::TestParamInfo<BadShiftCase>& tested) {
+      return case_name(std::string(tested.param.day) + "|" + tested.param.clock);
+    });
 
 }  // namespace
 }  // namespace punchtally
@@ -137,15 +147,36 @@ INSTANTIATE_TEST_SUITE_P(
 namespace punchtally {
 namespace {
 
-TEST(MakeDateTime, BuildsFromCalendarFieldsAndRefusesWhatDoesNotExist) {
+TEST(MakeDateTime, BuildsFromCalendarFields) {
   EXPECT_EQ(make_date_time(2024, 2, 29, 23, 59, 59) + std::chrono::seconds{1}, make_date_time(2024, 3, 1));
-  EXPECT_THROW(make_date_time(2024, 2, 30), ValueError);
-  EXPECT_THROW(make_date_time(2023, 2, 29), ValueError);
-  EXPECT_THROW(make_date_time(2024, 259, 1), ValueError);  // 259 would wrap to March in 8 bits
-  EXPECT_THROW(make_date_time(2024, 3, 263), ValueError);
-  EXPECT_THROW(make_date_time(2024, 3, 7, 24), ValueError);
-  EXPECT_THROW(make_date_time(2024, 3, 7, 12, 60), ValueError);
 }
+
+struct CalendarCase {
+  const char* name;
+  int year;
+  unsigned month;
+  unsigned day;
+  int hour;
+  int minute;
+};
+
+void PrintTo(const CalendarCase& c, std::ostream* out) { *out << c.name; }
+
+class MakeDateTimeRefuses : public ::testing::TestWithParam<CalendarCase> {};
+
+TEST_P(MakeDateTimeRefuses, WhatDoesNotExist) {
+  const CalendarCase& c = GetParam();
+  EXPECT_THROW(make_date_time(c.year, c.month, c.day, c.hour, c.minute), ValueError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MakeDateTimeRefuses,
+    ::testing::Values(CalendarCase{"February30", 2024, 2, 30, 0, 0},
+                      CalendarCase{"February29OfACommonYear", 2023, 2, 29, 0, 0},
+                      // 259 and 263 would wrap to March and to the 7th in 8 bits.
+                      CalendarCase{"Month259", 2024, 259, 1, 0, 0}, CalendarCase{"Day263", 2024, 3, 263, 0, 0},
+                      CalendarCase{"Hour24", 2024, 3, 7, 24, 0}, CalendarCase{"Minute60", 2024, 3, 7, 12, 60}),
+    [](const ::testing::TestParamInfo<CalendarCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace punchtally

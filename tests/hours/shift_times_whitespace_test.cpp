@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "error/value_error.h"
 #include "hours/employee_hours.h"
 #include "hours/shift_times.h"
-#include "hours/value_error.h"
 #include "listed_characters.h"
 
 namespace punchtally {

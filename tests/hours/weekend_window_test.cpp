@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "hours/case_name.h"
 #include "hours/date_time.h"
 #include "hours/shift_segments.h"
 #include "hours/weekend_window.h"
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  WeekendWindow{make_date_time(2024, 3, 1, 16), make_date_time(2024, 3, 4, 7)}, true},
                       WindowCase{make_date_time(1969, 12, 29, 6),
                                  WeekendWindow{make_date_time(1969, 12, 26, 16), make_date_time(1969, 12, 29, 7)},
-                                 true}));
+                                 true}),
+    [](const ::testing::TestParamInfo<WindowCase>& tested) { return case_name(tested.param.moment); });
 
 struct SplitCase {
   DateTime start;
@@ -89,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {march(8, 16), march(11, 7)},
                    {march(11, 7), march(15, 16)},
                    {march(15, 16), march(18, 7)}},
-                  {false, true, false, true}}));
+                  {false, true, false, true}}),
+    [](const ::testing::TestParamInfo<SplitCase>& tested) {
+      return case_name(tested.param.start) + "_to_" + case_name(tested.param.end);
+    });
 
 }  // namespace
 }  // namespace punchtally

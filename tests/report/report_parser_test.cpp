@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 namespace {

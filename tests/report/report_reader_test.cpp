@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "error/value_error.h"
 #include "hours/shift_times.h"
-#include "hours/value_error.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_fields.h"
 #include "report/report_parser.h"

@@ -2,46 +2,61 @@
 
 #include <gtest/gtest.h>
 
-#include "webdriver/command_table.h"
-#include "webdriver/errors.h"
+#include <ostream>
+#include <string>
 
 namespace punchtally::webdriver {
 namespace {
 
-TEST(CssString, EscapesQuotesBackslashesAndControlCharacters) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"floatingInput", R"("floatingInput")"},
-      {"", R"("")"},
-      {R"(a"b)", R"("a\"b")"},
-      {R"(back\slash)", R"("back\\slash")"},
-      {"line\nbreak", "\"line\\a break\""},
-      {std::string("nul\0x", 5), "\"nul\xEF\xBF\xBDx\""},
-      {"caf\xC3\xA9 #1.x", "\"caf\xC3\xA9 #1.x\""},
-  };
-  for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(css_string(text), expected);
-  }
+struct CssStringCase {
+  const char* name;
+  std::string text;
+  std::string expected;
+};
+
+void PrintTo(const CssStringCase& c, std::ostream* out) { *out << c.name; }
+
+class CssString : public testing::TestWithParam<CssStringCase> {};
+
+TEST_P(CssString, EscapesQuotesBackslashesAndControlCharacters) {
+  EXPECT_EQ(css_string(GetParam().text), GetParam().expected);
 }
 
-TEST(LocatorStrategy, GivesTheW3CStrategyOfEachLocator) {
-  const std::pair<Locator, nlohmann::json> cases[] = {
-      {by_id("floatingPassword"), {{"using", "css selector"}, {"value", R"([id="floatingPassword"])"}}},
-      {by_tag_name("body"), {{"using", "tag name"}, {"value", "body"}}},
-      {by_css("form input"), {{"using", "css selector"}, {"value", "form input"}}},
-      {by_xpath("//button[contains(.,'Next')]"), {{"using", "xpath"}, {"value", "//button[contains(.,'Next')]"}}},
-  };
-  for (const auto& [locator, expected] : cases) {
-    EXPECT_EQ(locator_strategy(locator), expected);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Texts, CssString,
+                         testing::Values(CssStringCase{"Plain", "floatingInput", R"("floatingInput")"},
+                                         CssStringCase{"Empty", "", R"("")"},
+                                         CssStringCase{"Quote", R"(a"b)", R"("a\"b")"},
+                                         CssStringCase{"Backslash", R"(back\slash)", R"("back\\slash")"},
+                                         CssStringCase{"LineBreak", "line\nbreak", "\"line\\a break\""},
+                                         CssStringCase{"Nul", std::string("nul\0x", 5), "\"nul\xEF\xBF\xBDx\""},
+                                         CssStringCase{"NonAscii", "caf\xC3\xA9 #1.x", "\"caf\xC3\xA9 #1.x\""}),
+                         [](const testing::TestParamInfo<CssStringCase>& tested) {
+                           return std::string(tested.param.name);
+                         });
 
-TEST(CommandTable, FillsTheRoutePlaceholders) {
-  EXPECT_EQ(command_path(find_command("Find Elements From Element"), "s1", {"e7"}), "/session/s1/element/e7/elements");
-  EXPECT_EQ(find_command("Is Element Displayed").method, "GET");
-  EXPECT_EQ(find_command("Delete Session").method, "DELETE");
-  EXPECT_THROW(command_path(find_command("Element Click"), "s1", {}), WebDriverError);
-  EXPECT_THROW(find_command("Get Cookies Of Another Kind"), WebDriverError);
-}
+struct StrategyCase {
+  const char* name;
+  Locator locator;
+  nlohmann::json expected;
+};
+
+void PrintTo(const StrategyCase& c, std::ostream* out) { *out << c.name; }
+
+class LocatorStrategy : public testing::TestWithParam<StrategyCase> {};
+
+TEST_P(LocatorStrategy, GivesTheW3CStrategy) { EXPECT_EQ(locator_strategy(GetParam().locator), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locators, LocatorStrategy,
+    testing::Values(StrategyCase{"Id",
+                                 by_id("floatingPassword"),
+                                 {{"using", "css selector"}, {"value", R"([id="floatingPassword"])"}}},
+                    StrategyCase{"TagName", by_tag_name("body"), {{"using", "tag name"}, {"value", "body"}}},
+                    StrategyCase{"Css", by_css("form input"), {{"using", "css selector"}, {"value", "form input"}}},
+                    StrategyCase{"XPath",
+                                 by_xpath("//button[contains(.,'Next')]"),
+                                 {{"using", "xpath"}, {"value", "//button[contains(.,'Next')]"}}}),
+    [](const testing::TestParamInfo<StrategyCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace punchtally::webdriver

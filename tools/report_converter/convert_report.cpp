@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "document/export_to_word.h"
+#include "error/value_error.h"
 #include "hours/punch_row.h"
 #include "hours/report_date.h"
 #include "hours/shift_times.h"
-#include "hours/value_error.h"
 #include "report/report_parser.h"
 #include "report_input.h"
 #include "text/month_day_year.h"

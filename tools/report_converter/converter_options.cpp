@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "hours/value_error.h"
+#include "error/value_error.h"
 
 namespace punchtally {
 

@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 
-#include "hours/value_error.h"
+#include "error/value_error.h"
+#include "report/report_error.h"
 #include "report/report_lines.h"
 #include "text/utf8.h"
 
@@ -56,7 +56,7 @@ ReportInput::ReportInput(const std::string& path) : path_(path) {
   }
   name_ = path;
   owned_.reset(std::fopen(path.c_str(), "rb"));
-  if (!owned_) throw std::runtime_error("Cannot read report " + path + ": " + std::strerror(errno));
+  if (!owned_) throw ReportError("Cannot read report " + path + ": " + std::strerror(errno));
   file_ = owned_.get();
 }
 
@@ -80,7 +80,7 @@ void ReportInput::for_each_line(const std::function<void(std::string_view, std::
   for (;;) {
     const std::size_t got = std::fread(buffer.get() + pending, 1, PIECE_SIZE, file_);
     if (got == 0 && std::ferror(file_)) {
-      throw std::runtime_error("Cannot read report " + name_ + ": " + std::strerror(errno));
+      throw ReportError("Cannot read report " + name_ + ": " + std::strerror(errno));
     }
     const bool at_end = got == 0;
     std::string_view text(buffer.get(), pending + got);
@@ -114,10 +114,8 @@ std::optional<std::string> ReportInput::reread_line(std::size_t number) const {
       if (line_number == number && !found) found = std::string(line);
     });
     return found;
-  } catch (const std::runtime_error&) {
+  } catch (const Error&) {
     // The message that asked for the line is worth more than why it is gone.
-    return std::nullopt;
-  } catch (const ValueError&) {
     return std::nullopt;
   }
 }

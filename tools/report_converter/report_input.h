@@ -18,7 +18,7 @@ constexpr std::size_t REPORT_LINE_LIMIT = std::size_t{1} << 20;
 // stays bounded whatever the input.
 class ReportInput {
  public:
-  // Raises std::runtime_error when the file cannot be opened.
+  // Raises ReportError when the file cannot be opened.
   explicit ReportInput(const std::string& path);
 
   // The report as messages name it.
@@ -28,7 +28,7 @@ class ReportInput {
   std::size_t size_hint() const;
 
   // Calls visit(line, number) for each report line (split_report_lines) with
-  // its line number. Raises std::runtime_error when the text cannot be read,
+  // its line number. Raises ReportError when the text cannot be read,
   // ValueError when it is not valid UTF-8 or holds a line longer than
   // REPORT_LINE_LIMIT.
   void for_each_line(const std::function<void(std::string_view, std::size_t)>& visit);

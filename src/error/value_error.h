@@ -1,14 +1,14 @@
 #pragma once
 
-#include <stdexcept>
+#include "error/error.h"
 
 namespace punchtally {
 
 // Bad input: a text that does not fit its form, a date that does not exist, or
 // a figure that cannot be represented. The message names the problem.
-class ValueError : public std::invalid_argument {
+class ValueError : public Error {
  public:
-  using std::invalid_argument::invalid_argument;
+  using Error::Error;
 };
 
 }  // namespace punchtally
