@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
-# build (warnings are errors) and an AddressSanitizer + UndefinedBehaviorSanitizer
-# build with clang, which also runs the parser's fuzz target for a bounded time.
+# build (warnings are errors; the style is checked with clang-format and
+# clang-tidy) and an AddressSanitizer + UndefinedBehaviorSanitizer build with
+# clang, which also runs the parser's fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,7 @@ export CTEST_OUTPUT_ON_FAILURE=1
 echo "== normal build =="
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUNCHTALLY_WERROR=ON
 cmake --build build/release -j "$JOBS"
+bash scripts/check-style.sh build/release
 ctest --test-dir build/release -j "$JOBS" --timeout 600
 
 echo "== sanitizer build (ASan + UBSan) =="
