@@ -23,7 +23,7 @@ void PayrollApp::start_login() {
 }
 
 void PayrollApp::start_open_report() {
-  if (!rosnet->driver()) {
+  if (!rosnet->has_browser()) {
     dialogs_(DialogKind::Error, "No Browser", "Log in first.");
     return;
   }
@@ -63,7 +63,7 @@ void PayrollApp::open_report_worker() const {
 void PayrollApp::close_browser_worker() const { rosnet->close_browser(); }
 
 void PayrollApp::export_worker() const {
-  if (!rosnet->driver()) throw std::runtime_error("Browser is not open. Log in first.");
+  if (!rosnet->has_browser()) throw std::runtime_error("Browser is not open. Log in first.");
   rosnet->focus_existing_report_tab_or_open();
   rosnet->fill_report_dates_and_run(trimmed(start_date_var), trimmed(end_date_var));
   const std::vector<PunchRow> rows = rosnet->scrape_visible_table();

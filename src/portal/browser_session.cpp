@@ -27,6 +27,8 @@ bool RosnetAutomation::session_is_alive() const {
   }
 }
 
+bool RosnetAutomation::has_browser() const { return state()->driver != nullptr; }
+
 void RosnetAutomation::ensure_browser(BrowserMode mode) {
   const auto current = state();
   if (current->driver) {

@@ -91,7 +91,7 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
 
   app.close_button->click();
   ASSERT_TRUE(window.wait_idle());
-  EXPECT_FALSE(app.rosnet->driver());
+  EXPECT_FALSE(app.rosnet->has_browser());
   EXPECT_EQ(window.dialogs.size(), 4u);
 }
 

@@ -37,7 +37,7 @@ class WindowUnderTest {
   ~WindowUnderTest() {
     // A task still running uses the PayrollApp; wait for it before it goes.
     if (!QTest::qWaitFor([] { return unfinished_task_threads() == 0; }, 60000)) ADD_FAILURE() << "a task did not end";
-    if (app.rosnet->driver()) app.rosnet->close_browser();
+    if (app.rosnet->has_browser()) app.rosnet->close_browser();
     delete root.data();
   }
 

@@ -107,7 +107,10 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
     response.set_content(invalid_dates_page(start_text, end_text), HTML);
     return;
   }
-  response.set_content(result_page(report_, *start, *end, result_variant->mode != ResultMode::NoHeader), HTML);
+  const ResultLayout layout = result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
+                              : result_variant->mode == ResultMode::Table  ? ResultLayout::Table
+                                                                           : ResultLayout::Lines;
+  response.set_content(result_page(report_, *start, *end, layout), HTML);
 }
 
 bool PortalSite::signed_in(const httplib::Request& request, httplib::Response& response) const {

@@ -62,12 +62,13 @@ std::optional<SubmitVariant> parse_submit_variant(std::string_view name) {
 }
 
 std::optional<ResultVariant> parse_result_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, ResultMode>, 5> names{{
+  static constexpr std::array<std::pair<std::string_view, ResultMode>, 6> names{{
       {"", ResultMode::SameTab},
       {"same-tab", ResultMode::SameTab},
       {"new-tab", ResultMode::NewTab},
       {"close-tab", ResultMode::CloseTab},
       {"no-header", ResultMode::NoHeader},
+      {"table", ResultMode::Table},
   }};
   if (auto mode = look_up(names, name)) return ResultVariant{*mode, 0};
 
