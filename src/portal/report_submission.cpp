@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "browser_not_open.h"
 #include "page_scripts.h"
 #include "portal_navigation.h"
 #include "punchtally/build_constants.h"
@@ -121,13 +120,13 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
 bool RosnetAutomation::_click_run_button(const std::optional<webdriver::Element>& start_input,
                                          const std::optional<webdriver::Element>& end_input) {
   const auto driver = require_driver();
-  return submit_enclosing_form(start_input, end_input) || click_nearby_button(start_input, end_input) ||
-         click_page_wide_button(driver);
+  return submit_enclosing_form(*driver, start_input, end_input) ||
+         click_nearby_button(*driver, start_input, end_input) || click_page_wide_button(driver);
 }
 
-bool RosnetAutomation::submit_enclosing_form(const std::optional<webdriver::Element>& start_input,
+bool RosnetAutomation::submit_enclosing_form(webdriver::Session& driver,
+                                             const std::optional<webdriver::Element>& start_input,
                                              const std::optional<webdriver::Element>& end_input) {
-  const auto driver = require_driver();
   const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
   for (const NamedField& field : fields) {
     if (!field.element) {
@@ -135,7 +134,7 @@ bool RosnetAutomation::submit_enclosing_form(const std::optional<webdriver::Elem
     }
     try {
       const nlohmann::json submitted =
-          driver->execute_script(page_scripts::SUBMIT_FORM_OF_FIELD, nlohmann::json::array({field.element->to_json()}));
+          driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD, nlohmann::json::array({field.element->to_json()}));
       if (submitted != true) {
         continue;
       }
@@ -149,9 +148,9 @@ bool RosnetAutomation::submit_enclosing_form(const std::optional<webdriver::Elem
   return false;
 }
 
-bool RosnetAutomation::click_nearby_button(const std::optional<webdriver::Element>& start_input,
+bool RosnetAutomation::click_nearby_button(webdriver::Session& driver,
+                                           const std::optional<webdriver::Element>& start_input,
                                            const std::optional<webdriver::Element>& end_input) {
-  const auto driver = require_driver();
   const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
   for (const NamedField& field : fields) {
     if (!field.element) {
@@ -164,7 +163,7 @@ bool RosnetAutomation::click_nearby_button(const std::optional<webdriver::Elemen
         if (!button.is_displayed() || !button.is_enabled()) {
           continue;
         }
-        driver->execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({button.to_json()}));
+        driver.execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({button.to_json()}));
         button.click();
         log(std::string("Clicked nearby report button from ") + field.name + " field: " + candidate);
         return true;

@@ -147,9 +147,10 @@ class RosnetAutomation {
   bool _submit_with_enter(const webdriver::Element& end_input);
   bool _blur_and_click_run(const std::optional<webdriver::Element>& start_input,
                            const std::optional<webdriver::Element>& end_input);
-  bool submit_enclosing_form(const std::optional<webdriver::Element>& start_input,
+  // The three phases of _click_run_button, each true once it has acted.
+  bool submit_enclosing_form(webdriver::Session& driver, const std::optional<webdriver::Element>& start_input,
                              const std::optional<webdriver::Element>& end_input);
-  bool click_nearby_button(const std::optional<webdriver::Element>& start_input,
+  bool click_nearby_button(webdriver::Session& driver, const std::optional<webdriver::Element>& start_input,
                            const std::optional<webdriver::Element>& end_input);
   bool click_page_wide_button(const std::shared_ptr<webdriver::Session>& driver);
 

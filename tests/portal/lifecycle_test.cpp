@@ -170,8 +170,14 @@ TEST_F(BrowserLifecycle, ALaterCandidateDoesTheNextStepWhenAnEarlierOneIsHiddenO
 TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
   RosnetAutomation& rosnet = automation();
   const std::string wrong_password = "not-the-demo-password";
-  EXPECT_THROW(rosnet.login(std::string(test_support::DEMO_USER), wrong_password, BrowserMode::Headless),
-               webdriver::TimeoutError);
+  try {
+    rosnet.login(std::string(test_support::DEMO_USER), wrong_password, BrowserMode::Headless);
+    ADD_FAILURE() << "signed in with a wrong password";
+  } catch (const webdriver::TimeoutError& error) {
+    EXPECT_STREQ(error.what(),
+                 "The portal still shows its sign-in page 40 s after signing in, so the user name or password was "
+                 "probably not accepted. Check them and press \"1) Login\" again.");
+  }
   const auto lines = log_.take();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Waiting for login to complete...");

@@ -1,6 +1,6 @@
-// Sign-in failures that a preparer meets: a portal that cannot be reached
-// and a password the portal does not accept. Each message says what is wrong
-// and what to do, and keeps the error's family.
+// A portal that cannot be reached: the message says what is wrong and what
+// to do, and keeps the error's family. (A wrong password is a life-cycle test,
+// since it waits out the sign-in.)
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -48,26 +48,6 @@ TEST(SignInFailure, AnUnreachablePortalIsNamedWithTheReason) {
   }
   EXPECT_EQ(log, std::vector<std::string>{"Opening ROSNET portal..."});
   EXPECT_TRUE(automation.session_is_alive()) << "the browser stays open for another try";
-  automation.close_browser();
-}
-
-TEST(SignInFailure, AWrongPasswordSaysTheSignInWasProbablyRefused) {
-  test_support::StandInPortal portal;
-  std::vector<std::string> log;
-  RosnetAutomation automation([&log](const std::string& line) { log.push_back(line); },
-                              test_support::stand_in_portal_addresses(portal));
-  const auto started = std::chrono::steady_clock::now();
-  try {
-    automation.login(std::string(test_support::DEMO_USER), "not-the-password", BrowserMode::Headless);
-    ADD_FAILURE() << "signed in with a wrong password";
-  } catch (const webdriver::TimeoutError& error) {
-    EXPECT_STREQ(error.what(),
-                 "The portal still shows its sign-in page 40 s after signing in, so the user name or password was "
-                 "probably not accepted. Check them and press \"1) Login\" again.");
-  }
-  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(40));
-  ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.back(), "Waiting for login to complete...");
   automation.close_browser();
 }
 
