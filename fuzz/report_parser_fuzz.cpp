@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "hours/value_error.h"
-#include "portal/punch_line_grammar.h"
-#include "portal/report_characters.h"
-#include "portal/report_lines.h"
-#include "portal/report_parser.h"
+#include "report/punch_line_grammar.h"
+#include "report/report_lines.h"
+#include "report/report_parser.h"
+#include "text/whitespace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -30,6 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A line with a day field always reads without one too, and every reading
     // has a comma in its name and a trimmed name and job.
     if (with_day && !without_day) __builtin_trap();
+    // The one-scan reading is the reading with a day field when there is one.
+    const auto preferred = punchtally::match_punch_line(line);
+    if (preferred.has_value() != without_day.has_value()) __builtin_trap();
+    if (preferred && preferred->day != (with_day ? with_day->day : std::string_view{})) __builtin_trap();
     for (const auto& fields : {with_day, without_day}) {
       if (!fields) continue;
       if (fields->employee_name.find(',') == std::string_view::npos ||

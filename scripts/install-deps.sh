@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project builds, tests or runs with.
+# With --docs, also what scripts/make-doc-images.sh needs to remake the
+# README's pictures, which building and testing do not: LibreOffice and poppler
+# to render the .docx, and the X screenshot tools.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -13,6 +16,17 @@ PACKAGES=(
   python3-docx unzip xvfb xauth x11-utils xdotool libx11-dev
   procps
 )
+
+DOC_PACKAGES=(x11-apps netpbm poppler-utils libreoffice-writer-nogui)
+
+case "${1:-}" in
+  "") ;;
+  --docs) PACKAGES+=("${DOC_PACKAGES[@]}") ;;
+  *)
+    echo "usage: $0 [--docs]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,23 +1,13 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures: the window after an export from the demo
 # portal, and the first page of the summary document that export wrote.
-# For the documentation only: it installs LibreOffice and poppler (to render
-# the .docx) and the X screenshot tools, which building and testing do not need.
+# For the documentation only: it installs the packages that install-deps.sh
+# keeps for it (LibreOffice, poppler and the X screenshot tools).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ -z "${PUNCHTALLY_DOC_IMAGES_DISPLAY:-}" ]; then
-  bash scripts/install-deps.sh
-  missing=()
-  for p in x11-apps netpbm poppler-utils libreoffice-writer-nogui; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=600 \
-      --no-install-recommends "${missing[@]}"
-  fi
+  bash scripts/install-deps.sh --docs
   cmake -S . -B build/docs -G Ninja -DCMAKE_BUILD_TYPE=Release -DPUNCHTALLY_PORTAL_PORT=18790 \
     -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium -DPUNCHTALLY_BUILD_TESTS=OFF -DPUNCHTALLY_BUILD_BENCH=OFF
   cmake --build build/docs -j "$(nproc)" --target punchtally punchtally-portal
@@ -34,9 +24,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-build/docs/tools/portal_server/punchtally-portal --port 18790 > "$home/portal.out" &
+build/docs/tools/portal_server/punchtally-portal --port 18790 > "$home/portal.out" 2>&1 &
 portal_pid=$!
-until grep -q Listening "$home/portal.out"; do sleep 0.05; done
+# The portal says when it listens; give it 30 seconds, and stop at once if it
+# has ended instead.
+portal_ready() {
+  for _ in $(seq 1 600); do
+    grep -q Listening "$home/portal.out" && return 0
+    kill -0 "$portal_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "the stand-in portal did not start:" >&2
+  cat "$home/portal.out" >&2
+  return 1
+}
+portal_ready
 
 find_window() {
   for _ in $(seq 1 1200); do

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "portal/punch_line_grammar.h"
-#include "portal/report_lines.h"
-#include "portal/report_parser.h"
 #include "realistic_report.h"
+#include "report/punch_line_grammar.h"
+#include "report/report_lines.h"
+#include "report/report_parser.h"
 
 namespace punchtally {
 namespace {

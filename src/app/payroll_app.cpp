@@ -1,7 +1,7 @@
 #include "app/payroll_app.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <functional>
 
-#include "app/close_hook.h"
 #include "app/sized_widgets.h"
 #include "app/widget_binding.h"
 #include "punchtally/build_constants.h"
@@ -39,6 +39,8 @@ struct Padding {
   int bottom;
 };
 
+constexpr Padding CELL{6, 6, 6};
+
 // The grid itself has no spacing: each cell is a box whose margins are the
 // widget's own padding, so rows can be spaced unevenly. A widget added without
 // alignment fills the cell across; one with alignment keeps its natural size.
@@ -50,58 +52,23 @@ QBoxLayout* padded(QWidget* widget, Padding padding, Qt::Alignment alignment = {
   return box;
 }
 
-}  // namespace
-
-const std::string& default_output() {
-  static const std::string path = QDir(QDir::homePath()).filePath("employee_punch_report.docx").toStdString();
-  return path;
-}
-
-PayrollApp::PayrollApp(QWidget* window, PortalAddresses addresses, DialogSink dialogs)
-    : root(window),
-      username_var(DEFAULT_USERNAME),
-      output_var(default_output()),
-      headless_var(false),
-      gate_(std::make_shared<UiGate>(UiGate{this})),
-      dialogs_(dialogs ? std::move(dialogs) : message_boxes(window)) {
-  root->setWindowTitle(QString::fromUtf8(APP_TITLE));
-  root->resize(860, 620);
-  // The sink holds the gate rather than this object: the automation may
-  // outlive the window in the hands of a task.
-  rosnet = std::make_shared<RosnetAutomation>(
-      [gate = std::weak_ptr(gate_)](const std::string& message) {
-        post(gate, [message](PayrollApp& app) { app.log(message); });
-      },
-      std::move(addresses));
-  build_ui();
-  root->installEventFilter(new CloseHook([this] { on_close_window(); }, root));
-}
-
-void PayrollApp::build_ui() {
-  auto* outer = new QHBoxLayout(root);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* frame = new QWidget(root);
-  outer->addWidget(frame);
-
-  auto* grid = new QGridLayout(frame);
-  grid->setContentsMargins(12, 12, 12, 12);
-  grid->setSpacing(0);
-
-  const Padding cell{6, 6, 6};
+// Rows 0 to 5: the labelled entries, "Browse" beside the output file, and the
+// check box.
+void add_inputs(QGridLayout& grid, QWidget* frame, WindowInputs& inputs, const std::function<void()>& browse) {
   const struct {
     const char* label;
     ValueHolder<std::string>& holder;
     bool masked;
   } entries[] = {
-      {"ROSNET Username", username_var, false},
-      {"ROSNET Password", password_var, true},
-      {"Start Date (MM-DD-YYYY)", start_date_var, false},
-      {"End Date (MM-DD-YYYY)", end_date_var, false},
-      {"Output File", output_var, false},
+      {"ROSNET Username", inputs.username_var, false},
+      {"ROSNET Password", inputs.password_var, true},
+      {"Start Date (MM-DD-YYYY)", inputs.start_date_var, false},
+      {"End Date (MM-DD-YYYY)", inputs.end_date_var, false},
+      {"Output File", inputs.output_var, false},
   };
   int row = 0;
   for (const auto& entry_row : entries) {
-    grid->addLayout(padded(new QLabel(entry_row.label, frame), cell, Qt::AlignLeft), row, 0);
+    grid.addLayout(padded(new QLabel(entry_row.label, frame), CELL, Qt::AlignLeft), row, 0);
     auto* entry = new CharWidthEntry(ENTRY_CHARACTERS, frame);
     if (entry_row.masked) {
       auto* style = new StarPasswordStyle;
@@ -110,59 +77,118 @@ void PayrollApp::build_ui() {
       entry->setEchoMode(QLineEdit::Password);
     }
     bind_holder(entry, entry_row.holder);
-    grid->addLayout(padded(entry, cell), row, 1);
+    grid.addLayout(padded(entry, CELL), row, 1);
     ++row;
   }
 
-  auto* browse = new QPushButton("Browse", frame);
-  QObject::connect(browse, &QPushButton::clicked, [this] { pick_output(); });
-  grid->addLayout(padded(browse, cell, Qt::AlignCenter), 4, 2);
+  auto* browse_button = new QPushButton("Browse", frame);
+  QObject::connect(browse_button, &QPushButton::clicked, browse);
+  grid.addLayout(padded(browse_button, CELL, Qt::AlignCenter), 4, 2);
 
   auto* headless = new QCheckBox("Run headless", frame);
-  bind_holder(headless, headless_var);
-  grid->addLayout(padded(headless, cell, Qt::AlignLeft), 5, 1);
+  bind_holder(headless, inputs.headless_var);
+  grid.addLayout(padded(headless, CELL, Qt::AlignLeft), 5, 1);
+}
 
+struct Action {
+  const char* text;
+  std::function<void()> run;
+};
+
+// Row 6: the action buttons side by side from the left.
+std::array<QPushButton*, 4> add_action_row(QGridLayout& grid, QWidget* frame, const std::array<Action, 4>& actions) {
   auto* button_row = new QWidget(frame);
   auto* buttons = new QHBoxLayout(button_row);
   buttons->setContentsMargins(0, 0, 0, 0);
   buttons->setSpacing(0);
-  const struct {
-    const char* text;
-    QPushButton*& member;
-    void (PayrollApp::*handler)();
-  } actions[] = {
-      {"1) Login", login_button, &PayrollApp::start_login},
-      {"2) Open Punch Report", open_report_button, &PayrollApp::start_open_report},
-      {"3) Run Export", run_export_button, &PayrollApp::start_run_export},
-      {"Close Browser", close_button, &PayrollApp::start_close_browser},
-  };
-  for (const auto& action : actions) {
-    action.member = new QPushButton(action.text, button_row);
-    QObject::connect(action.member, &QPushButton::clicked, [this, handler = action.handler] { (this->*handler)(); });
-    buttons->addLayout(padded(action.member, Padding{4, 0, 0}));
+  std::array<QPushButton*, 4> made{};
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    made[i] = new QPushButton(actions[i].text, button_row);
+    QObject::connect(made[i], &QPushButton::clicked, actions[i].run);
+    buttons->addLayout(padded(made[i], Padding{4, 0, 0}));
   }
   buttons->addStretch(1);
-  grid->addLayout(padded(button_row, Padding{6, 8, 8}), 6, 0, 1, 3);
+  grid.addLayout(padded(button_row, Padding{6, 8, 8}), 6, 0, 1, 3);
+  return made;
+}
 
+// Row 7: the help text. It fills the row across and wraps at word boundaries
+// there, so that no word of its longest line is cut off at the window's
+// default width or a narrower one.
+void add_help(QGridLayout& grid, QWidget* frame) {
   auto* help = new QLabel(HELP_TEXT, frame);
   help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   help->setTextFormat(Qt::PlainText);
-  // Its longest line must not push the window past its width: at a narrower
-  // width the line is cut, not wrapped.
-  help->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  grid->addLayout(padded(help, Padding{6, 0, 8}, Qt::AlignLeft), 7, 0, 1, 3);
+  help->setWordWrap(true);
+  grid.addLayout(padded(help, Padding{6, 0, 8}), 7, 0, 1, 3);
+}
 
-  log_box = new LinesHighTextArea(LOG_LINES, frame);
+// Row 8: the log, the one part that grows taller with the window.
+QPlainTextEdit* add_log(QGridLayout& grid, QWidget* frame) {
+  auto* log_box = new LinesHighTextArea(LOG_LINES, frame);
   log_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   log_box->setWordWrapMode(QTextOption::WordWrap);
-  grid->addLayout(padded(log_box, cell), 8, 0, 1, 3);
+  grid.addLayout(padded(log_box, CELL), 8, 0, 1, 3);
+  return log_box;
+}
+
+}  // namespace
+
+const std::string& default_output() {
+  static const std::string path = QDir(QDir::homePath()).filePath("employee_punch_report.docx").toStdString();
+  return path;
+}
+
+PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs)
+    : inputs_(std::make_shared<WindowInputs>(DEFAULT_USERNAME, default_output())),
+      dialogs_(dialogs ? std::move(dialogs) : message_boxes(this)),
+      gate_(std::make_shared<UiGate>(UiHooks{
+          [this](const std::string& line) { log(line); },
+          [this](DialogKind kind, const std::string& title, const std::string& text) {
+            show_dialog(kind, title, text);
+          },
+          [this] { set_busy(false); },
+      })) {
+  setWindowTitle(QString::fromUtf8(APP_TITLE));
+  resize(860, 620);
+  // Closing the window ends its life; main ends the program on that.
+  setAttribute(Qt::WA_DeleteOnClose);
+  // The sink holds only a weak handle to the window: the automation may
+  // outlive it in the hands of a task.
+  rosnet_ = std::make_shared<RosnetAutomation>([ui = UiHandle(gate_)](const std::string& message) { ui.log(message); },
+                                               std::move(addresses));
+  build_ui();
+}
+
+PayrollApp::~PayrollApp() = default;
+
+void PayrollApp::build_ui() {
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* frame = new QWidget(this);
+  outer->addWidget(frame);
+
+  auto* grid = new QGridLayout(frame);
+  grid->setContentsMargins(12, 12, 12, 12);
+  grid->setSpacing(0);
+
+  add_inputs(*grid, frame, *inputs_, [this] { pick_output(); });
+  action_buttons_ = add_action_row(*grid, frame,
+                                   {{
+                                       {"1) Login", [this] { start_login(); }},
+                                       {"2) Open Punch Report", [this] { start_open_report(); }},
+                                       {"3) Run Export", [this] { start_run_export(); }},
+                                       {"Close Browser", [this] { start_close_browser(); }},
+                                   }});
+  add_help(*grid, frame);
+  log_box_ = add_log(*grid, frame);
 
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(8, 1);
 }
 
 void PayrollApp::pick_output() {
-  QFileDialog dialog(root);
+  QFileDialog dialog(this);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("docx");
   dialog.setNameFilter("Word document (*.docx)");
@@ -170,34 +196,32 @@ void PayrollApp::pick_output() {
   if (dialog.exec() != QDialog::Accepted) return;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return;
-  output_var.set(chosen.front().toStdString());
+  inputs_->output_var.set(chosen.front().toStdString());
 }
 
 void PayrollApp::log(const std::string& message) {
-  QTextCursor end(log_box->document());
+  QTextCursor end(log_box_->document());
   end.movePosition(QTextCursor::End);
   end.insertText(QString::fromStdString(message + "\n"));
-  log_box->verticalScrollBar()->setValue(log_box->verticalScrollBar()->maximum());
+  log_box_->verticalScrollBar()->setValue(log_box_->verticalScrollBar()->maximum());
 }
 
-void PayrollApp::threadsafe_log(const std::string& message) const {
-  post(gate_, [message](PayrollApp& app) { app.log(message); });
+void PayrollApp::threadsafe_log(const std::string& message) const { UiHandle(gate_).log(message); }
+
+void PayrollApp::show_dialog(DialogKind kind, const std::string& title, const std::string& text) {
+  dialogs_(kind, title, text);
 }
 
-void PayrollApp::post(const std::weak_ptr<UiGate>& gate, std::function<void(PayrollApp&)> call) {
-  // Posted to the application object rather than to a widget: it outlives
-  // every window, and a queued call to one receiver keeps posting order.
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [gate, call = std::move(call)] {
-        if (const auto open = gate.lock(); open && open->open) call(*open->app);
-      },
-      Qt::QueuedConnection);
-}
-
-void PayrollApp::post_dialog(DialogKind kind, std::string title, std::string text) const {
-  post(gate_,
-       [kind, title = std::move(title), text = std::move(text)](PayrollApp& app) { app.dialogs_(kind, title, text); });
+void PayrollApp::closeEvent(QCloseEvent* event) {
+  try {
+    rosnet_->close_browser();
+  } catch (...) {
+    // The window goes whatever happened to the browser.
+  }
+  gate_->close();
+  // Accepted, the window is hidden and, being deleted on close, destroyed
+  // once the event loop is free.
+  event->accept();
 }
 
 }  // namespace punchtally

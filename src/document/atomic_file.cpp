@@ -1,83 +1,86 @@
 #include "document/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <random>
 #include <stdexcept>
+#include <system_error>
+
+#include "document/save_target.h"
+#include "document/temporary_file.h"
 
 namespace punchtally {
 namespace {
 
-[[noreturn]] void fail(const std::string& path, int error_number) {
-  throw std::runtime_error("Cannot save '" + path + "': " + std::strerror(error_number));
-}
-
-// Opens a file of a fresh name in the target's folder; O_EXCL keeps it from
-// ever being someone else's file, and the mode lets the umask apply as for
-// any new file.
-int open_temporary(const std::filesystem::path& target, std::string& temporary_name) {
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  std::random_device entropy;
-  for (int attempt = 0;; ++attempt) {
-    // Built by appending: g++ 12 at -O3 reports a false overlap in a chain of +.
-    std::string name = ".";
-    name.append(target.filename().string()).append(".tmp-");
-    name.append(std::to_string(entropy())).append(std::to_string(entropy()));
-    temporary_name = (folder / name).string();
-    const int fd = ::open(temporary_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
+class Folder {
+ public:
+  explicit Folder(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (fd_ < 0) throw std::system_error(errno, std::generic_category());
   }
-}
+  ~Folder() { ::close(fd_); }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
 
-bool write_all(int fd, std::string_view bytes) {
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return false;
+      throw std::system_error(errno, std::generic_category());
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
 }
 
-// The new name is already in place; syncing its folder only hastens the
-// rename's own durability, so a folder that cannot be opened is not an error.
-void sync_folder(const std::filesystem::path& target) {
-  const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// Set before any byte is written, so that the content is never open to more
+// people than the old file was. Owner and group are kept as far as the
+// process may set them (root fully, others the group only among their own);
+// the rest is the process's, as for any file it makes. The bits come after
+// the owner, whose change clears the set-user-ID bit.
+void keep_access(int fd, const struct stat& old) {
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0) static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), old.st_gid));
+  // A file system without permission bits keeps the file's private
+  // creation mode, the safer of the two.
+  static_cast<void>(::fchmod(fd, old.st_mode & 07777));
 }
 
 }  // namespace
 
 void replace_file_atomically(const std::string& path, std::string_view bytes) {
-  const std::filesystem::path target(path);
-  std::string temporary_name;
-  const int fd = open_temporary(target, temporary_name);
-  if (fd < 0) fail(path, errno);
-
-  bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
-  int error_number = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error_number = errno;
+  const SaveTarget target = find_save_target(path);
+  const std::string where =
+      target.path == path ? "'" + path + "'" : "'" + path + "' (a link to '" + target.path.string() + "')";
+  const std::filesystem::path folder_path = target.path.parent_path().empty() ? "." : target.path.parent_path();
+  const std::string entry = target.path.filename().string();
+  try {
+    const Folder folder(folder_path);
+    remove_stale_temporary_files(folder.fd());
+    TemporaryFile file(folder.fd(), target.exists ? 0600 : 0666);
+    if (target.exists) keep_access(file.fd(), target.status);
+    write_all(file.fd(), bytes);
+    if (::fsync(file.fd()) != 0) throw std::system_error(errno, std::generic_category());
+    // What stands at the name may have changed while the file was written.
+    struct stat now {};
+    if (::fstatat(folder.fd(), entry.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(now.st_mode)) {
+      throw std::runtime_error("Cannot save " + where + ": it became " + file_kind(now.st_mode) +
+                               " during the save; nothing was replaced");
+    }
+    file.replace_entry(entry);
+    // The new name is already in place; syncing the folder only hastens the
+    // rename's own durability.
+    ::fsync(folder.fd());
+  } catch (const std::system_error& error) {
+    throw std::runtime_error("Cannot save " + where + ": " + std::strerror(error.code().value()));
   }
-  if (ok && ::rename(temporary_name.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error_number = errno;
-  }
-  if (!ok) {
-    ::unlink(temporary_name.c_str());
-    fail(path, error_number);
-  }
-  sync_folder(target);
 }
 
 }  // namespace punchtally

@@ -1,11 +1,14 @@
 #include "hours/shift_times.h"
 
-#include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "hours/quoted.h"
 #include "hours/value_error.h"
+#include "text/ascii.h"
+#include "text/month_day_year.h"
+#include "text/whitespace.h"
 
 namespace punchtally {
 
@@ -54,120 +57,76 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_nonzero_digit(char c) { return c >= '1' && c <= '9'; }
-constexpr char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-constexpr unsigned digit(char c) { return static_cast<unsigned>(c - '0'); }
+// The date of a day text (two-digit year), the long date that fmt_mmddyy
+// reads (four-digit year), and the numbers of a clock text.
+constexpr MonthDayYearForm SHIFT_DAY_FORM{
+    "/", {1, 2, 1, 12}, {1, 2, 1, 31}, {2, 2, 0, 99}, /*blank_before_one_digit_day=*/true, /*year_may_run_on=*/false};
+constexpr MonthDayYearForm LONG_DATE_FORM{
+    "/", {1, 2, 1, 12}, {1, 2, 1, 31}, {4, 4, 0, 9999}, /*blank_before_one_digit_day=*/true, /*year_may_run_on=*/false};
+constexpr NumberForm HOUR_FORM{1, 2, 1, 12};
+constexpr NumberForm MINUTES_FORM{1, 2, 0, 59};
 
 // A forward scanner over one text. Each read_* consumes its piece and returns
 // true, or leaves the position unspecified and returns false.
 struct Scanner {
-  const char* p;
-  const char* end;
+  std::string_view text;
+  std::size_t pos = 0;
 
-  bool at_end() const { return p == end; }
-  // A digit right after a number means the number ran past its range.
-  bool digit_next() const { return p != end && is_digit(*p); }
-  bool has(std::size_t n) const { return static_cast<std::size_t>(end - p) >= n; }
+  bool at_end() const { return pos == text.size(); }
 
   bool read_char(char c) {
-    if (p != end && *p == c) {
-      ++p;
+    if (pos < text.size() && text[pos] == c) {
+      ++pos;
       return true;
     }
     return false;
   }
 
-  // A run of one or more white-space characters.
+  // A run of one or more white-space characters, of the same class as the
+  // report's own white space: a no-break space before AM or PM is white space.
   bool read_space_run() {
-    if (p == end || !is_space(*p)) return false;
-    do ++p;
-    while (p != end && is_space(*p));
-    return true;
+    const std::size_t run = whitespace_run_at(text, pos);
+    pos += run;
+    return run != 0;
   }
 
-  // Month: 1[0-2] | 0[1-9] | [1-9]. The same form serves for the 12-hour clock.
-  bool read_1_to_12(unsigned& out) {
-    if (has(2) && p[0] == '1' && p[1] >= '0' && p[1] <= '2') {
-      out = 10 + digit(p[1]);
-      p += 2;
-      return true;
-    }
-    if (has(2) && p[0] == '0' && is_nonzero_digit(p[1])) {
-      out = digit(p[1]);
-      p += 2;
-      return true;
-    }
-    if (has(1) && is_nonzero_digit(p[0])) {
-      out = digit(p[0]);
-      p += 1;
-      return true;
-    }
-    return false;
+  void skip_space_run() { pos += whitespace_run_at(text, pos); }
+
+  bool read_number(const NumberForm& form, unsigned& out) {
+    const std::optional<unsigned> value = read_ascii_number(text, pos, form);
+    if (value) out = *value;
+    return value.has_value();
   }
 
-  // Day of month: 3[01] | [12][0-9] | 0[1-9] | [1-9] | " "[1-9].
-  bool read_day_of_month(unsigned& out) {
-    if (has(2) && p[0] == '3' && (p[1] == '0' || p[1] == '1')) {
-      out = 30 + digit(p[1]);
-      p += 2;
-      return true;
+  // Month/day/year of the form; returns nullptr or what does not fit.
+  const char* read_date(const MonthDayYearForm& form, MonthDayYear& out, const char* year_problem) {
+    const MonthDayYearReading reading = read_month_day_year(text.substr(pos), form);
+    if (!reading.date) {
+      switch (reading.failed_part) {
+        case MonthDayYearPart::month:
+          return "the month must be 1 to 12 in one or two digits";
+        case MonthDayYearPart::separator_after_month:
+          return "\"/\" must follow the month";
+        case MonthDayYearPart::day:
+          return "the day of month must be 1 to 31 in one or two digits";
+        case MonthDayYearPart::separator_after_day:
+          return "\"/\" must follow the day of month";
+        case MonthDayYearPart::year:
+          return year_problem;
+      }
     }
-    if (has(2) && (p[0] == '1' || p[0] == '2') && is_digit(p[1])) {
-      out = digit(p[0]) * 10 + digit(p[1]);
-      p += 2;
-      return true;
-    }
-    if (has(2) && (p[0] == '0' || p[0] == ' ') && is_nonzero_digit(p[1])) {
-      out = digit(p[1]);
-      p += 2;
-      return true;
-    }
-    if (has(1) && is_nonzero_digit(p[0])) {
-      out = digit(p[0]);
-      p += 1;
-      return true;
-    }
-    return false;
-  }
-
-  // Minutes: [0-5][0-9] | [0-9].
-  bool read_minutes(unsigned& out) {
-    if (has(2) && p[0] >= '0' && p[0] <= '5' && is_digit(p[1])) {
-      out = digit(p[0]) * 10 + digit(p[1]);
-      p += 2;
-      return true;
-    }
-    if (has(1) && is_digit(p[0])) {
-      out = digit(p[0]);
-      p += 1;
-      return true;
-    }
-    return false;
-  }
-
-  // Exactly n digits (n at most 4).
-  bool read_digits(int n, unsigned& out) {
-    if (!has(static_cast<std::size_t>(n))) return false;
-    unsigned v = 0;
-    for (int i = 0; i < n; ++i) {
-      if (!is_digit(p[i])) return false;
-      v = v * 10 + digit(p[i]);
-    }
-    out = v;
-    p += n;
-    return true;
+    out = *reading.date;
+    pos += out.length;
+    return nullptr;
   }
 
   // Mon, Tue, Wed, Thu, Fri, Sat or Sun, any letter case.
   bool read_weekday_abbreviation() {
-    static constexpr std::array<const char*, 7> kNames = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
-    if (!has(3)) return false;
-    const char a = lower(p[0]), b = lower(p[1]), c = lower(p[2]);
-    for (const char* name : kNames) {
-      if (a == name[0] && b == name[1] && c == name[2]) {
-        p += 3;
+    if (text.size() - pos < 3) return false;
+    const char a = lower_ascii(text[pos]), b = lower_ascii(text[pos + 1]), c = lower_ascii(text[pos + 2]);
+    for (const std::string_view weekday : WEEKDAY_ABBREVIATIONS) {
+      if (a == lower_ascii(weekday[0]) && b == weekday[1] && c == weekday[2]) {
+        pos += 3;
         return true;
       }
     }
@@ -176,11 +135,11 @@ struct Scanner {
 
   // AM or PM, any letter case; sets pm.
   bool read_meridiem(bool& pm) {
-    if (!has(2) || lower(p[1]) != 'm') return false;
-    const char a = lower(p[0]);
+    if (text.size() - pos < 2 || lower_ascii(text[pos + 1]) != 'm') return false;
+    const char a = lower_ascii(text[pos]);
     if (a != 'a' && a != 'p') return false;
     pm = a == 'p';
-    p += 2;
+    pos += 2;
     return true;
   }
 };
@@ -191,31 +150,28 @@ constexpr const char* kShiftForm = "\"Thu 03/07/24 9:05 PM\"";
 // or what does not fit.
 
 // Weekday, white space, month/day/two-digit year.
-const char* read_date_piece(Scanner& s, unsigned& month, unsigned& day, unsigned& year2) {
+const char* read_date_piece(Scanner& s, MonthDayYear& date) {
   if (!s.read_weekday_abbreviation()) return "the weekday must be Mon, Tue, Wed, Thu, Fri, Sat or Sun";
   if (!s.read_space_run()) return "white space must follow the three-letter weekday";
-  if (!s.read_1_to_12(month) || s.digit_next()) return "the month must be 1 to 12 in one or two digits";
-  if (!s.read_char('/')) return "\"/\" must follow the month";
-  if (!s.read_day_of_month(day) || s.digit_next()) return "the day of month must be 1 to 31 in one or two digits";
-  if (!s.read_char('/')) return "\"/\" must follow the day of month";
-  if (!s.read_digits(2, year2) || s.digit_next()) return "the year must be exactly two digits";
-  return nullptr;
+  return s.read_date(SHIFT_DAY_FORM, date, "the year must be exactly two digits");
 }
 
 // Hour:minutes, white space, AM or PM.
 const char* read_clock_piece(Scanner& s, unsigned& hour12, unsigned& minute, bool& pm) {
-  if (!s.read_1_to_12(hour12) || s.digit_next()) return "the hour must be 1 to 12 in one or two digits";
+  if (!s.read_number(HOUR_FORM, hour12)) return "the hour must be 1 to 12 in one or two digits";
   if (!s.read_char(':')) return "\":\" must follow the hour";
-  if (!s.read_minutes(minute) || s.digit_next()) return "the minutes must be 00 to 59";
+  if (!s.read_number(MINUTES_FORM, minute)) return "the minutes must be 00 to 59";
   if (!s.read_space_run()) return "white space must separate the clock time and AM or PM";
   if (!s.read_meridiem(pm)) return "AM or PM must follow the clock time";
   return nullptr;
 }
 
-// Two-digit years 00 to 68 stand for 2000 to 2068, 69 to 99 for 1969 to 1999.
-year_month_day calendar_date(unsigned month, unsigned day, unsigned year2) {
-  const int full_year = static_cast<int>(year2) + (year2 <= 68 ? 2000 : 1900);
-  return year_month_day{year{full_year}, std::chrono::month{month}, std::chrono::day{day}};
+// Two-digit years 00 to 68 stand for 2000 to 2068, 69 to 99 for 1969 to 1999;
+// none when the date does not exist.
+std::optional<local_days> calendar_day(const MonthDayYear& date) {
+  const int full_year = static_cast<int>(date.year) + (date.year <= 68 ? 2000 : 1900);
+  if (!is_calendar_date(full_year, date.month, date.day)) return std::nullopt;
+  return local_days{year_month_day{year{full_year}, month{date.month}, day{date.day}}};
 }
 
 minutes time_of_day(unsigned hour12, unsigned minute, bool pm) {
@@ -225,16 +181,17 @@ minutes time_of_day(unsigned hour12, unsigned minute, bool pm) {
 // Reads one joined shift text ("Thu 03/07/24 9:05 PM"). Returns nullptr and
 // sets out, or returns what does not fit.
 const char* scan_shift_text(std::string_view text, DateTime& out) {
-  Scanner s{text.data(), text.data() + text.size()};
-  unsigned month = 0, day = 0, year2 = 0, hour12 = 0, minute = 0;
+  Scanner s{text};
+  MonthDayYear date;
+  unsigned hour12 = 0, minute = 0;
   bool pm = false;
-  if (const char* problem = read_date_piece(s, month, day, year2)) return problem;
+  if (const char* problem = read_date_piece(s, date)) return problem;
   if (!s.read_space_run()) return "white space must separate the date and the clock time";
   if (const char* problem = read_clock_piece(s, hour12, minute, pm)) return problem;
   if (!s.at_end()) return "nothing may follow AM or PM";
-  const year_month_day ymd = calendar_date(month, day, year2);
-  if (!ymd.ok()) return "the date does not exist in the calendar";
-  out = DateTime{local_days{ymd}} + time_of_day(hour12, minute, pm);
+  const std::optional<local_days> day = calendar_day(date);
+  if (!day) return "the date does not exist in the calendar";
+  out = DateTime{*day} + time_of_day(hour12, minute, pm);
   return nullptr;
 }
 
@@ -257,20 +214,20 @@ DateTime read_joined(std::string_view day_str, std::string_view clock_str, const
 // with white space at most before them. Their joined texts then read as the
 // same fields, so the result is the same; any other split goes the joined way.
 bool read_day_alone(std::string_view day_str, local_days& out) {
-  Scanner s{day_str.data(), day_str.data() + day_str.size()};
-  unsigned month = 0, day = 0, year2 = 0;
-  if (read_date_piece(s, month, day, year2) != nullptr) return false;
-  while (!s.at_end() && is_space(*s.p)) ++s.p;
+  Scanner s{day_str};
+  MonthDayYear date;
+  if (read_date_piece(s, date) != nullptr) return false;
+  s.skip_space_run();
   if (!s.at_end()) return false;
-  const year_month_day ymd = calendar_date(month, day, year2);
-  if (!ymd.ok()) return false;
-  out = local_days{ymd};
+  const std::optional<local_days> day = calendar_day(date);
+  if (!day) return false;
+  out = *day;
   return true;
 }
 
 bool read_clock_alone(std::string_view clock_str, minutes& out) {
-  Scanner s{clock_str.data(), clock_str.data() + clock_str.size()};
-  while (!s.at_end() && is_space(*s.p)) ++s.p;
+  Scanner s{clock_str};
+  s.skip_space_run();
   unsigned hour12 = 0, minute = 0;
   bool pm = false;
   if (read_clock_piece(s, hour12, minute, pm) != nullptr || !s.at_end()) return false;
@@ -281,49 +238,26 @@ bool read_clock_alone(std::string_view clock_str, minutes& out) {
 }  // namespace
 
 std::string fmt_mmddyy(std::string_view date_text) {
-  static constexpr std::array<const char*, 7> kWeekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-  Scanner s{date_text.data(), date_text.data() + date_text.size()};
-  unsigned month = 0, day = 0, year4 = 0;
-  const char* problem = nullptr;
-  if (!s.read_1_to_12(month) || s.digit_next()) {
-    problem = "the month must be 1 to 12 in one or two digits";
-  } else if (!s.read_char('/')) {
-    problem = "\"/\" must follow the month";
-  } else if (!s.read_day_of_month(day) || s.digit_next()) {
-    problem = "the day of month must be 1 to 31 in one or two digits";
-  } else if (!s.read_char('/')) {
-    problem = "\"/\" must follow the day of month";
-  } else if (!s.read_digits(4, year4) || s.digit_next()) {
-    problem = "the year must be exactly four digits";
-  } else if (!s.at_end()) {
-    problem = "nothing may follow the four-digit year";
-  }
+  Scanner s{date_text};
+  MonthDayYear date;
+  const char* problem = s.read_date(LONG_DATE_FORM, date, "the year must be exactly four digits");
+  if (problem == nullptr && !s.at_end()) problem = "nothing may follow the four-digit year";
   if (problem != nullptr) {
     throw ValueError("cannot read the date " + detail::quoted(date_text) + ": " + problem +
                      "; expected month/day/year such as \"3/7/2024\"");
   }
-  const year_month_day ymd{year{static_cast<int>(year4)}, std::chrono::month{month}, std::chrono::day{day}};
-  // The calendar has no year 0: 1 BC is followed by AD 1.
-  if (year4 == 0 || !ymd.ok()) {
+  const int full_year = static_cast<int>(date.year);
+  if (!is_calendar_date(full_year, date.month, date.day)) {
     throw ValueError("the date " + detail::quoted(date_text) + " does not exist in the calendar");
   }
-  const unsigned wd = weekday{local_days{ymd}}.iso_encoding() - 1;
-  char buf[16];
-  const char* name = kWeekdays[wd];
-  const unsigned yy = year4 % 100;
-  buf[0] = name[0];
-  buf[1] = name[1];
-  buf[2] = name[2];
-  buf[3] = ' ';
-  buf[4] = static_cast<char>('0' + month / 10);
-  buf[5] = static_cast<char>('0' + month % 10);
-  buf[6] = '/';
-  buf[7] = static_cast<char>('0' + day / 10);
-  buf[8] = static_cast<char>('0' + day % 10);
-  buf[9] = '/';
-  buf[10] = static_cast<char>('0' + yy / 10);
-  buf[11] = static_cast<char>('0' + yy % 10);
-  return std::string(buf, 12);
+  const std::string_view weekday = weekday_abbreviation(full_year, date.month, date.day);
+  const auto two_digits = [](unsigned n) {
+    return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+  };
+  std::string day_text(weekday);
+  day_text += ' ';
+  day_text += two_digits(date.month) + '/' + two_digits(date.day) + '/' + two_digits(date.year % 100);
+  return day_text;
 }
 
 std::pair<DateTime, DateTime> parse_shift_datetimes(std::string_view day_str, std::string_view start_str,

@@ -4,16 +4,15 @@
 #include <array>
 #include <cstdint>
 
-#include "report_characters.h"
+#include "text/ascii.h"
+#include "text/month_day_year.h"
+#include "text/utf8.h"
 
 namespace punchtally {
 namespace {
 
-std::string ascii_lower(std::string_view text) {
-  std::string lowered(text);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower_ascii);
-  return lowered;
-}
+// Month, '/' or '-', day, '/' or '-', a year of two to four digits.
+constexpr MonthDayYearForm DATE_SHAPE_FORM{"/-", {1, 2, 0, 99}, {1, 2, 0, 99}, {2, 4, 0, 9999}};
 
 bool contains_any(std::string_view haystack, std::initializer_list<std::string_view> words) {
   return std::any_of(words.begin(), words.end(),
@@ -48,86 +47,23 @@ bool is_word_code_point(std::uint32_t cp) {
                       [cp](const Range& range) { return cp >= range.first && cp <= range.last; });
 }
 
-bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Decodes the UTF-8 sequence that starts at `at`; malformed input gives a
-// value that is no word character.
-std::uint32_t code_point_at(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  std::uint32_t cp = 0;
-  if (lead < 0x80) {
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    cp = lead & 0x1Fu;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    cp = lead & 0x0Fu;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    cp = lead & 0x07u;
-  } else {
-    return 0x80;
-  }
-  if (at + length > text.size()) {
-    return 0x80;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[at + i]);
-    if (!is_continuation(byte)) {
-      return 0x80;
-    }
-    cp = (cp << 6) | (byte & 0x3Fu);
-  }
-  return cp;
-}
-
+// Malformed UTF-8 counts as no word character.
 bool word_character_before(std::string_view text, std::size_t at) {
-  if (at == 0) {
-    return false;
-  }
-  std::size_t start = at - 1;
-  while (start > 0 && at - start < 4 && is_continuation(static_cast<unsigned char>(text[start]))) {
-    --start;
-  }
-  return is_word_code_point(code_point_at(text, start));
+  const std::optional<Utf8Character> character = utf8_character_before(text, at);
+  return character && is_word_code_point(character->code_point);
 }
 
 bool word_character_at(std::string_view text, std::size_t at) {
-  return at < text.size() && is_word_code_point(code_point_at(text, at));
-}
-
-// Length of the run of ASCII digits at `at`, counted up to `limit + 1` so that
-// a run longer than the limit shows as such without scanning it all.
-std::size_t digit_run(std::string_view text, std::size_t at, std::size_t limit) {
-  std::size_t length = 0;
-  while (at + length < text.size() && length <= limit && is_ascii_digit(text[at + length])) {
-    ++length;
-  }
-  return length;
-}
-
-bool is_date_separator(std::string_view text, std::size_t at) {
-  return at < text.size() && (text[at] == '/' || text[at] == '-');
+  const std::optional<Utf8Character> character = utf8_character_at(text, at);
+  return character && is_word_code_point(character->code_point);
 }
 
 // A date-shaped text starting exactly at `at`. Each digit group must be a
 // whole run: a longer run cannot be shortened because a separator or a word
 // boundary has to follow it.
 bool date_shaped_at(std::string_view text, std::size_t at) {
-  const std::size_t month = digit_run(text, at, 2);
-  if (month < 1 || month > 2 || !is_date_separator(text, at + month)) {
-    return false;
-  }
-  const std::size_t day_at = at + month + 1;
-  const std::size_t day = digit_run(text, day_at, 2);
-  if (day < 1 || day > 2 || !is_date_separator(text, day_at + day)) {
-    return false;
-  }
-  const std::size_t year_at = day_at + day + 1;
-  const std::size_t year = digit_run(text, year_at, 4);
-  return year >= 2 && year <= 4 && !word_character_at(text, year_at + year);
+  const MonthDayYearReading reading = read_month_day_year(text.substr(at), DATE_SHAPE_FORM);
+  return reading.date && !word_character_at(text, at + reading.date->length);
 }
 
 }  // namespace
@@ -136,7 +72,7 @@ bool is_date_field_candidate(const InputDescriptor& input) {
   if (!input.visible || input.disabled || input.read_only) {
     return false;
   }
-  const std::string type = ascii_lower(input.type);
+  const std::string type = lower_ascii(input.type);
   return type.empty() || type == "text" || type == "date" || type == "search";
 }
 
@@ -151,7 +87,7 @@ std::string date_field_haystack(const InputDescriptor& input) {
     }
     haystack += *field;
   }
-  return ascii_lower(haystack);
+  return lower_ascii(haystack);
 }
 
 bool contains_date_shaped_text(std::string_view text) {

@@ -8,8 +8,8 @@
 
 #include "portal/page_scripts.h"
 #include "portal/portal_navigation.h"
-#include "portal/report_characters.h"
 #include "punchtally/build_constants.h"
+#include "text/whitespace.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
 

@@ -6,12 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "page_scripts.h"
-#include "punch_line_grammar.h"
 #include "punchtally/build_constants.h"
-#include "report_characters.h"
-#include "report_lines.h"
-#include "report_parser.h"
+#include "report/punch_line_grammar.h"
+#include "report/report_lines.h"
+#include "report/report_parser.h"
+#include "report/report_phrases.h"
 #include "rosnet_automation.h"
+#include "text/ascii.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver/locator.h"
@@ -22,12 +23,6 @@ namespace {
 constexpr auto WATCH_DURATION = std::chrono::seconds(20);
 constexpr auto PASS_PAUSE = std::chrono::milliseconds(500);
 constexpr std::size_t SAMPLE_LINES = 25;
-
-std::string ascii_lower(std::string_view text) {
-  std::string lowered(text);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower_ascii);
-  return lowered;
-}
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -45,9 +40,9 @@ BodySigns body_signs(const std::vector<std::string>& lines) {
     if (signs.header && signs.employee_total && signs.punch_line) {
       break;
     }
-    const std::string lowered = ascii_lower(line);
-    signs.header = signs.header || contains(lowered, "employee punch report for");
-    signs.employee_total = signs.employee_total || lowered.starts_with("employee total");
+    const std::string lowered = lower_ascii(line);
+    signs.header = signs.header || contains(lowered, REPORT_HEADER_PHRASE);
+    signs.employee_total = signs.employee_total || lowered.starts_with(EMPLOYEE_TOTAL_PHRASE);
     signs.punch_line = signs.punch_line || is_loose_punch_line(line);
   }
   return signs;
@@ -113,7 +108,7 @@ RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session&
   }
   const BodySigns signs = body_signs(reading.lines);
   ScoreRecord record{(contains(reading.url, EMPLOYEE_PUNCH_RESULT_HINT) ? 100 : 0) +
-                         (contains(ascii_lower(reading.title), "employee punch report") ? 20 : 0) +
+                         (contains(lower_ascii(reading.title), REPORT_TITLE_PHRASE) ? 20 : 0) +
                          (signs.header ? 60 : 0) + (signs.employee_total ? 20 : 0) + (signs.punch_line ? 40 : 0),
                      reading.url, reading.title};
   // The tab just read is the current tab, so its reading answers the
@@ -211,7 +206,7 @@ WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current
     if (i > 0) {
       sample += '\n';
     }
-    sample += reading.lines[i];
+    sample += sample_line(reading.lines[i]);
   }
   log(sample);
   return {false, false};

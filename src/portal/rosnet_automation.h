@@ -8,8 +8,8 @@
 
 #include "hours/punch_row.h"
 #include "input_descriptor.h"
-#include "log_sink.h"
 #include "process/process_tree.h"
+#include "report/log_sink.h"
 #include "webdriver/element.h"
 #include "webdriver/session.h"
 #include "webdriver/waiter.h"

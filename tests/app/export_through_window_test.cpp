@@ -29,29 +29,30 @@ nlohmann::json read_back(const std::string& path) {
 TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
   test_support::StandInPortal portal;
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
-  PayrollApp& app = window.app;
+  WindowProbe& app = window.app;
+  WindowInputs& inputs = app.inputs();
   QTemporaryDir folder;
   const std::string output = folder.filePath("payroll week.docx").toStdString();
 
-  app.username_var.set(" demo.manager ");
-  app.password_var.set("  punchtally-demo  ");
-  app.headless_var.set(true);
-  app.login_button->click();
+  inputs.username_var.set(" demo.manager ");
+  inputs.password_var.set("  punchtally-demo  ");
+  inputs.headless_var.set(true);
+  window.button("1) Login")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs,
             (std::vector<ShownDialog>{{DialogKind::Information, "Logged In", "ROSNET login completed."}}))
       << window.log_text();
   EXPECT_EQ(window.log_text().rfind("Starting login...\n", 0), 0u);
 
-  app.open_report_button->click();
+  window.button("2) Open Punch Report")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 2u) << window.log_text();
   EXPECT_EQ(window.dialogs[1], (ShownDialog{DialogKind::Information, "Ready", "Employee Punch Report page is open."}));
 
-  app.start_date_var.set("3-4-2024");
-  app.end_date_var.set(" 03-10-2024");
-  app.output_var.set(output);
-  app.run_export_button->click();
+  inputs.start_date_var.set("3-4-2024");
+  inputs.end_date_var.set(" 03-10-2024");
+  inputs.output_var.set(output);
+  window.button("3) Run Export")->click();
   ASSERT_TRUE(window.wait_idle());
   const std::string result = "Done. Exported 31 row(s) to:\n" + output;
   ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();
@@ -77,9 +78,9 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
 
   // A session whose browser has died still counts as one: the step starts,
   // and fails in the task with the WebDriver client's error.
-  app.rosnet->force_kill_browser_process_tree();
+  app.automation()->force_kill_browser_process_tree();
   const std::size_t log_before = window.log_text().size();
-  app.open_report_button->click();
+  window.button("2) Open Punch Report")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 4u) << window.log_text();
   EXPECT_EQ(window.dialogs[3].kind, DialogKind::Error);
@@ -89,9 +90,9 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
       << window.log_text();
   EXPECT_NE(window.log_text().find("webdriver::", log_before), std::string::npos) << window.log_text();
 
-  app.close_button->click();
+  window.button("Close Browser")->click();
   ASSERT_TRUE(window.wait_idle());
-  EXPECT_FALSE(app.rosnet->has_browser());
+  EXPECT_FALSE(app.automation()->has_browser());
   EXPECT_EQ(window.dialogs.size(), 4u);
 }
 

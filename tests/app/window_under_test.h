@@ -4,15 +4,37 @@
 
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
-#include <QWidget>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/payroll_app.h"
 
 namespace punchtally::app_test {
+
+// The tests' narrow view of a window's state: what they may read, and the two
+// calls they make that no widget offers (a task of their own, and log lines
+// posted from a thread of their own).
+class WindowProbe {
+ public:
+  explicit WindowProbe(PayrollApp& window) : window_(window) {}
+
+  WindowInputs& inputs() const { return *window_.inputs_; }
+  bool busy() const { return window_.worker_running_; }
+  QPlainTextEdit* log_box() const { return window_.log_box_; }
+  std::shared_ptr<RosnetAutomation> automation() const { return window_.rosnet_; }
+
+  void run_background(WorkBody target) const { window_.run_background(std::move(target)); }
+  void log(const std::string& message) const { window_.log(message); }
+  // Safe to call from any thread while the window lives.
+  void threadsafe_log(const std::string& message) const { window_.threadsafe_log(message); }
+
+ private:
+  PayrollApp& window_;
+};
 
 struct ShownDialog {
   DialogKind kind;
@@ -21,42 +43,66 @@ struct ShownDialog {
   friend bool operator==(const ShownDialog&, const ShownDialog&) = default;
 };
 
-// A real window with its PayrollApp, whose dialogs are recorded instead of
-// shown. The window is shown on the offscreen platform.
+// A real window whose dialogs are recorded instead of shown, on the offscreen
+// platform.
 class WindowUnderTest {
  public:
   explicit WindowUnderTest(PortalAddresses addresses = {"/usr/bin/chromium", "http://127.0.0.1:9/",
                                                         "http://127.0.0.1:9/"})
-      : root(new QWidget),
-        app(root, std::move(addresses), [this](DialogKind kind, const std::string& title, const std::string& text) {
-          dialogs.push_back({kind, title, text});
-        }) {
-    root->show();
+      : window(new PayrollApp(std::move(addresses),
+                              [this](DialogKind kind, const std::string& title, const std::string& text) {
+                                dialogs.push_back({kind, title, text});
+                              })),
+        app(*window),
+        automation_(app.automation()) {
+    window->show();
   }
 
   ~WindowUnderTest() {
-    // A task still running uses the PayrollApp; wait for it before it goes.
-    if (!QTest::qWaitFor([] { return unfinished_task_threads() == 0; }, 60000)) ADD_FAILURE() << "a task did not end";
-    if (app.rosnet->has_browser()) app.rosnet->close_browser();
-    delete root.data();
+    if (window) {
+      // Let a task the test left running end while the window still takes
+      // its posts, then close the browser it may have opened.
+      if (!QTest::qWaitFor([this] { return !app.busy(); }, 60000)) ADD_FAILURE() << "a task did not end";
+      if (app.automation()->has_browser()) app.automation()->close_browser();
+      delete window.data();
+    }
+    // The window is gone; a task's share of the automation is all that can
+    // still hold it, and the task releases it when it ends.
+    if (!QTest::qWaitFor([this] { return automation_.expired(); }, 60000)) ADD_FAILURE() << "a task kept its context";
   }
 
   WindowUnderTest(const WindowUnderTest&) = delete;
   WindowUnderTest& operator=(const WindowUnderTest&) = delete;
 
-  std::string log_text() const { return app.log_box->toPlainText().toStdString(); }
+  std::string log_text() const { return app.log_box()->toPlainText().toStdString(); }
+
+  // The action button that shows text.
+  QPushButton* button(const char* text) const {
+    for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
+      if (candidate->text() == text) return candidate;
+    }
+    ADD_FAILURE() << "no button " << text;
+    return nullptr;
+  }
+
+  std::vector<QPushButton*> action_buttons() const {
+    return {button("1) Login"), button("2) Open Punch Report"), button("3) Run Export"), button("Close Browser")};
+  }
 
   // Runs the event loop until the running task, if any, has ended and its
   // posted calls have run.
   bool wait_idle(std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
-    const bool ended = QTest::qWaitFor([this] { return !app.worker_running; }, static_cast<int>(timeout.count()));
+    const bool ended = QTest::qWaitFor([this] { return !app.busy(); }, static_cast<int>(timeout.count()));
     QCoreApplication::processEvents();
     return ended;
   }
 
-  QPointer<QWidget> root;
   std::vector<ShownDialog> dialogs;
-  PayrollApp app;
+  QPointer<PayrollApp> window;
+  WindowProbe app;
+
+ private:
+  std::weak_ptr<RosnetAutomation> automation_;
 };
 
 }  // namespace punchtally::app_test

@@ -1,5 +1,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "document/export_to_word.h"
+#include "document/save_signals.h"
 #include "docx_readback.h"
 #include "hours/value_error.h"
 
@@ -103,6 +105,37 @@ TEST(ExportToWordFailure, FolderWithoutWritePermissionRaisesAndStaysEmpty) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "10: cannot drop root, 11: path not named, 12: cause not named, 13: no error";
   std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
   EXPECT_TRUE(std::filesystem::is_empty(locked));
+}
+
+// The window's process is readied for saving as punchtally-report's is: past
+// the file size limit the save fails like any other, instead of the process
+// dying of SIGXFSZ, and the old file stays.
+TEST(ExportToWordFailure, FileSizeLimitIsAnErrorOnceTheProcessIsReadied) {
+  TemporaryFolder folder;
+  const auto path = folder.path() / "summary.docx";
+  const std::string old_bytes = "old bytes";
+  std::ofstream(path, std::ios::binary) << old_bytes;
+
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    prepare_process_for_saving();
+    const rlimit limit{1024, 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
+    try {
+      export_to_word(ONE_ROW, "03-04-2024", "03-10-2024", path.string());
+    } catch (const std::runtime_error& error) {
+      const std::string message = error.what();
+      _exit(message.find(path.string() + "': File too large") == std::string::npos ? 11 : 0);
+    }
+    _exit(12);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no limit set, 11: another message, 12: no error";
+  EXPECT_EQ(contents(path), old_bytes);
+  EXPECT_EQ(folder.listing(), "summary.docx");
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "document/docx_readback.h"
 #include "portal/preparer_session.h"
-#include "portal/report_lines.h"
-#include "portal/report_parser.h"
+#include "report/report_lines.h"
+#include "report/report_parser.h"
 #include "support/generated_report.h"
 #include "webdriver/locator.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "portal/log_sink.h"
+#include "report/log_sink.h"
 
 namespace punchtally::test_support {
 

@@ -168,6 +168,7 @@ std::string_view result_mode_name(ResultMode mode) {
       return "delay";
     case ResultMode::SameTab:
     case ResultMode::NoHeader:
+    case ResultMode::NarrowNoBreakSpace:
     case ResultMode::Table:
       return "same-tab";
   }

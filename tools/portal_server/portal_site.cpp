@@ -107,10 +107,12 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
     response.set_content(invalid_dates_page(start_text, end_text), HTML);
     return;
   }
+  const bool narrow = result_variant->mode == ResultMode::NarrowNoBreakSpace;
   const ResultLayout layout = result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
                               : result_variant->mode == ResultMode::Table  ? ResultLayout::Table
                                                                            : ResultLayout::Lines;
-  response.set_content(result_page(report_, *start, *end, layout), HTML);
+  response.set_content(result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout),
+                       HTML);
 }
 
 bool PortalSite::signed_in(const httplib::Request& request, httplib::Response& response) const {

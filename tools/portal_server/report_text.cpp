@@ -65,4 +65,15 @@ std::string long_date(const ReportDate& date) {
   return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
 }
 
+std::vector<std::string> with_narrow_no_break_spaces(std::vector<std::string> lines) {
+  for (std::string& line : lines) {
+    for (const std::string_view meridiem : {" AM", " PM"}) {
+      for (std::size_t at = line.find(meridiem); at != std::string::npos; at = line.find(meridiem, at)) {
+        line.replace(at, 1, "\u202f");
+      }
+    }
+  }
+  return lines;
+}
+
 }  // namespace punchtally::stand_in

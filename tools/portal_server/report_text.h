@@ -17,6 +17,10 @@ std::vector<std::string> report_lines(std::string_view text);
 // its day field, the column headings lose "Day", and header lines are dropped.
 std::vector<std::string> without_day_fields(const std::vector<std::string>& lines);
 
+// The lines with a narrow no-break space (U+202F) before every AM and PM of a
+// clock time, as current browsers write times from locale data.
+std::vector<std::string> with_narrow_no_break_spaces(std::vector<std::string> lines);
+
 struct ReportDate {
   int month = 0;
   int day = 0;

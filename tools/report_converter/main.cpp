@@ -8,9 +8,11 @@
 
 #include "convert_report.h"
 #include "converter_options.h"
+#include "document/save_signals.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  punchtally::prepare_process_for_saving();
   try {
     const punchtally::ConverterOptions options =
         punchtally::parse_converter_options(std::vector<std::string>(argv + 1, argv + argc));

@@ -3,137 +3,123 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <memory>
-#include <optional>
 #include <stdexcept>
-#include <string_view>
 
 #include "hours/value_error.h"
-#include "portal/report_lines.h"
+#include "report/report_lines.h"
+#include "text/utf8.h"
 
 namespace punchtally {
 
 namespace {
 
-// The text is read and cut in pieces of about this size, so that a large
-// report never stands in memory twice, as text and as lines.
-constexpr std::size_t kPieceSize = 4u << 20;
+// The text is read and cut in pieces of this size, so that a large report
+// never stands in memory whole, and a piece stays in the processor's cache.
+constexpr std::size_t PIECE_SIZE = 256u << 10;
 
-constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+constexpr std::string_view BYTE_ORDER_MARK = "\xef\xbb\xbf";
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and
-// values above U+10FFFF included), or none.
-std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    // Report text is mostly ASCII: pass eight such bytes at a time.
-    while (i + 8 <= text.size()) {
-      std::uint64_t block = 0;
-      std::memcpy(&block, text.data() + i, 8);
-      if ((block & 0x8080808080808080u) != 0) break;
-      i += 8;
+// Where the text may be cut so that the part before ends with a whole line
+// break: after the last line feed (which never starts a CR LF nor belongs to
+// another character), else after the last other break that is not a carriage
+// return at the very end, whose line feed may come with the next piece. 0
+// when there is no such place.
+std::size_t cut_position(std::string_view text) {
+  const std::size_t feed = text.rfind('\n');
+  if (feed != std::string_view::npos) return feed + 1;
+  std::size_t cut = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++pos) {
+    if (const std::size_t length = line_break_at(text, pos)) {
+      if (pos + length == text.size() && text[pos] == '\r') break;
+      cut = pos + length;
+      pos = cut - 1;
     }
-    if (i == text.size()) break;
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xbf;
-    if (c >= 0xc2 && c <= 0xdf) {
-      length = 2;
-    } else if (c >= 0xe0 && c <= 0xef) {
-      length = 3;
-      if (c == 0xe0) low = 0xa0;
-      if (c == 0xed) high = 0x9f;
-    } else if (c >= 0xf0 && c <= 0xf4) {
-      length = 4;
-      if (c == 0xf0) low = 0x90;
-      if (c == 0xf4) high = 0x8f;
-    } else {
-      return i;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-      if (i + k >= text.size()) return i;
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      const unsigned char min = k == 1 ? low : 0x80;
-      const unsigned char max = k == 1 ? high : 0xbf;
-      if (next < min || next > max) return i;
-    }
-    i += length;
   }
-  return std::nullopt;
+  return cut;
 }
 
-// A generous guess at the number of lines of a regular file: room that is
-// reserved but never filled costs address space only, not memory.
-std::size_t line_count_guess(std::FILE* file) {
-  struct stat status {};
-  if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
-  return static_cast<std::size_t>(status.st_size) / 8;
-}
-
-std::vector<std::string> read_lines(std::FILE* file, const std::string& source) {
-  std::vector<std::string> lines;
-  lines.reserve(line_count_guess(file));
-  std::string pending;       // text read but not yet cut
-  std::size_t consumed = 0;  // bytes of the text before pending
-  for (;;) {
-    const std::size_t old_size = pending.size();
-    pending.resize(old_size + kPieceSize);
-    const std::size_t got = std::fread(pending.data() + old_size, 1, kPieceSize, file);
-    pending.resize(old_size + got);
-    if (got == 0 && std::ferror(file)) {
-      throw std::runtime_error("Cannot read report " + source + ": " + std::strerror(errno));
-    }
-    const bool at_end = got == 0;
-    // A line feed is a break of its own or ends a CR LF, never part of another
-    // character, so the text can be cut right after it.
-    std::size_t cut = pending.size();
-    if (!at_end) {
-      const std::size_t last_feed = std::string_view(pending).substr(old_size).rfind('\n');
-      cut = last_feed == std::string_view::npos ? 0 : old_size + last_feed + 1;
-    }
-    // Text editors on some systems begin a UTF-8 file with a byte order mark,
-    // which belongs to no line.
-    if (consumed == 0 && pending.size() >= 3 && std::string_view(pending).substr(0, 3) == kByteOrderMark) {
-      pending.erase(0, 3);
-      consumed = 3;
-      cut = cut >= 3 ? cut - 3 : 0;
-    }
-    if (cut != 0) {
-      const std::string_view piece(pending.data(), cut);
-      if (const auto offset = first_invalid_utf8(piece)) {
-        throw ValueError("Report " + source + " is not valid UTF-8 text (byte " + std::to_string(consumed + *offset) +
-                         ").");
-      }
-      std::vector<std::string> piece_lines = split_report_lines(piece);
-      lines.insert(lines.end(), std::make_move_iterator(piece_lines.begin()),
-                   std::make_move_iterator(piece_lines.end()));
-      pending.erase(0, cut);
-      consumed += cut;
-    }
-    if (at_end) return lines;
-  }
+[[noreturn]] void throw_long_line(const std::string& name, std::size_t number) {
+  throw ValueError("Report " + name + " has a line longer than " + std::to_string(REPORT_LINE_LIMIT >> 20) +
+                   " MiB (line " + std::to_string(number) + "); it is not the text of a report page.");
 }
 
 }  // namespace
 
-std::vector<std::string> read_report_lines(const std::string& path) {
-  if (path == "-") return read_lines(stdin, "from standard input");
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw std::runtime_error("Cannot read report " + path + ": " + std::strerror(errno));
-  return read_lines(file.get(), path);
+void ReportInput::FileCloser::operator()(std::FILE* file) const { std::fclose(file); }
+
+ReportInput::ReportInput(const std::string& path) : path_(path) {
+  if (path == "-") {
+    name_ = "from standard input";
+    file_ = stdin;
+    return;
+  }
+  name_ = path;
+  owned_.reset(std::fopen(path.c_str(), "rb"));
+  if (!owned_) throw std::runtime_error("Cannot read report " + path + ": " + std::strerror(errno));
+  file_ = owned_.get();
+}
+
+std::size_t ReportInput::size_hint() const {
+  struct stat status {};
+  if (fstat(fileno(file_), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+  return static_cast<std::size_t>(status.st_size);
+}
+
+void ReportInput::for_each_line(const std::function<void(std::string_view, std::size_t)>& visit) {
+  // One buffer, never filled beforehand, for the unfinished line and the next
+  // piece: a piece costs no new memory, and only what is read is touched.
+  const std::unique_ptr<char[]> buffer(new char[REPORT_LINE_LIMIT + PIECE_SIZE]);
+  std::size_t pending = 0;    // bytes at the buffer's start read but not yet cut
+  std::size_t consumed = 0;   // bytes of the text before them
+  std::size_t next_line = 1;  // number of the line that they begin
+  const auto take_line = [&](std::string_view line, std::size_t number) {
+    if (line.size() > REPORT_LINE_LIMIT) throw_long_line(name_, number);
+    visit(line, number);
+  };
+  for (;;) {
+    const std::size_t got = std::fread(buffer.get() + pending, 1, PIECE_SIZE, file_);
+    if (got == 0 && std::ferror(file_)) {
+      throw std::runtime_error("Cannot read report " + name_ + ": " + std::strerror(errno));
+    }
+    const bool at_end = got == 0;
+    std::string_view text(buffer.get(), pending + got);
+    // Text editors on some systems begin a UTF-8 file with a byte order mark,
+    // which belongs to no line.
+    if (consumed == 0 && text.substr(0, 3) == BYTE_ORDER_MARK) {
+      text.remove_prefix(3);
+      consumed = 3;
+    }
+    const std::size_t cut = at_end ? text.size() : cut_position(text);
+    const std::string_view piece = text.substr(0, cut);
+    if (const auto offset = first_invalid_utf8(piece)) {
+      throw ValueError("Report " + name_ + " is not valid UTF-8 text (byte " + std::to_string(consumed + *offset) +
+                       ").");
+    }
+    next_line = for_each_report_line(piece, take_line, next_line);
+    consumed += cut;
+    pending = text.size() - cut;
+    if (pending > REPORT_LINE_LIMIT) throw_long_line(name_, next_line);
+    if (at_end) return;
+    std::memmove(buffer.get(), text.data() + cut, pending);
+  }
+}
+
+std::optional<std::string> ReportInput::reread_line(std::size_t number) const {
+  if (path_ == "-") return std::nullopt;
+  try {
+    ReportInput again(path_);
+    std::optional<std::string> found;
+    again.for_each_line([&found, number](std::string_view line, std::size_t line_number) {
+      if (line_number == number && !found) found = std::string(line);
+    });
+    return found;
+  } catch (const std::runtime_error&) {
+    // The message that asked for the line is worth more than why it is gone.
+    return std::nullopt;
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace punchtally

@@ -1,0 +1,35 @@
+#include "app/ui_gate.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace punchtally {
+
+void UiHandle::log(std::string line) const {
+  post([line = std::move(line)](const UiHooks& hooks) { hooks.log(line); });
+}
+
+void UiHandle::dialog(DialogKind kind, std::string title, std::string text) const {
+  post([kind, title = std::move(title), text = std::move(text)](const UiHooks& hooks) {
+    hooks.dialog(kind, title, text);
+  });
+}
+
+void UiHandle::task_ended() const {
+  post([](const UiHooks& hooks) { hooks.task_ended(); });
+}
+
+void UiHandle::post(std::function<void(const UiHooks&)> call) const {
+  // Posted to the application object rather than to a widget: it outlives
+  // every window, and a queued call to one receiver keeps posting order. The
+  // gate is looked at only when the call runs, on the UI thread, which is
+  // also where the window closes and destroys it.
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [gate = gate_, call = std::move(call)] {
+        if (const auto open = gate.lock(); open && open->open_) call(open->hooks_);
+      },
+      Qt::QueuedConnection);
+}
+
+}  // namespace punchtally

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/dialogs.h"
+
+namespace punchtally {
+
+// What a task may ask of the window. Each hook runs on the UI thread.
+struct UiHooks {
+  std::function<void(const std::string& line)> log;
+  DialogSink dialog;
+  std::function<void()> task_ended;
+};
+
+// The window's door for calls from other threads. The window owns it and
+// closes it when it starts to go; a call that arrives after that, or after
+// the window is gone, is dropped.
+class UiGate {
+ public:
+  explicit UiGate(UiHooks hooks) : hooks_(std::move(hooks)) {}
+
+  // UI thread only.
+  void close() { open_ = false; }
+
+ private:
+  friend class UiHandle;
+  UiHooks hooks_;
+  bool open_ = true;
+};
+
+// A weak handle to a window's gate: it keeps nothing of the window alive.
+// Every call posts to the UI thread's event loop with zero delay and returns
+// at once; posted calls run in posting order. Any thread.
+class UiHandle {
+ public:
+  explicit UiHandle(std::weak_ptr<UiGate> gate) : gate_(std::move(gate)) {}
+
+  void log(std::string line) const;
+  void dialog(DialogKind kind, std::string title, std::string text) const;
+  void task_ended() const;
+
+ private:
+  void post(std::function<void(const UiHooks&)> call) const;
+
+  std::weak_ptr<UiGate> gate_;
+};
+
+}  // namespace punchtally

@@ -1,0 +1,237 @@
+#include "report/punch_line_grammar.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "text/ascii.h"
+#include "text/month_day_year.h"
+#include "text/whitespace.h"
+
+// A punch line is a head (name field, gap, job field, gap) and a tail (day
+// field, clocks and hours). Every piece of the tail is bounded by characters
+// of other classes, so the tail has at most one reading and is read from the
+// right. Only the head is ambiguous; the choices below pick, among the splits
+// that cover the head, the one the report's preference order names: first
+// comma, longest gap after it, shortest rest of the name, longest gap before
+// the job, shortest job. Each choice is one scan, so a line is judged in time
+// linear in its length.
+//
+// Positions are byte offsets. A whitespace character counts as one character
+// whatever its encoding length; any other byte counts as one character. For
+// valid UTF-8 this gives the same split as counting code points, because
+// every choice that steps by one character steps over whitespace, or over a
+// character whose exact length does not change the outcome.
+
+namespace punchtally {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+std::size_t char_length_at(std::string_view s, std::size_t pos) {
+  const std::size_t n = whitespace_at(s, pos);
+  return n != 0 ? n : 1;
+}
+
+std::size_t char_length_before(std::string_view s, std::size_t end) {
+  const std::size_t n = whitespace_before(s, end);
+  return n != 0 ? n : 1;
+}
+
+std::size_t whitespace_run_start(std::string_view s, std::size_t end) {
+  while (const std::size_t n = whitespace_before(s, end)) end -= n;
+  return end;
+}
+
+std::size_t whitespace_run_end(std::string_view s, std::size_t pos) {
+  while (const std::size_t n = whitespace_at(s, pos)) pos += n;
+  return pos;
+}
+
+// Start of the gap that ends at end, or npos when no whitespace ends there.
+std::size_t gap_start_before(std::string_view s, std::size_t end) {
+  const std::size_t start = whitespace_run_start(s, end);
+  return start == end ? npos : start;
+}
+
+// Start of the one or two digits that end at end, when they are all the digits
+// there; each caller's form puts a non-digit before them.
+std::size_t one_or_two_digits_before(std::string_view s, std::size_t end) {
+  std::size_t start = end;
+  while (start > 0 && end - start < 3 && is_ascii_digit(s[start - 1])) --start;
+  const std::size_t count = end - start;
+  return (count == 1 || count == 2) ? start : npos;
+}
+
+// Compared a character at a time: a call of the library's comparison for each
+// name costs more than the whole test.
+bool is_weekday(std::string_view text) {
+  return std::any_of(WEEKDAY_ABBREVIATIONS.begin(), WEEKDAY_ABBREVIATIONS.end(), [text](std::string_view name) {
+    return text[0] == name[0] && text[1] == name[1] && text[2] == name[2];
+  });
+}
+
+bool is_hours_text(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
+  if (pos == 0) return false;
+  if (pos == text.size()) return true;
+  if (text[pos] != '.' || pos + 1 == text.size()) return false;
+  for (++pos; pos < text.size(); ++pos) {
+    if (!is_ascii_digit(text[pos])) return false;
+  }
+  return true;
+}
+
+// Start of the clock field that ends at end, a gap standing before it.
+std::size_t clock_start_before(std::string_view s, std::size_t end) {
+  if (end < 2 || s[end - 1] != 'M' || (s[end - 2] != 'A' && s[end - 2] != 'P')) return npos;
+  const std::size_t gap = gap_start_before(s, end - 2);
+  if (gap == npos || gap < 3 || !is_ascii_digit(s[gap - 1]) || !is_ascii_digit(s[gap - 2]) || s[gap - 3] != ':') {
+    return npos;
+  }
+  return one_or_two_digits_before(s, gap - 3);
+}
+
+// Start of the day field that ends at end, a gap standing before it.
+std::size_t day_start_before(std::string_view s, std::size_t end) {
+  if (end < 3 || !is_ascii_digit(s[end - 1]) || !is_ascii_digit(s[end - 2]) || s[end - 3] != '/') return npos;
+  const std::size_t day_of_month = one_or_two_digits_before(s, end - 3);
+  if (day_of_month == npos || day_of_month == 0 || s[day_of_month - 1] != '/') return npos;
+  const std::size_t month = one_or_two_digits_before(s, day_of_month - 1);
+  if (month == npos) return npos;
+  const std::size_t gap = gap_start_before(s, month);
+  if (gap == npos || gap < 3 || !is_weekday(s.substr(gap - 3, 3))) return npos;
+  return gap - 3;
+}
+
+// The clocks and hours at the end of a line, and where a day field would end.
+struct Tail {
+  std::size_t begin_clock = 0;  // the head of a line without a day field ends here
+  std::size_t gap_before_begin_clock = 0;
+  std::string_view shift_begin;
+  std::string_view shift_end;
+  std::string_view hours;
+};
+
+std::optional<Tail> match_tail(std::string_view s) {
+  std::size_t hours_start = s.size();
+  while (hours_start > 0 && (is_ascii_digit(s[hours_start - 1]) || s[hours_start - 1] == '.')) --hours_start;
+  if (!is_hours_text(s.substr(hours_start))) return std::nullopt;
+  const std::size_t gap_before_hours = gap_start_before(s, hours_start);
+  if (gap_before_hours == npos) return std::nullopt;
+  const std::size_t end_clock = clock_start_before(s, gap_before_hours);
+  if (end_clock == npos) return std::nullopt;
+  const std::size_t gap_before_end_clock = gap_start_before(s, end_clock);
+  if (gap_before_end_clock == npos) return std::nullopt;
+  const std::size_t begin_clock = clock_start_before(s, gap_before_end_clock);
+  if (begin_clock == npos) return std::nullopt;
+  const std::size_t gap_before_begin_clock = gap_start_before(s, begin_clock);
+  if (gap_before_begin_clock == npos) return std::nullopt;
+
+  Tail tail;
+  tail.hours = s.substr(hours_start);
+  tail.shift_end = s.substr(end_clock, gap_before_hours - end_clock);
+  tail.shift_begin = s.substr(begin_clock, gap_before_end_clock - begin_clock);
+  tail.begin_clock = begin_clock;
+  tail.gap_before_begin_clock = gap_before_begin_clock;
+  return tail;
+}
+
+// Start of the day field before the clocks, whitespace standing before it.
+std::size_t day_field_start(std::string_view s, const Tail& tail) {
+  const std::size_t day = day_start_before(s, tail.gap_before_begin_clock);
+  if (day == npos || whitespace_before(s, day) == 0) return npos;
+  return day;
+}
+
+struct Head {
+  std::string_view employee_name;
+  std::string_view crew_job;
+};
+
+// The head is s[0, head_end) and ends with whitespace. In the comments, c is
+// the head's character sequence and m its length in characters.
+std::optional<Head> match_head(std::string_view s, std::size_t head_end) {
+  const std::size_t last = head_end - whitespace_before(s, head_end);
+  if (last == 0) return std::nullopt;
+  const std::size_t second_last = last - char_length_before(s, last);  // c[m-2]
+  if (second_last == 0) return std::nullopt;
+
+  // The job and the gap after it need the head's last two characters at
+  // least, so gap 2 (before the job) starts at c[m-3] or earlier. The name's
+  // rest must end before gap 2, so it ends before the last whitespace at or
+  // before c[m-3].
+  std::size_t last_gap_candidate = npos;
+  for (std::size_t pos = second_last; pos > 0; --pos) {
+    if (const std::size_t n = whitespace_before(s, pos)) {
+      last_gap_candidate = pos - n;
+      break;
+    }
+  }
+  if (last_gap_candidate == npos) return std::nullopt;
+
+  // Preference 1: the first comma that is not the line's first character, is
+  // followed by whitespace, and leaves at least one character between that
+  // whitespace and the last gap candidate for the name's rest. A plain byte
+  // loop, since a hostile line may hold a comma at every other byte.
+  std::size_t comma = 1;
+  for (;; ++comma) {
+    if (comma + 2 >= last_gap_candidate) return std::nullopt;
+    if (s[comma] != ',') continue;
+    const std::size_t ws = whitespace_at(s, comma + 1);
+    if (ws != 0 && comma + 1 + ws < last_gap_candidate) break;
+  }
+
+  // Preference 2: the longest gap after the comma that still leaves room.
+  const std::size_t before_last_candidate = last_gap_candidate - char_length_before(s, last_gap_candidate);
+  const std::size_t name_rest = std::min(whitespace_run_end(s, comma + 1), before_last_candidate);
+
+  // Preference 3: the name's rest ends at the first whitespace after its first
+  // character; the last gap candidate bounds the scan.
+  std::size_t gap = name_rest + char_length_at(s, name_rest);
+  while (whitespace_at(s, gap) == 0) ++gap;
+
+  // Preferences 4 and 5: the longest gap before the job, leaving c[m-2] at
+  // least for the job; then the shortest job, whose gap runs to the head's end.
+  const std::size_t job = std::min(whitespace_run_end(s, gap), second_last);
+  const std::size_t job_end = std::max(whitespace_run_start(s, head_end), job + char_length_at(s, job));
+
+  return Head{trim_whitespace(s.substr(0, gap)), trim_whitespace(s.substr(job, job_end - job))};
+}
+
+std::optional<PunchLineFields> with_head(std::string_view line, const Tail& tail, std::size_t head_end,
+                                         std::string_view day) {
+  const std::optional<Head> head = match_head(line, head_end);
+  if (!head) return std::nullopt;
+  return PunchLineFields{head->employee_name, head->crew_job, day, tail.shift_begin, tail.shift_end, tail.hours};
+}
+
+std::optional<PunchLineFields> match_with_day(std::string_view line, const Tail& tail) {
+  const std::size_t day = day_field_start(line, tail);
+  if (day == npos) return std::nullopt;
+  return with_head(line, tail, day, line.substr(day, tail.gap_before_begin_clock - day));
+}
+
+}  // namespace
+
+std::optional<PunchLineFields> match_punch_line(std::string_view line) {
+  const std::optional<Tail> tail = match_tail(line);
+  if (!tail) return std::nullopt;
+  if (std::optional<PunchLineFields> fields = match_with_day(line, *tail)) return fields;
+  return with_head(line, *tail, tail->begin_clock, {});
+}
+
+std::optional<PunchLineFields> match_punch_line_with_day(std::string_view line) {
+  const std::optional<Tail> tail = match_tail(line);
+  return tail ? match_with_day(line, *tail) : std::nullopt;
+}
+
+std::optional<PunchLineFields> match_punch_line_without_day(std::string_view line) {
+  const std::optional<Tail> tail = match_tail(line);
+  return tail ? with_head(line, *tail, tail->begin_clock, {}) : std::nullopt;
+}
+
+bool is_loose_punch_line(std::string_view line) { return match_punch_line_without_day(line).has_value(); }
+
+}  // namespace punchtally

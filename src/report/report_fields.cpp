@@ -1,0 +1,60 @@
+#include "report/report_fields.h"
+
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "text/ascii.h"
+#include "text/month_day_year.h"
+
+namespace punchtally {
+
+namespace {
+
+// Month and day in one or two digits, the year in four; a long date's numbers
+// are not checked against the calendar until it is turned into a day text.
+constexpr MonthDayYearForm LONG_DATE_FORM{
+    "/", {1, 2, 0, 99}, {1, 2, 0, 99}, {4, 4, 0, 9999}, /*blank_before_one_digit_day=*/false, /*year_may_run_on=*/true};
+
+}  // namespace
+
+std::size_t long_date_prefix_length(std::string_view text) {
+  const MonthDayYearReading reading = read_month_day_year(text, LONG_DATE_FORM);
+  return reading.date ? reading.date->length : 0;
+}
+
+bool is_long_date(std::string_view text) {
+  const std::size_t length = long_date_prefix_length(text);
+  return length != 0 && length == text.size();
+}
+
+bool is_money_text(std::string_view text) {
+  if (!text.empty() && text.front() == '$') text.remove_prefix(1);
+  const std::size_t whole = ascii_digit_run(text, 0);
+  if (whole == 0) return false;
+  if (whole == text.size()) return true;
+  if (text[whole] != '.') return false;
+  const std::size_t fraction = ascii_digit_run(text, whole + 1);
+  return fraction != 0 && whole + 1 + fraction == text.size();
+}
+
+double read_decimal(std::string_view text) {
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Only digits and one point reach here: a non-zero digit before the point
+    // makes the value too large, otherwise it is too small to tell from zero.
+    for (const char c : text) {
+      if (c == '.') break;
+      if (c != '0') return std::numeric_limits<double>::infinity();
+    }
+    return 0.0;
+  }
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw std::runtime_error("Not a decimal number: " + std::string(text));
+  }
+  return value;
+}
+
+}  // namespace punchtally

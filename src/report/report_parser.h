@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hours/punch_row.h"
+#include "report/log_sink.h"
+
+namespace punchtally {
+
+// Candidates for the report day, in order of preference; called at most once,
+// only when the report carries no usable date of its own.
+using FallbackDateSource = std::function<std::vector<std::string>()>;
+
+// No report line is a punch line: the page is not the result page, or the
+// text is no report at all.
+class NoPunchLinesError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace detail {
+
+// The rows of one way of reading a report's lines.
+struct ReportWalk {
+  static constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
+  std::vector<PunchRow> rows;
+  std::vector<std::size_t> tags;
+  std::size_t current = NO_ROW;  // a position, not a pointer: appending may move the rows
+};
+
+}  // namespace detail
+
+// Reads report lines one at a time, in page order, so that a report of any
+// length can be parsed while only its rows are held. Each line is matched
+// against the punch-line grammar at most once.
+class PunchReportReader {
+ public:
+  // Room for this many rows, so that a large report's rows are not copied as
+  // their list grows.
+  void reserve(std::size_t rows);
+
+  // Takes the next report line. tag comes back beside the row that the line
+  // makes (a line number, say). Raises the ValueError of a header date that
+  // is no calendar date.
+  void add_line(std::string_view line, std::size_t tag = 0);
+
+  struct Result {
+    std::vector<PunchRow> rows;     // in report order, never empty
+    std::vector<std::size_t> tags;  // the tag of each row's line
+  };
+
+  // The rows of all lines taken. Raises NoPunchLinesError or std::runtime_error
+  // with the report's diagnostic messages, the ValueError of an impossible
+  // fallback date, or whatever fallback_date_values raises.
+  Result finish(const LogSink& log, const FallbackDateSource& fallback_date_values);
+
+ private:
+  std::string report_day_;  // empty until a header date is found
+  bool punch_line_seen_ = false;
+  bool with_day_seen_ = false;
+  // The rows as they are when punch lines without a day field make rows: the
+  // report's reading when a header date turns up or the fallback supplies the
+  // day. Until then such rows wait with an empty day.
+  detail::ReportWalk main_;
+  // The rows as they are when such lines are ignored, the reading of a report
+  // without a header date that has punch lines with a day field. Kept only
+  // while no header date is known and the two readings differ.
+  std::optional<detail::ReportWalk> ignoring_;
+  std::vector<std::string> sample_;
+};
+
+// Turns report lines into punch rows in report order, never empty, as
+// PunchReportReader does.
+std::vector<PunchRow> parse_punch_report_lines(const std::vector<std::string>& lines, const LogSink& log,
+                                               const FallbackDateSource& fallback_date_values);
+
+// The line as a diagnostic message shows it: long lines are cut to a readable
+// length, on a character boundary, and end with an ellipsis.
+std::string sample_line(std::string_view line);
+
+}  // namespace punchtally

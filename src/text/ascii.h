@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace punchtally {
+
+// Digits and letter case as the program's texts use them: only 0 to 9 are
+// digits, and only the letters A to Z have a case, whatever the locale.
+
+constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr unsigned ascii_digit_value(char c) { return static_cast<unsigned>(c - '0'); }
+
+constexpr char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The text with A to Z written as a to z; every other byte as it was.
+std::string lower_ascii(std::string_view text);
+
+// Length of the run of digits that starts at pos, counted up to limit + 1 at
+// most, so that a run longer than the limit shows as such without scanning
+// all of it.
+std::size_t ascii_digit_run(std::string_view text, std::size_t pos, std::size_t limit = std::string_view::npos - 1);
+
+// A number written as a run of digits of a length in [min_digits,
+// max_digits], whose value lies in [min_value, max_value].
+struct NumberForm {
+  std::size_t min_digits = 1;
+  std::size_t max_digits = 2;
+  unsigned min_value = 0;
+  unsigned max_value = 9999;
+};
+
+// Reads a number of that form at pos and moves pos past it; none, pos
+// unchanged, when the text there does not fit. The number must be a whole run
+// of digits ("123" holds no number of at most two digits) unless may_run_on,
+// which takes the first max_digits digits of a longer run.
+std::optional<unsigned> read_ascii_number(std::string_view text, std::size_t& pos, const NumberForm& form,
+                                          bool may_run_on = false);
+
+// Whether text begins with a phrase given in lower case, letters A to Z
+// compared in any case.
+bool starts_with_any_case(std::string_view text, std::string_view lower_phrase);
+
+// A phrase given in lower case, found in a text with letters A to Z compared
+// in any case. The search skips ahead as far as the text's characters allow
+// (Horspool's rule), since many long texts are searched for several phrases.
+class AnyCasePhrase {
+ public:
+  // The phrase must hold between 1 and 255 characters and outlive the object.
+  constexpr explicit AnyCasePhrase(std::string_view lower_phrase) : phrase_(lower_phrase) {
+    const std::size_t n = phrase_.size();
+    shift_.fill(static_cast<std::uint8_t>(n));
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      const char c = phrase_[i];
+      const auto distance = static_cast<std::uint8_t>(n - 1 - i);
+      shift_[static_cast<unsigned char>(c)] = distance;
+      if (c >= 'a' && c <= 'z') shift_[static_cast<unsigned char>(c - 'a' + 'A')] = distance;
+    }
+  }
+
+  std::string_view text() const { return phrase_; }
+
+  // Position of the first occurrence at or after from; npos when there is none.
+  std::size_t find(std::string_view text, std::size_t from = 0) const;
+
+  bool found_in(std::string_view text) const { return find(text) != std::string_view::npos; }
+
+ private:
+  std::string_view phrase_;
+  std::array<std::uint8_t, 256> shift_{};
+};
+
+}  // namespace punchtally

@@ -1,0 +1,297 @@
+// Runs the installed-to-be punchtally-report program as a user would and reads
+// the document it writes with python-docx, a reader of its own.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "listed_characters.h"
+
+namespace punchtally {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = PARSER_FIXTURE_DIR;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string shell_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class ReportConverter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("punchtally_report_converter_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ProgramRun run(const std::vector<std::string>& args, const fs::path& standard_input = "/dev/null") {
+    std::string command = shell_quoted(PUNCHTALLY_REPORT_PROGRAM);
+    for (const std::string& arg : args) command += " " + shell_quoted(arg);
+    command +=
+        " <" + shell_quoted(standard_input) + " >" + shell_quoted(dir_ / "out") + " 2>" + shell_quoted(dir_ / "err");
+    ProgramRun result;
+    const int status = std::system(command.c_str());
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = read_file(dir_ / "out");
+    result.err = read_file(dir_ / "err");
+    return result;
+  }
+
+  // The document's text as python-docx reads it, the time stamp blanked.
+  std::string document_text(const fs::path& docx) {
+    const fs::path dump = dir_ / "dump";
+    const std::string command = "/usr/bin/python3 " + shell_quoted(kFixtures / "read_docx.py") + " " +
+                                shell_quoted(docx) + " >" + shell_quoted(dump);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    static const std::regex kStamp("Generated: \\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d");
+    return std::regex_replace(read_file(dump), kStamp, "Generated: <time>");
+  }
+
+  fs::path dir_;
+};
+
+const std::string kDocumentHead =
+    "Heading 1: Employee Payroll Summary\n"
+    "Normal: Date range: 03-04-2024 to 03-10-2024\n"
+    "Normal: Generated: <time>\n"
+    "Normal: Weekend hours only count when actually worked from Friday 4:00 PM through Monday 7:00 AM.\n";
+
+TEST_F(ReportConverter, WritesTheSummaryOfAReportFile) {
+  const fs::path output = dir_ / "summary.docx";
+  const ProgramRun result = run({(kFixtures / "small_report.txt").string(), "--start", "03-04-2024", "--end",
+                                 "03-10-2024", "--output", output.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.out, "Parsed 7 employee punch rows.\nDone. Exported 7 row(s) to:\n" + output.string() + "\n");
+  EXPECT_EQ(document_text(output), kDocumentHead +
+                                       "Normal: Verified Grand Total: 52.26 hours\n"
+                                       "table Table Grid\n"
+                                       "Name | Regular | Weekend | Regular OT | Weekend OT | Total Hours\n"
+                                       "Worker, One | 2.00 | 6.00 | 0.00 | 0.00 | 8.00\n"
+                                       "Worker, Three | 0.13 | 0.13 | 0.00 | 0.00 | 0.26\n"
+                                       "Worker, Two | 37.00 | 3.00 | 0.00 | 4.00 | 44.00\n"
+                                       "TOTAL | 39.13 | 9.13 | 0.00 | 4.00 | 52.26\n");
+}
+
+TEST_F(ReportConverter, ReadsStandardInputAndFallsBackToTheStartDate) {
+  const fs::path report = dir_ / "report.txt";
+  // A byte order mark before the first line is no part of it.
+  write_file(report,
+             "\xef\xbb\xbfWorker, One Line Cook 2:00 PM 10:00 PM 8.00\r\nEmployee Job Shift Begin Shift End Hours\r\n");
+  const fs::path output = dir_ / "summary.docx";
+  const ProgramRun result =
+      run({"-", "--start", " 03-08-2024 ", "--end=03-10-2024", "--output", output.string() + " "}, report);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Report header date not found; using fallback day from currently selected report start date.\n"
+            "Parsed 1 employee punch rows.\nDone. Exported 1 row(s) to:\n" +
+                output.string() + "\n");
+  // Friday 8 March from 14:00: two hours before the weekend window opens.
+  EXPECT_NE(document_text(output).find("\nWorker, One | 2.00 | 6.00 | 0.00 | 0.00 | 8.00\n"), std::string::npos);
+}
+
+// One way the converter must fail: its arguments, with {report}, {output} and
+// {dir} standing for the report file it reads, the existing output file and
+// the test's folder; the report's text when the case writes one; and the
+// whole of standard error.
+struct FailureCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string report_text;
+  std::string message;
+};
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+const std::vector<std::string> kDates = {"--start", "03-04-2024", "--end", "03-10-2024", "--output", "{output}"};
+
+std::vector<std::string> with_dates(std::vector<std::string> args) {
+  args.insert(args.end(), kDates.begin(), kDates.end());
+  return args;
+}
+
+// The readable start of a long line, as the messages show it.
+std::string cut_line(const std::string& line) { return line.substr(0, 200) + "\xe2\x80\xa6"; }
+
+const std::string kLongName(5000, 'x');
+
+std::vector<FailureCase> failure_cases() {
+  const std::string small = (kFixtures / "small_report.txt").string();
+  const std::string latin1 = (kFixtures / "latin1_report.txt").string();
+  const std::string no_punch_lines = (kFixtures / "no_punch_lines.txt").string();
+  return {
+      {"BlankOutputPath",
+       {small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", " "},
+       "",
+       "Output path is required."},
+      {"NoOutputPath", {small, "--start", "03/04/2024", "--end", "03-10-2024"}, "", "Output path is required."},
+      {"SlashedStartDate",
+       {small, "--start", "03/04/2024", "--end", "3-10-24", "--output", "{output}"},
+       "",
+       "Start date must be MM-DD-YYYY: \"03/04/2024\""},
+      {"EndDateNotInCalendar",
+       {small, "--start", "03-04-2024", "--end", "02-30-2024", "--output", "{output}"},
+       "",
+       "End date is not a calendar date: \"02-30-2024\""},
+      {"NoStartDate",
+       {small, "--end", "03-10-2024", "--output", "{output}"},
+       "",
+       "Start date must be MM-DD-YYYY: \"\""},
+      {"MissingReport", with_dates({"{dir}/missing.txt"}), "",
+       "Cannot read report {dir}/missing.txt: No such file or directory"},
+      {"NotUtf8", with_dates({latin1}), "", "Report " + latin1 + " is not valid UTF-8 text (byte 36)."},
+      {"SecondReport", with_dates({small, "extra.txt"}), "", "Only one report can be read at a time: extra.txt"},
+      {"UnknownOption", {small, "--begin", "03-04-2024"}, "", "Unknown option: --begin"},
+      {"NoPunchLines", with_dates({no_punch_lines}), "",
+       "Report " + no_punch_lines + " holds no punch lines: it is empty or not an Employee Punch Report."},
+      {"EmptyReport", with_dates({"{report}"}), "\n \r\n",
+       "Report {report} holds no punch lines: it is empty or not an Employee Punch Report."},
+      {"EmptyStandardInput", with_dates({"-"}), "",
+       "Report from standard input holds no punch lines: it is empty or not an Employee Punch Report."},
+      // A device that never ends a line: the converter must stop reading.
+      {"EndlessLine", with_dates({"/dev/zero"}), "",
+       "Report /dev/zero has a line longer than 1 MiB (line 1); it is not the text of a report page."},
+      {"LongLineAmongShortOnes", with_dates({"{report}"}),
+       "Employee Punch Report for 3/4/2024\nWorker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" +
+           std::string(3u << 20, 'a') + "\nWorker, Two Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n",
+       "Report {report} has a line longer than 1 MiB (line 3); it is not the text of a report page."},
+      {"UnreadableRow", with_dates({"{report}"}),
+       "Employee Punch Report for 3/4/2024\n\nWorker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+       "Worker, Two Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n",
+       "Cannot read line 4 of report {report}: Worker, Two Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n"
+       "cannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): the "
+       "date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
+      {"UnreadableLongRow", with_dates({"{report}"}),
+       "Worker, " + kLongName + " Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n",
+       "Cannot read line 1 of report {report}: " + cut_line("Worker, " + kLongName) +
+           "\ncannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): "
+           "the date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
+      {"NoRowsWithLongSample", with_dates({"{report}"}),
+       "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" + kLongName + "\n",
+       "Could not parse any employee punch rows from the report.\n\nSample lines:\n"
+       "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" +
+           cut_line(kLongName)},
+  };
+}
+
+class ConverterFailure : public ReportConverter, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConverterFailure, SaysWhyInOneMessageAndLeavesTheOutputAlone) {
+  const FailureCase& c = GetParam();
+  const fs::path report = dir_ / "report.txt";
+  const fs::path output = dir_ / "existing.docx";
+  write_file(report, c.report_text);
+  write_file(output, "an earlier summary");
+  const auto fill = [&](const std::string& text) {
+    return replaced(replaced(replaced(text, "{report}", report.string()), "{output}", output.string()), "{dir}",
+                    dir_.string());
+  };
+  std::vector<std::string> args;
+  for (const std::string& arg : c.args) args.push_back(fill(arg));
+  const ProgramRun result = run(args, report);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, fill(c.message) + "\n");
+  EXPECT_EQ(read_file(output), "an earlier summary");
+}
+
+INSTANTIATE_TEST_SUITE_P(BadInput, ConverterFailure, ::testing::ValuesIn(failure_cases()),
+                         [](const ::testing::TestParamInfo<FailureCase>& case_info) { return case_info.param.name; });
+
+TEST_F(ReportConverter, ReadsAReportOfSeveralPiecesLikeOne) {
+  // The program reads in pieces of a fraction of a megabyte; these lines,
+  // with CR LF breaks and no-break spaces, straddle the piece boundaries.
+  const std::string line = "Worker, One\xc2\xa0Line Cook Fri 3/8/24 2:00 PM 10:00 PM 8.00\r\n";
+  std::string text;
+  for (int i = 0; i < 90'000; ++i) text += line;
+  const fs::path report = dir_ / "report.txt";
+  write_file(report, text);
+  const fs::path output = dir_ / "summary.docx";
+  const std::vector<std::string> args = {report.string(), "--start",  "03-04-2024",   "--end",
+                                         "03-10-2024",    "--output", output.string()};
+  const ProgramRun result = run(args);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out.rfind("Parsed 90000 employee punch rows.\n", 0), 0u) << result.out;
+
+  const std::size_t bad_byte = text.size() - 10;
+  text[bad_byte] = '\xff';
+  write_file(report, text);
+  EXPECT_EQ(run(args).err,
+            "Report " + report.string() + " is not valid UTF-8 text (byte " + std::to_string(bad_byte) + ").\n");
+}
+
+class ConverterWhitespace : public ReportConverter, public ::testing::WithParamInterface<char32_t> {};
+
+// Any whitespace character that is no line break may fill any gap of a punch
+// line, as a browser's text gives no-break spaces and the narrow no-break
+// space before AM and PM.
+TEST_P(ConverterWhitespace, ReadsEveryGapOfTheReport) {
+  const std::string w = testing::utf8(GetParam());
+  const fs::path report = dir_ / "report.txt";
+  write_file(report,
+             "Employee Punch Report for 3/5/2024\n"
+             "Doe, Mary" +
+                 w + "Cook" + w + "Tue" + w + "3/5/24" + w + "5:45" + w + "PM" + w + "11:15" + w + "PM" + w +
+                 "5.50\n"
+                 "Roe, Pat Server 5:45" +
+                 w + "PM 11:15" + w + "PM 5.50\n");
+  const fs::path output = dir_ / "summary.docx";
+  const ProgramRun result =
+      run({report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output", output.string()});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string text = document_text(output);
+  EXPECT_NE(text.find("\nDoe, Mary | 5.50 | 0.00 | 0.00 | 0.00 | 5.50\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nRoe, Pat | 5.50 | 0.00 | 0.00 | 0.00 | 5.50\n"), std::string::npos) << text;
+}
+
+std::vector<char32_t> gap_characters() {
+  std::vector<char32_t> gaps;
+  for (const char32_t c : testing::listed_whitespace_characters()) {
+    if (!testing::listed_line_break(c)) gaps.push_back(c);
+  }
+  return gaps;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGapCharacter, ConverterWhitespace, ::testing::ValuesIn(gap_characters()),
+                         [](const auto& case_info) { return testing::character_name(case_info.param); });
+
+TEST_F(ReportConverter, ExplainsItself) {
+  const ProgramRun result = run({"--help"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out.rfind("Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY", 0), 0u);
+}
+
+}  // namespace
+}  // namespace punchtally

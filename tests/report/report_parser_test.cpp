@@ -1,0 +1,239 @@
+#include "report/report_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "hours/value_error.h"
+
+namespace punchtally {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kFallbackLogLine =
+    "Report header date not found; using fallback day from currently selected report start date.";
+const std::string kNotResultsPage =
+    "The page after submit does not look like the Employee Punch results page.\n\nSample lines:\n";
+const std::string kNoRows = "Could not parse any employee punch rows from the report.\n\nSample lines:\n";
+const std::string kNoFallbackDate = "Could not find report date in header or visible date fields.";
+
+// One parse with a recording log and a fallback source that counts its calls.
+struct Parse {
+  std::vector<std::string> candidates;
+  std::vector<std::string> log;
+  int fallback_calls = 0;
+
+  std::vector<PunchRow> run(const Lines& lines) {
+    return parse_punch_report_lines(
+        lines, [this](const std::string& line) { log.push_back(line); },
+        [this] {
+          ++fallback_calls;
+          log.push_back("<fallback called>");
+          return candidates;
+        });
+  }
+
+  std::string failure(const Lines& lines) {
+    try {
+      run(lines);
+    } catch (const ValueError& e) {
+      return std::string("ValueError: ") + e.what();
+    } catch (const std::runtime_error& e) {
+      return e.what();
+    }
+    return "no failure";
+  }
+};
+
+void expect_row(const PunchRow& row, const std::string& name, const std::string& job, const std::string& day,
+                const std::string& begin, const std::string& end, double hours) {
+  EXPECT_EQ(row.employee_name, name);
+  EXPECT_EQ(row.crew_job, job);
+  EXPECT_EQ(row.day, day);
+  EXPECT_EQ(row.shift_begin, begin);
+  EXPECT_EQ(row.shift_end, end);
+  EXPECT_EQ(row.hours, hours);
+}
+
+TEST(ReportParser, WalksAReportLineByLine) {
+  Parse parse;
+  const auto rows =
+      parse.run({"Employee Punch Report for 1/5/2024", "Employee Job Shift Begin Shift End Hours", "$5.00",
+                 "Roe, Pat Server 4:30 PM 11:15 PM 6.75", "$1,012.50", "Auto-clocked out by system",
+                 "Note: please verify punches", "7.25", "Employee Total 6.75", "40.00"});
+  ASSERT_EQ(rows.size(), 1u);
+  expect_row(rows[0], "Roe, Pat", "Server", "Fri 01/05/24", "4:30 PM", "11:15 PM", 6.75);
+  EXPECT_EQ(rows[0].decl_tips, 7.25);
+  EXPECT_EQ(rows[0].note, "Auto-clocked out by system");
+  EXPECT_EQ(parse.log, (Lines{"Parsed 1 employee punch rows."}));
+  EXPECT_EQ(parse.fallback_calls, 0);
+}
+
+TEST(ReportParser, GivesEachPunchLineItsDay) {
+  Parse parse;
+  const auto rows = parse.run(
+      {"EMPLOYEE PUNCH REPORT FOR 1/5/2024 to 1/11/2024", "employee job day shift begin shift end hours",
+       "Doe, Mary Ann Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00", "Doe, Mary Cook Mon 1/1/2024 9:00 AM 5:00 PM 8.00",
+       "Cook, Line Roe, Pat 9:00 AM 5:00 PM 8", "Doe, Mary Cook Mon 01/01/24 09:00 AM 05:00 PM 8.5"});
+  ASSERT_EQ(rows.size(), 4u);
+  expect_row(rows[0], "Doe, Mary", "Ann Cook", "Mon 1/1/24", "9:00 AM", "5:00 PM", 8.0);
+  expect_row(rows[1], "Doe, Mary", "Cook Mon 1/1/2024", "Fri 01/05/24", "9:00 AM", "5:00 PM", 8.0);
+  expect_row(rows[2], "Cook, Line", "Roe, Pat", "Fri 01/05/24", "9:00 AM", "5:00 PM", 8.0);
+  expect_row(rows[3], "Doe, Mary", "Cook", "Mon 01/01/24", "09:00 AM", "05:00 PM", 8.5);
+  EXPECT_EQ(parse.log, (Lines{"Parsed 4 employee punch rows."}));
+}
+
+TEST(ReportParser, SetsTipsFromMoneyLinesOnly) {
+  struct Case {
+    const char* line;
+    double tips;
+  };
+  const Case cases[] = {{"1,2,3", 123.0}, {"0", 0.0},  {"8.00", 8.0}, {"$1,012.50", 1012.5}, {"12.", 0.0}, {".5", 0.0},
+                        {"$ 5", 0.0},     {"5$", 0.0}, {"$", 0.0},    {"1.2.3", 0.0},        {"-5", 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Parse parse;
+    const auto rows = parse.run({"Roe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75", c.line});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].decl_tips, c.tips);
+  }
+}
+
+TEST(ReportParser, TakesANoteLineOnlyWhileARowIsCurrent) {
+  Parse parse;
+  const auto rows = parse.run({"Roe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75",
+                               "Doe, Mary Please Verify Tue 1/2/24 9:00 AM 5:00 PM 8.00", "employee total 6.75",
+                               "Doe, Mary Please Verify Tue 1/2/24 9:00 AM 5:00 PM 8.00", "UNUSUALLY LONG SHIFT"});
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].note, "Doe, Mary Please Verify Tue 1/2/24 9:00 AM 5:00 PM 8.00");
+  expect_row(rows[1], "Doe, Mary", "Please Verify", "Tue 1/2/24", "9:00 AM", "5:00 PM", 8.0);
+  EXPECT_EQ(rows[1].note, "UNUSUALLY LONG SHIFT");
+}
+
+TEST(ReportParser, LetsTheFirstHeaderDateDecide) {
+  struct Case {
+    Lines headers;
+    const char* day;
+  };
+  const Case cases[] = {
+      {{"Employee Punch Report for 1/6/2024", "Employee Punch Report for 1/5/2024"}, "Sat 01/06/24"},
+      {{"Employee Punch Report for last week", "Store 12 Employee Punch Report for 1/5/2024"}, "Fri 01/05/24"},
+      {{"employee punch REPORT for 1/5/20245 and on"}, "Fri 01/05/24"},
+      {{"Employee Punch Report for  1/6/2024", "Employee  Punch Report for 1/6/2024",
+        "Employee Punch Report for 123/6/2024", "Employee Punch Report for 1/5/2024"},
+       "Fri 01/05/24"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.headers.front());
+    Parse parse;
+    Lines lines = c.headers;
+    lines.push_back("Roe, Pat Server 4:30 PM 11:15 PM 6.75");
+    const auto rows = parse.run(lines);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].day, c.day);
+    EXPECT_EQ(parse.fallback_calls, 0);
+  }
+}
+
+TEST(ReportParser, EndsAtAHeaderDateThatIsNoCalendarDate) {
+  Parse parse;
+  const std::string failure =
+      parse.failure({"Employee Punch Report for 13/45/2024", "Roe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75"});
+  EXPECT_EQ(failure.rfind("ValueError: ", 0), 0u) << failure;
+  EXPECT_TRUE(parse.log.empty());
+}
+
+TEST(ReportParser, FallsBackToTheGivenDates) {
+  struct Case {
+    std::vector<std::string> candidates;
+    const char* outcome;  // the report day, or how the parse fails
+  };
+  const Case cases[] = {
+      {{"", "1/5/24", "1/5/2024", "1/7/2024"}, "Fri 01/05/24"},
+      {{"01-05-2024", "1/5/24"}, kNoFallbackDate.c_str()},
+      {{}, kNoFallbackDate.c_str()},
+      {{" 1/5/2024", "1/5/2024 ", "1/6/2024"}, "Sat 01/06/24"},
+      {{"13/45/2024", "1/5/2024"}, "ValueError"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    Parse parse;
+    parse.candidates = c.candidates;
+    const Lines lines = {"Roe, Pat Server 4:30 PM 11:15 PM 6.75"};
+    const std::string outcome(c.outcome);
+    if (outcome.find('/') != std::string::npos) {
+      const auto rows = parse.run(lines);
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_EQ(rows[0].day, outcome);
+      EXPECT_EQ(parse.log, (Lines{kFallbackLogLine, "<fallback called>", "Parsed 1 employee punch rows."}));
+    } else {
+      const std::string failure = parse.failure(lines);
+      EXPECT_EQ(failure.substr(0, outcome.size()), outcome);
+      EXPECT_EQ(parse.log, (Lines{kFallbackLogLine, "<fallback called>"}));
+    }
+  }
+}
+
+TEST(ReportParser, PassesAFailureOfTheFallbackSourceThrough) {
+  struct SourceFailure {};
+  const Lines lines = {"Roe, Pat Server 4:30 PM 11:15 PM 6.75"};
+  EXPECT_THROW(parse_punch_report_lines(
+                   lines, [](const std::string&) {}, []() -> std::vector<std::string> { throw SourceFailure{}; }),
+               SourceFailure);
+}
+
+TEST(ReportParser, FallsBackOnlyWithoutDayFieldsAndHeader) {
+  const std::string with_day = "Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00";
+  const std::string without_day = "Roe, Pat Server 4:30 PM 11:15 PM 6.75";
+  {
+    Parse parse;
+    const auto rows = parse.run({with_day, without_day});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].employee_name, "Doe, Mary");
+    EXPECT_EQ(parse.fallback_calls, 0);
+  }
+  {
+    Parse parse;
+    const auto rows = parse.run({"Employee Punch Report for 1/5/2024", with_day, without_day});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].day, "Mon 1/1/24");
+    EXPECT_EQ(rows[1].day, "Fri 01/05/24");
+    EXPECT_EQ(parse.fallback_calls, 0);
+  }
+}
+
+TEST(ReportParser, FailsWithTheReportsMessagesAndSample) {
+  Lines many;
+  for (int i = 1; i <= 45; ++i) many.push_back("line " + std::to_string(i));
+  std::string first_forty;
+  for (int i = 1; i <= 40; ++i) first_forty += (i == 1 ? "" : "\n") + many[static_cast<std::size_t>(i - 1)];
+
+  const std::string note_only = "Note: Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00";
+  struct Case {
+    Lines lines;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{}, kNotResultsPage},
+      {many, kNotResultsPage + first_forty},
+      {{"Employee Punch Report for 1/5/2024", "Doe,Mary Cook 9:00 AM 5:00 PM 8"},
+       kNotResultsPage + "Employee Punch Report for 1/5/2024\nDoe,Mary Cook 9:00 AM 5:00 PM 8"},
+      {{note_only}, kNoRows + note_only},
+      {{"Employee Punch Report for 1/5/2024", "Employee Job Shift Begin Shift End Hours extra",
+        "Note: Roe, Pat Server 4:30 PM 11:15 PM 6.75"},
+       kNoRows + "Employee Punch Report for 1/5/2024\nEmployee Job Shift Begin Shift End Hours extra\n"
+                 "Note: Roe, Pat Server 4:30 PM 11:15 PM 6.75"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    Parse parse;
+    EXPECT_EQ(parse.failure(c.lines), c.message);
+    EXPECT_EQ(parse.fallback_calls, 0);
+  }
+}
+
+}  // namespace
+}  // namespace punchtally

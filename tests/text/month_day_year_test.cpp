@@ -1,0 +1,89 @@
+#include "text/month_day_year.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace punchtally {
+namespace {
+
+constexpr MonthDayYearForm kSlashFourDigitYear{"/", {1, 2, 1, 12}, {1, 2, 1, 31}, {4, 4, 0, 9999}, true, false};
+constexpr MonthDayYearForm kAnySeparatorShortYear{"/-", {1, 2, 0, 99}, {1, 2, 0, 99}, {2, 4, 0, 9999}};
+constexpr MonthDayYearForm kYearRunsOn{"/", {1, 2, 0, 99}, {1, 2, 0, 99}, {4, 4, 0, 9999}, false, true};
+
+struct Reading {
+  std::string name;
+  const MonthDayYearForm* form;
+  std::string text;
+  bool read;
+  MonthDayYear date;          // when read
+  MonthDayYearPart failed{};  // when not
+};
+
+class ReadMonthDayYear : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(ReadMonthDayYear, ReadsTheFormOrNamesThePartThatDoesNotFit) {
+  const Reading& c = GetParam();
+  const MonthDayYearReading reading = read_month_day_year(c.text, *c.form);
+  ASSERT_EQ(reading.date.has_value(), c.read);
+  if (c.read) {
+    EXPECT_EQ(reading.date->month, c.date.month);
+    EXPECT_EQ(reading.date->day, c.date.day);
+    EXPECT_EQ(reading.date->year, c.date.year);
+    EXPECT_EQ(reading.date->length, c.date.length);
+  } else {
+    EXPECT_EQ(reading.failed_part, c.failed);
+  }
+}
+
+using P = MonthDayYearPart;
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ReadMonthDayYear,
+    ::testing::Values(Reading{"OneDigits", &kSlashFourDigitYear, "3/7/2024", true, {3, 7, 2024, 8}},
+                      Reading{"TwoDigits", &kSlashFourDigitYear, "03/07/2024 rest", true, {3, 7, 2024, 10}},
+                      Reading{"BlankBeforeDay", &kSlashFourDigitYear, "3/ 7/2024", true, {3, 7, 2024, 9}},
+                      Reading{"BlankBeforeTwoDigitDay", &kSlashFourDigitYear, "3/ 17/2024", false, {}, P::day},
+                      Reading{"MonthThirteen", &kSlashFourDigitYear, "13/7/2024", false, {}, P::month},
+                      Reading{"MonthZero", &kSlashFourDigitYear, "0/7/2024", false, {}, P::month},
+                      Reading{"ThreeDigitMonth", &kSlashFourDigitYear, "003/7/2024", false, {}, P::month},
+                      Reading{
+                          "HyphenAfterMonth", &kSlashFourDigitYear, "3-7/2024", false, {}, P::separator_after_month},
+                      Reading{"DayThirtyTwo", &kSlashFourDigitYear, "3/32/2024", false, {}, P::day},
+                      Reading{"NothingAfterDay", &kSlashFourDigitYear, "3/7", false, {}, P::separator_after_day},
+                      Reading{"TwoDigitYear", &kSlashFourDigitYear, "3/7/24", false, {}, P::year},
+                      Reading{"FiveDigitYear", &kSlashFourDigitYear, "3/7/20245", false, {}, P::year},
+                      Reading{"MixedSeparators", &kAnySeparatorShortYear, "1-5/24", true, {1, 5, 24, 6}},
+                      Reading{"ThreeDigitYear", &kAnySeparatorShortYear, "01-05-202", true, {1, 5, 202, 9}},
+                      Reading{"MonthNinetyNine", &kAnySeparatorShortYear, "99/99/99", true, {99, 99, 99, 8}},
+                      Reading{"OneDigitYear", &kAnySeparatorShortYear, "1/5/2", false, {}, P::year},
+                      Reading{"BlankBeforeDayNotAllowed", &kAnySeparatorShortYear, "1/ 5/24", false, {}, P::day},
+                      Reading{"YearRunsOn", &kYearRunsOn, "1/5/202412", true, {1, 5, 2024, 8}},
+                      Reading{"ShortYearDoesNotRunOn", &kYearRunsOn, "1/5/202", false, {}, P::year}),
+    [](const auto& case_info) { return case_info.param.name; });
+
+TEST(CalendarDate, AgreesWithTheCalendarOverFourHundredYears) {
+  for (int year = 1900; year < 2300; ++year) {
+    for (unsigned month = 0; month <= 13; ++month) {
+      for (unsigned day = 0; day <= 32; ++day) {
+        const bool expected = month >= 1 && month <= 12 && day >= 1 &&
+                              day <= static_cast<unsigned>(std::chrono::year_month_day_last{
+                                         std::chrono::year{year} / std::chrono::month{month} / std::chrono::last}
+                                                               .day());
+        ASSERT_EQ(is_calendar_date(year, month, day), expected) << year << "-" << month << "-" << day;
+      }
+    }
+  }
+  EXPECT_FALSE(is_calendar_date(0, 1, 1));
+  EXPECT_FALSE(is_calendar_date(2024, 259, 1));
+}
+
+TEST(WeekdayAbbreviation, NamesTheDayOfTheWeek) {
+  EXPECT_EQ(weekday_abbreviation(2024, 3, 7), "Thu");
+  EXPECT_EQ(weekday_abbreviation(1999, 12, 31), "Fri");
+  EXPECT_EQ(weekday_abbreviation(2068, 3, 8), "Thu");
+}
+
+}  // namespace
+}  // namespace punchtally
