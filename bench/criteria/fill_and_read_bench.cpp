@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/expected_conditions.h"
@@ -20,7 +21,7 @@ void BM_FillAndReadReport(benchmark::State& state) {
   RosnetAutomation automation([](const std::string&) {}, test_support::stand_in_portal_addresses(portal));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  const auto session = automation.driver();
+  const auto session = test_support::RosnetAutomationAccess::session(automation);
   const webdriver::Waiter waiter(session, std::chrono::seconds(10));
 
   std::size_t rows = 0;

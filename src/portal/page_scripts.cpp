@@ -67,10 +67,28 @@ for (const type of ['input', 'change', 'blur']) {
 }
 )js";
 
-const std::string_view FORM_OF_FIELD = "return arguments[0].form || arguments[0].closest('form');";
+// One script finds and submits the form, so that the page sees the same
+// submission as from two commands, one round trip sooner.
+const std::string_view SUBMIT_FORM_OF_FIELD = R"js(
+const form = arguments[0].form || arguments[0].closest('form');
+if (!form) return false;
+form.requestSubmit ? form.requestSubmit() : form.submit();
+return true;
+)js";
 
-const std::string_view SUBMIT_FORM =
-    "arguments[0].requestSubmit ? arguments[0].requestSubmit() : arguments[0].submit();";
+// document.URL and document.title are what the driver's Get Current URL and
+// Get Title answer; one script spares a round trip.
+const std::string_view READ_ADDRESS_AND_TITLE = "return {url: document.URL, title: document.title};";
+
+// innerText is the browser's own rendering of the text, computed in one
+// layout pass; the driver's element text walks the tree node by node and
+// takes seconds on a page of many thousand table rows. Both give the same
+// report lines, except that innerText separates table cells by tabs, which
+// the report's grammar reads as the white space between fields.
+const std::string_view READ_TAB = R"js(
+const body = document.querySelector('body');
+return {url: document.URL, title: document.title, text: body ? body.innerText : null};
+)js";
 
 const std::string_view BLUR_ACTIVE_ELEMENT =
     "document.activeElement && document.activeElement.blur && document.activeElement.blur();";

@@ -15,11 +15,18 @@ extern const std::string_view SCROLL_INTO_VIEW;
 // the page's own listeners see it through bubbling input, change and blur.
 extern const std::string_view SET_VALUE_AND_NOTIFY;
 
-// The form owner of field arguments[0], else its nearest enclosing form.
-extern const std::string_view FORM_OF_FIELD;
+// Submits the form owner of field arguments[0], else its nearest enclosing
+// form, as its submit button would where the browser can; true when there
+// was a form to submit.
+extern const std::string_view SUBMIT_FORM_OF_FIELD;
 
-// Submits form arguments[0] as its submit button would, where the browser can.
-extern const std::string_view SUBMIT_FORM;
+// The current tab's address and title, as the WebDriver commands for them
+// give them: {url, title}.
+extern const std::string_view READ_ADDRESS_AND_TITLE;
+
+// The address, the title and the body's rendered text (null when the page
+// has no body element): {url, title, text}.
+extern const std::string_view READ_TAB;
 
 // Takes the focus from whatever element holds it.
 extern const std::string_view BLUR_ACTIVE_ELEMENT;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
+#include <optional>
 
-#include "portal/portal_error.h"
+#include "portal/page_scripts.h"
+#include "portal/portal_navigation.h"
 #include "punchtally/build_constants.h"
 #include "text/whitespace.h"
 #include "webdriver/errors.h"
@@ -31,9 +34,54 @@ constexpr std::array NEXT_STEP_BUTTONS{
 };
 constexpr const char* SIGN_IN_BUTTON = "//button[contains(.,'Sign In') or contains(.,'Login') or contains(.,'Log In')]";
 constexpr const char* LOGIN_TITLE_MARKER = "Login";
+constexpr const char* STILL_SIGNING_IN_MESSAGE =
+    "The portal still shows its sign-in page 40 s after signing in, so the user name or password was probably "
+    "not accepted. Check them and press \"1) Login\" again.";
 constexpr const char* OPEN_TAB_SCRIPT = "window.open(arguments[0], '_blank');";
 constexpr const char* REPORT_TITLE = "Employee Punch Report";
 constexpr const char* REPORT_PATH = "/Report/Select/115";
+
+struct AddressAndTitle {
+  std::string url;
+  std::string title;
+};
+
+// A missing value counts as empty text.
+std::string text_at(const nlohmann::json& object, const char* key) {
+  if (!object.is_object()) {
+    return {};
+  }
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+AddressAndTitle address_and_title(webdriver::Session& driver) {
+  const nlohmann::json page = driver.execute_script(page_scripts::READ_ADDRESS_AND_TITLE);
+  return {text_at(page, "url"), text_at(page, "title")};
+}
+
+// The page once its title has lost the sign-in marker, read by the same
+// script that tested the title.
+std::function<std::optional<AddressAndTitle>(webdriver::Session&)> signed_in_page() {
+  return [](webdriver::Session& driver) -> std::optional<AddressAndTitle> {
+    AddressAndTitle page = address_and_title(driver);
+    if (page.title.find(LOGIN_TITLE_MARKER) != std::string::npos) {
+      return std::nullopt;
+    }
+    return page;
+  };
+}
+
+// The window handles once there are more than `count` of them.
+std::function<std::optional<std::vector<std::string>>(webdriver::Session&)> more_windows_than(std::size_t count) {
+  return [count](webdriver::Session& driver) -> std::optional<std::vector<std::string>> {
+    std::vector<std::string> handles = driver.window_handles();
+    if (handles.size() <= count) {
+      return std::nullopt;
+    }
+    return handles;
+  };
+}
 
 void wait_for_body(const webdriver::Waiter& waiter) {
   waiter.until(conditions::presence_of_element_located(webdriver::by_tag_name("body")), "the page body");
@@ -58,17 +106,15 @@ bool is_report_tab(std::string_view title, std::string_view url) {
 
 void RosnetAutomation::login(const std::string& username, const std::string& password, BrowserMode mode) {
   ensure_browser(mode);
-  const auto current = state();
-  if (!current->driver) {
-    throw BrowserNotOpenError();
-  }
+  const auto current = open_state();
   const auto& driver = current->driver;
 
   log("Opening ROSNET portal...");
-  driver->navigate(addresses_.rosnet_url);
+  navigate_to_portal_page(*driver, addresses_.rosnet_url);
   wait_for_body(*current->wait);
-  log("Current URL: " + driver->current_url());
-  log("Page title: " + driver->title());
+  const AddressAndTitle opened = address_and_title(*driver);
+  log("Current URL: " + opened.url);
+  log("Page title: " + opened.title);
 
   fill_box(driver, USERNAME_BOX, username);
   log("Entered username.");
@@ -101,55 +147,65 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
   log("Clicked sign in.");
   log("Waiting for login to complete...");
 
-  webdriver::Waiter(driver, SIGNED_IN_WAIT)
-      .until(conditions::title_does_not_contain(LOGIN_TITLE_MARKER), "the page title to lose \"Login\"");
-  log("Logged in. Current URL: " + driver->current_url());
-  log("Logged in page title: " + driver->title());
+  AddressAndTitle signed_in;
+  try {
+    signed_in = webdriver::Waiter(driver, SIGNED_IN_WAIT).until(signed_in_page(), "the page title to lose \"Login\"");
+  } catch (const webdriver::TimeoutError&) {
+    // The portal answers wrong credentials with its sign-in page again, so a
+    // title that keeps the marker is most likely a refused sign-in.
+    throw webdriver::TimeoutError(STILL_SIGNING_IN_MESSAGE);
+  }
+  log("Logged in. Current URL: " + signed_in.url);
+  log("Logged in page title: " + signed_in.title);
 }
 
 void RosnetAutomation::open_employee_punch_report() {
-  const auto current = state();
-  if (!current->driver) {
-    throw BrowserNotOpenError();
-  }
-  const auto& driver = current->driver;
+  const auto driver = require_driver();
   log("Opening Employee Punch Report criteria page...");
+  open_report_tab(driver->window_handles());
+}
 
-  const std::vector<std::string> before = driver->window_handles();
+void RosnetAutomation::open_report_tab(const std::vector<std::string>& handles_before) {
+  const auto current = open_state();
+  const auto& driver = current->driver;
+
   // The signed-in page opens the tab itself, so that the new tab shares its
   // browsing context's sign-in.
   driver->execute_script(OPEN_TAB_SCRIPT, nlohmann::json::array({addresses_.employee_punch_select_url}));
-  webdriver::Waiter(driver, NEW_TAB_WAIT).until(conditions::number_of_windows_greater_than(before.size()), "a new tab");
+  const std::vector<std::string> after =
+      webdriver::Waiter(driver, NEW_TAB_WAIT).until(more_windows_than(handles_before.size()), "a new tab");
 
-  const std::vector<std::string> after = driver->window_handles();
-  if (after.empty()) {
-    throw webdriver::NoSuchWindowError("The browser has no tab left");
-  }
-  const auto is_new = [&before](const std::string& handle) {
-    return std::find(before.begin(), before.end(), handle) == before.end();
+  const auto is_new = [&handles_before](const std::string& handle) {
+    return std::find(handles_before.begin(), handles_before.end(), handle) == handles_before.end();
   };
   const auto newest = std::find_if(after.rbegin(), after.rend(), is_new);
   const std::string target = newest != after.rend() ? *newest : after.back();
 
   driver->switch_to_window(target);
   wait_for_body(*current->wait);
-  log("Punch criteria tab title: " + driver->title());
-  log("Punch criteria URL: " + driver->current_url());
+  const AddressAndTitle opened = address_and_title(*driver);
+  log("Punch criteria tab title: " + opened.title);
+  log("Punch criteria URL: " + opened.url);
 }
 
 void RosnetAutomation::focus_existing_report_tab_or_open() {
   const auto driver = require_driver();
-  for (const std::string& handle : driver->window_handles()) {
+  const std::vector<std::string> handles = driver->window_handles();
+  for (const std::string& handle : handles) {
     driver->switch_to_window(handle);
-    const std::string title(trim_whitespace(driver->title()));
-    const std::string url(trim_whitespace(driver->current_url()));
+    const AddressAndTitle page = address_and_title(*driver);
+    const std::string title(trim_whitespace(page.title));
+    const std::string url(trim_whitespace(page.url));
     log("Checking tab: title=" + title + " | url=" + url);
     if (is_report_tab(title, url)) {
       log("Using existing Employee Punch page/tab.");
       return;
     }
   }
-  open_employee_punch_report();
+  // Every tab was just listed and visited, so the list is the set of tabs
+  // that exist before the new one opens.
+  log("Opening Employee Punch Report criteria page...");
+  open_report_tab(handles);
 }
 
 }  // namespace punchtally

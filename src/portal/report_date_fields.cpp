@@ -45,11 +45,11 @@ void RosnetAutomation::set_input_value(const webdriver::Element& element, const 
   const auto driver = require_driver();
   driver->execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({element.to_json()}));
   element.click();
-  // The null key releases Control within the same command, so the typing that
-  // follows is never taken as shortcuts.
-  element.send_keys(std::string(webdriver::keys::CONTROL) + "a" + std::string(webdriver::keys::NULL_KEY));
-  element.send_keys(webdriver::keys::DELETE);
-  element.send_keys(value);
+  // One typing command carries Control+A, Delete and the value: the page sees
+  // the same key events as from three commands. The null key releases
+  // Control, so the typing that follows is never taken as shortcuts.
+  element.send_keys(std::string(webdriver::keys::CONTROL) + "a" + std::string(webdriver::keys::NULL_KEY) +
+                    std::string(webdriver::keys::DELETE) + value);
   driver->execute_script(page_scripts::SET_VALUE_AND_NOTIFY, nlohmann::json::array({element.to_json(), value}));
 }
 

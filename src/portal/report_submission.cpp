@@ -1,4 +1,3 @@
-#include <array>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -8,6 +7,9 @@
 
 #include "page_scripts.h"
 #include "portal/portal_error.h"
+#include "portal_navigation.h"
+#include "punchtally/build_constants.h"
+#include "report_buttons.h"
 #include "rosnet_automation.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
@@ -16,54 +18,6 @@
 
 namespace punchtally {
 namespace {
-
-// The folding turns only the capitals of the keyword letters into small ones;
-// every other capital (O among them) keeps its case, so a "VIEW REPORT"
-// button fails the "view report" test and is found by "view".
-constexpr std::array<std::string_view, 6> NEARBY_BUTTON_CANDIDATES{
-    ".//"
-    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
-    "),'run')]",
-    ".//"
-    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
-    "),'view report')]",
-    ".//"
-    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
-    "),'view')]",
-    ".//input[@type='submit']",
-    ".//input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'run')]",
-    ".//"
-    "input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view')]",
-};
-
-constexpr std::array<std::string_view, 11> PAGE_WIDE_BUTTON_CANDIDATES{
-    "//"
-    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
-    "),'run')]",
-    "//"
-    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
-    "),'view report')]",
-    "//"
-    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
-    "),'view')]",
-    "//"
-    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
-    "),'search')]",
-    "//"
-    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
-    "),'apply')]",
-    "//"
-    "button[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'"
-    "),'generate')]",
-    "//input[@type='submit']",
-    "//input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'run')]",
-    "//input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'view')]",
-    "//"
-    "input[contains(translate(@value,'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'search')]",
-    "//"
-    "a[contains(translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit'),'"
-    "run')]",
-};
 
 // The nearest container of a field in which its run button usually sits.
 constexpr std::string_view FIELD_CONTAINER = "ancestor::*[self::form or self::div or self::td or self::tr][1]";
@@ -91,18 +45,36 @@ std::string missing_date_fields_message(const std::vector<InputDescriptor>& inpu
   return message;
 }
 
+void wait_for_criteria_body(const webdriver::Waiter& waiter) {
+  waiter.until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
+               "the report criteria page body");
+}
+
 }  // namespace
+
+DateInputs RosnetAutomation::find_date_inputs_or_reopen_criteria(const BrowserState& current) {
+  DateInputs fields = _find_best_date_inputs();
+  if (fields.start && fields.end) {
+    return fields;
+  }
+  // A portal that shows the result in the criteria tab leaves that tab on the
+  // result page, which the next export finds as the report tab. Its fields
+  // are gone, so the criteria page is brought back into the same tab.
+  if (current.driver->current_url().find(EMPLOYEE_PUNCH_RESULT_HINT) == std::string::npos) {
+    return fields;
+  }
+  log("The report tab shows an earlier result; opening the Employee Punch criteria page in it again...");
+  navigate_to_portal_page(*current.driver, addresses_.employee_punch_select_url);
+  wait_for_criteria_body(*current.wait);
+  return _find_best_date_inputs();
+}
 
 void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
   log("Trying to fill report dates...");
-  const auto current = state();
-  if (!current->driver) {
-    throw BrowserNotOpenError();
-  }
-  current->wait->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
-                       "the report criteria page body");
+  const auto current = open_state();
+  wait_for_criteria_body(*current->wait);
 
-  const DateInputs fields = _find_best_date_inputs();
+  const DateInputs fields = find_date_inputs_or_reopen_criteria(*current);
   if (!fields.start || !fields.end) {
     throw PortalError(missing_date_fields_message(fields.inputs));
   }
@@ -148,60 +120,74 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
 bool RosnetAutomation::_click_run_button(const std::optional<webdriver::Element>& start_input,
                                          const std::optional<webdriver::Element>& end_input) {
   const auto driver = require_driver();
-  const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
+  return submit_enclosing_form(*driver, start_input, end_input) ||
+         click_nearby_button(*driver, start_input, end_input) || click_page_wide_button(driver);
+}
 
+bool RosnetAutomation::submit_enclosing_form(webdriver::Session& driver,
+                                             const std::optional<webdriver::Element>& start_input,
+                                             const std::optional<webdriver::Element>& end_input) {
+  const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
   for (const NamedField& field : fields) {
     if (!field.element) {
       continue;
     }
     try {
-      const nlohmann::json form =
-          driver->execute_script(page_scripts::FORM_OF_FIELD, nlohmann::json::array({field.element->to_json()}));
-      if (form.is_null()) {
+      const nlohmann::json submitted =
+          driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD, nlohmann::json::array({field.element->to_json()}));
+      if (submitted != true) {
         continue;
       }
-      driver->execute_script(page_scripts::SUBMIT_FORM, nlohmann::json::array({form}));
       log(std::string("Submitted enclosing form from ") + field.name + " date field.");
       return true;
     } catch (const std::exception&) {
-      // A field outside any form, or one gone stale, leaves the buttons to try.
+      // A field gone stale, or a form whose submission fails, leaves the
+      // buttons to try.
     }
   }
+  return false;
+}
 
+bool RosnetAutomation::click_nearby_button(webdriver::Session& driver,
+                                           const std::optional<webdriver::Element>& start_input,
+                                           const std::optional<webdriver::Element>& end_input) {
+  const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
   for (const NamedField& field : fields) {
     if (!field.element) {
       continue;
     }
-    for (const std::string_view candidate : NEARBY_BUTTON_CANDIDATES) {
+    for (const std::string& candidate : nearby_button_candidates()) {
       try {
-        const webdriver::Element button = field.element->find_element(
-            webdriver::by_xpath(std::string(FIELD_CONTAINER) + std::string(candidate.substr(1))));
+        const webdriver::Element button =
+            field.element->find_element(webdriver::by_xpath(std::string(FIELD_CONTAINER) + candidate.substr(1)));
         if (!button.is_displayed() || !button.is_enabled()) {
           continue;
         }
-        driver->execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({button.to_json()}));
+        driver.execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({button.to_json()}));
         button.click();
-        log(std::string("Clicked nearby report button from ") + field.name + " field: " + std::string(candidate));
+        log(std::string("Clicked nearby report button from ") + field.name + " field: " + candidate);
         return true;
       } catch (const std::exception&) {
         // No match, a stale element or a refused click: the next candidate may do.
       }
     }
   }
+  return false;
+}
 
+bool RosnetAutomation::click_page_wide_button(const std::shared_ptr<webdriver::Session>& driver) {
   const webdriver::Waiter button_wait(driver, PAGE_WIDE_BUTTON_WAIT);
-  for (const std::string_view candidate : PAGE_WIDE_BUTTON_CANDIDATES) {
+  for (const std::string& candidate : page_wide_button_candidates()) {
     std::optional<webdriver::Element> button;
     try {
-      button =
-          button_wait.until(webdriver::conditions::element_to_be_clickable(webdriver::by_xpath(std::string(candidate))),
-                            "a report button");
+      button = button_wait.until(webdriver::conditions::element_to_be_clickable(webdriver::by_xpath(candidate)),
+                                 "a report button");
     } catch (const webdriver::TimeoutError&) {
       continue;
     }
     driver->execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({button->to_json()}));
     button->click();
-    log("Clicked report button: " + std::string(candidate));
+    log("Clicked report button: " + candidate);
     return true;
   }
   return false;

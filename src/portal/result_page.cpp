@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <optional>
 #include <thread>
 
-#include "portal/portal_error.h"
+#include <nlohmann/json.hpp>
+
+#include "page_scripts.h"
 #include "punchtally/build_constants.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_lines.h"
@@ -25,7 +26,8 @@ constexpr std::size_t SAMPLE_LINES = 25;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-// The body signs of a result page, each tested on every report line.
+// The body signs of a result page, each tested on every report line until
+// all three are seen; a page of many thousand lines shows them near its top.
 struct BodySigns {
   bool header = false;
   bool employee_total = false;
@@ -35,6 +37,9 @@ struct BodySigns {
 BodySigns body_signs(const std::vector<std::string>& lines) {
   BodySigns signs;
   for (const std::string& line : lines) {
+    if (signs.header && signs.employee_total && signs.punch_line) {
+      break;
+    }
     const std::string lowered = lower_ascii(line);
     signs.header = signs.header || contains(lowered, REPORT_HEADER_PHRASE);
     signs.employee_total = signs.employee_total || lowered.starts_with(EMPLOYEE_TOTAL_PHRASE);
@@ -43,136 +48,165 @@ BodySigns body_signs(const std::vector<std::string>& lines) {
   return signs;
 }
 
+std::string text_at(const nlohmann::json& object, const char* key) {
+  if (!object.is_object()) {
+    return {};
+  }
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+// The result-page test on what one reading of a tab gave. The title plays no
+// part in it.
+bool shows_result_page(const std::string& url, const BodySigns& signs) {
+  return contains(url, EMPLOYEE_PUNCH_RESULT_HINT) || signs.header || signs.employee_total || signs.punch_line;
+}
+
 std::string selected_tab_line(const std::string& title, const std::string& url) {
   return "Selected tab after submit: title=" + title + " | url=" + url;
 }
 
 }  // namespace
 
+RosnetAutomation::TabReading RosnetAutomation::read_tab(webdriver::Session& driver) {
+  const nlohmann::json page = driver.execute_script(page_scripts::READ_TAB);
+  TabReading reading{text_at(page, "url"), text_at(page, "title"), {}, false};
+  if (page.is_object()) {
+    const auto text = page.find("text");
+    if (text != page.end() && !text->is_null()) {
+      reading.has_body = true;
+      if (text->is_string()) {
+        reading.lines = split_report_lines(text->get_ref<const std::string&>());
+      }
+    }
+  }
+  return reading;
+}
+
 bool RosnetAutomation::session_lost() const { return !session_is_alive(); }
 
-std::vector<std::string> RosnetAutomation::page_lines() {
-  std::string text;
+bool RosnetAutomation::looks_like_result_page(webdriver::Session& driver) {
   try {
-    text = require_driver()->find_element(webdriver::by_tag_name("body")).text();
-  } catch (const std::exception&) {
-    return {};
-  }
-  return split_report_lines(text);
-}
-
-bool RosnetAutomation::looks_like_result_page() {
-  std::string url;
-  try {
-    url = require_driver()->current_url();
-  } catch (const std::exception&) {
+    const TabReading reading = read_tab(driver);
+    return shows_result_page(reading.url, body_signs(reading.lines));
+  } catch (const webdriver::WebDriverError&) {
     return false;
   }
-  if (contains(url, EMPLOYEE_PUNCH_RESULT_HINT)) {
-    return true;
-  }
-  const BodySigns signs = body_signs(page_lines());
-  return signs.header || signs.employee_total || signs.punch_line;
 }
 
-RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(const std::string& handle) {
+RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session& driver, const std::string& handle,
+                                                             bool& accepted) {
+  TabReading reading;
   try {
-    const auto driver = require_driver();
-    driver->switch_to_window(handle);
-    const BodySigns signs = body_signs(page_lines());
-    ScoreRecord record;
-    record.url = driver->current_url();
-    record.title = driver->title();
-    record.score = (contains(record.url, EMPLOYEE_PUNCH_RESULT_HINT) ? 100 : 0) +
-                   (contains(lower_ascii(record.title), REPORT_TITLE_PHRASE) ? 20 : 0) + (signs.header ? 60 : 0) +
-                   (signs.employee_total ? 20 : 0) + (signs.punch_line ? 40 : 0);
-    return record;
-  } catch (const std::exception&) {
+    driver.switch_to_window(handle);
+    reading = read_tab(driver);
+  } catch (const webdriver::WebDriverError&) {
+    // The tab may have closed; the result-page test then looks at the tab
+    // that is still current.
+    accepted = looks_like_result_page(driver);
     return {};
   }
+  const BodySigns signs = body_signs(reading.lines);
+  ScoreRecord record{(contains(reading.url, EMPLOYEE_PUNCH_RESULT_HINT) ? 100 : 0) +
+                         (contains(lower_ascii(reading.title), REPORT_TITLE_PHRASE) ? 20 : 0) +
+                         (signs.header ? 60 : 0) + (signs.employee_total ? 20 : 0) + (signs.punch_line ? 40 : 0),
+                     reading.url, reading.title};
+  // The tab just read is the current tab, so its reading answers the
+  // result-page test too.
+  accepted = record.score >= 100 || shows_result_page(reading.url, signs);
+  return record;
 }
 
 WatchResult RosnetAutomation::wait_for_report_refresh() {
   log("Waiting for report results...");
-  const auto deadline = std::chrono::steady_clock::now() + WATCH_DURATION;
-  struct BestTab {
-    ScoreRecord record;
-    std::string handle;
-  };
+  const auto current = state();
   std::optional<BestTab> best;
+  if (!current->driver) {
+    log("Browser session was lost while waiting for report results.");
+    return {false, true};
+  }
+  if (const std::optional<WatchResult> result = watch_tabs_until_deadline(*current->driver, best)) {
+    return *result;
+  }
+  return inspect_after_deadline(*current, best);
+}
 
+std::optional<WatchResult> RosnetAutomation::watch_tabs_until_deadline(webdriver::Session& driver,
+                                                                       std::optional<BestTab>& best) {
+  const auto deadline = std::chrono::steady_clock::now() + WATCH_DURATION;
   while (std::chrono::steady_clock::now() < deadline) {
     if (session_lost()) {
       log("Browser session was lost while waiting for report results.");
-      return {false, true};
+      return WatchResult{false, true};
     }
     std::vector<std::string> handles;
     try {
-      handles = require_driver()->window_handles();
+      handles = driver.window_handles();
     } catch (const webdriver::WebDriverError&) {
       log("Browser session was lost while reading window handles.");
-      return {false, true};
-    } catch (const std::exception& error) {
-      log(std::string("Unexpected browser error while reading window handles: ") + error.what());
-      return {false, true};
+      return WatchResult{false, true};
     }
+    // The session test reads the current tab, and so does every scoring that
+    // succeeds: the test before a tab is asked again only after a failure.
+    bool current_tab_answered = true;
     for (const std::string& handle : handles) {
-      if (session_lost()) {
+      if (!current_tab_answered && session_lost()) {
         log("Browser session was lost while scanning tabs.");
-        return {false, true};
+        return WatchResult{false, true};
       }
-      const ScoreRecord record = score_handle(handle);
+      bool accepted = false;
+      const ScoreRecord record = score_handle(driver, handle, accepted);
+      current_tab_answered = record.score >= 0;
       if (!best || record.score > best->record.score) {
         best = BestTab{record, handle};
       }
-      if (record.score >= 100 || looks_like_result_page()) {
+      if (accepted) {
         log(selected_tab_line(record.title, record.url));
-        return {true, false};
+        return WatchResult{true, false};
       }
     }
     std::this_thread::sleep_for(PASS_PAUSE);
   }
+  return std::nullopt;
+}
 
+WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current, const std::optional<BestTab>& best) {
   if (session_lost()) {
     log("Browser session was lost before post-submit inspection.");
     return {false, true};
   }
+  webdriver::Session& driver = *current.driver;
   if (best) {
     try {
-      require_driver()->switch_to_window(best->handle);
-    } catch (const std::exception&) {
+      driver.switch_to_window(best->handle);
+    } catch (const webdriver::WebDriverError&) {
       // The inspection below then looks at whichever tab is current.
     }
     log(selected_tab_line(best->record.title, best->record.url));
   }
 
-  std::vector<std::string> lines;
-  const auto current = state();
-  if (!current->driver) {
-    throw BrowserNotOpenError();
-  }
-  const auto& driver = current->driver;
+  TabReading reading;
   try {
-    current->wait->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
-                         "the page body after submitting the report");
-    log("Post-submit URL: " + driver->current_url());
-    log("Post-submit title: " + driver->title());
-    lines = page_lines();
-    log("Post-submit body lines: " + std::to_string(lines.size()));
+    current.wait->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
+                        "the page body after submitting the report");
+    reading = read_tab(driver);
+    log("Post-submit URL: " + reading.url);
+    log("Post-submit title: " + reading.title);
+    log("Post-submit body lines: " + std::to_string(reading.lines.size()));
   } catch (const webdriver::WebDriverError&) {
     log("Browser session was lost during post-submit inspection.");
     return {false, true};
   }
 
-  if (looks_like_result_page()) {
+  if (shows_result_page(reading.url, body_signs(reading.lines))) {
     return {true, false};
   }
   std::string sample = "Post-submit page sample:\n";
-  for (std::size_t i = 0; i < lines.size() && i < SAMPLE_LINES; ++i) {
+  for (std::size_t i = 0; i < reading.lines.size() && i < SAMPLE_LINES; ++i) {
     if (i > 0) {
       sample += '\n';
     }
-    sample += sample_line(lines[i]);
+    sample += sample_line(reading.lines[i]);
   }
   log(sample);
   return {false, false};
@@ -180,9 +214,11 @@ WatchResult RosnetAutomation::wait_for_report_refresh() {
 
 std::vector<PunchRow> RosnetAutomation::scrape_visible_table() {
   log("Parsing Employee Punch report from body text...");
-  const std::string text = require_driver()->find_element(webdriver::by_tag_name("body")).text();
-  const std::vector<std::string> lines = split_report_lines(text);
-  log("Body text lines found: " + std::to_string(lines.size()));
+  const TabReading reading = read_tab(*require_driver());
+  if (!reading.has_body) {
+    throw webdriver::NoSuchElementError("The current tab's page has no body element to read.");
+  }
+  log("Body text lines found: " + std::to_string(reading.lines.size()));
   const LogSink narrate = [this](const std::string& message) { log(message); };
   const FallbackDateSource fallback_date_values = [this] {
     std::vector<std::string> values;
@@ -191,7 +227,7 @@ std::vector<PunchRow> RosnetAutomation::scrape_visible_table() {
     }
     return values;
   };
-  return parse_punch_report_lines(lines, narrate, fallback_date_values);
+  return parse_punch_report_lines(reading.lines, narrate, fallback_date_values);
 }
 
 }  // namespace punchtally

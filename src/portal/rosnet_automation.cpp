@@ -32,19 +32,17 @@ RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresse
 
 void RosnetAutomation::log(const std::string& message) const { logger(message); }
 
-std::shared_ptr<webdriver::Session> RosnetAutomation::driver() const { return state()->driver; }
-
-std::shared_ptr<const webdriver::Waiter> RosnetAutomation::wait() const { return state()->wait; }
-
 std::optional<process::ProcessId> RosnetAutomation::driver_service_pid() const { return state()->driver_service_pid; }
 
-std::shared_ptr<webdriver::Session> RosnetAutomation::require_driver() const {
-  auto current = state()->driver;
-  if (!current) {
+std::shared_ptr<const RosnetAutomation::BrowserState> RosnetAutomation::open_state() const {
+  auto current = state();
+  if (!current->driver) {
     throw BrowserNotOpenError();
   }
   return current;
 }
+
+std::shared_ptr<webdriver::Session> RosnetAutomation::require_driver() const { return open_state()->driver; }
 
 std::shared_ptr<const RosnetAutomation::BrowserState> RosnetAutomation::state() const { return state_.load(); }
 

@@ -52,6 +52,10 @@ struct WatchResult {
   friend bool operator==(const WatchResult&, const WatchResult&) = default;
 };
 
+namespace test_support {
+class RosnetAutomationAccess;
+}
+
 // Drives the portal in a real browser. One thread uses it at a time, except
 // that close_browser may run while a task is inside a browser command: the
 // session members are published as one immutable snapshot, so every operation
@@ -64,9 +68,6 @@ class RosnetAutomation {
 
   void log(const std::string& message) const;
 
-  // The session members, read as one consistent snapshot.
-  std::shared_ptr<webdriver::Session> driver() const;
-  std::shared_ptr<const webdriver::Waiter> wait() const;
   std::optional<process::ProcessId> driver_service_pid() const;
 
   // Browser session.
@@ -82,8 +83,6 @@ class RosnetAutomation {
   void focus_existing_report_tab_or_open();
 
   // Report date fields.
-  std::vector<InputDescriptor> _collect_input_metadata();
-  DateInputs _find_best_date_inputs();
   void set_input_value(const webdriver::Element& element, const std::string& value);
 
   // Result page.
@@ -92,15 +91,13 @@ class RosnetAutomation {
 
   // Submission.
   void fill_report_dates_and_run(const std::string& start_date, const std::string& end_date);
-  bool _click_run_button(const std::optional<webdriver::Element>& start_input,
-                         const std::optional<webdriver::Element>& end_input);
-  bool _submit_with_enter(const webdriver::Element& end_input);
-  bool _blur_and_click_run(const std::optional<webdriver::Element>& start_input,
-                           const std::optional<webdriver::Element>& end_input);
 
   const PortalAddresses& addresses() const { return addresses_; }
 
  private:
+  // Tests reach the session and the helpers below through this class alone.
+  friend class test_support::RosnetAutomationAccess;
+
   struct ScoreRecord {
     int score = -1;
     std::string url;
@@ -114,15 +111,59 @@ class RosnetAutomation {
     std::optional<process::ProcessId> driver_service_pid;
   };
 
-  // The current session, or BrowserNotOpenError.
-  std::shared_ptr<webdriver::Session> require_driver() const;
+  // What one page script read from the current tab: its address, its title
+  // and the report lines of its body text (none when it has no body).
+  struct TabReading {
+    std::string url;
+    std::string title;
+    std::vector<std::string> lines;
+    bool has_body = false;
+  };
+
+  // The highest-scoring tab of one watch so far.
+  struct BestTab {
+    ScoreRecord record;
+    std::string handle;
+  };
+
+  // The session members, read as one consistent snapshot.
   std::shared_ptr<const BrowserState> state() const;
+  // The snapshot of an open browser, or the "Browser is not open" error.
+  std::shared_ptr<const BrowserState> open_state() const;
+  std::shared_ptr<webdriver::Session> require_driver() const;
   void publish(BrowserState state);
 
+  // Report tab.
+  void open_report_tab(const std::vector<std::string>& handles_before);
+
+  // Report date fields.
+  std::vector<InputDescriptor> _collect_input_metadata();
+  DateInputs _find_best_date_inputs();
+  DateInputs find_date_inputs_or_reopen_criteria(const BrowserState& current);
+
+  // Submission.
+  bool _click_run_button(const std::optional<webdriver::Element>& start_input,
+                         const std::optional<webdriver::Element>& end_input);
+  bool _submit_with_enter(const webdriver::Element& end_input);
+  bool _blur_and_click_run(const std::optional<webdriver::Element>& start_input,
+                           const std::optional<webdriver::Element>& end_input);
+  // The three phases of _click_run_button, each true once it has acted.
+  bool submit_enclosing_form(webdriver::Session& driver, const std::optional<webdriver::Element>& start_input,
+                             const std::optional<webdriver::Element>& end_input);
+  bool click_nearby_button(webdriver::Session& driver, const std::optional<webdriver::Element>& start_input,
+                           const std::optional<webdriver::Element>& end_input);
+  bool click_page_wide_button(const std::shared_ptr<webdriver::Session>& driver);
+
+  // Result page. The watch's helpers act on the session it began with, so
+  // that a browser closed meanwhile shows as failing commands.
+  static TabReading read_tab(webdriver::Session& driver);
   bool session_lost() const;
-  std::vector<std::string> page_lines();
-  bool looks_like_result_page();
-  ScoreRecord score_handle(const std::string& handle);
+  static bool looks_like_result_page(webdriver::Session& driver);
+  // Scores the tab, which becomes the current tab, and tells whether the
+  // result-page test accepts the tab that is current afterwards.
+  static ScoreRecord score_handle(webdriver::Session& driver, const std::string& handle, bool& accepted);
+  std::optional<WatchResult> watch_tabs_until_deadline(webdriver::Session& driver, std::optional<BestTab>& best);
+  WatchResult inspect_after_deadline(const BrowserState& current, const std::optional<BestTab>& best);
 
   LogSink logger;
   PortalAddresses addresses_;

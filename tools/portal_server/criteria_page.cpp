@@ -169,6 +169,7 @@ std::string_view result_mode_name(ResultMode mode) {
     case ResultMode::SameTab:
     case ResultMode::NoHeader:
     case ResultMode::NarrowNoBreakSpace:
+    case ResultMode::Table:
       return "same-tab";
   }
   return "same-tab";

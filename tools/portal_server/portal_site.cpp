@@ -108,8 +108,10 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
     return;
   }
   const bool narrow = result_variant->mode == ResultMode::NarrowNoBreakSpace;
-  response.set_content(result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end,
-                                   result_variant->mode != ResultMode::NoHeader),
+  const ResultLayout layout = result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
+                              : result_variant->mode == ResultMode::Table  ? ResultLayout::Table
+                                                                           : ResultLayout::Lines;
+  response.set_content(result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout),
                        HTML);
 }
 

@@ -8,12 +8,22 @@
 
 namespace punchtally::stand_in {
 
-// The Employee Punch Report result page: one block element per report line,
-// so that the body's rendered text reads line for line as the report.
-// `with_header` false leaves out the header and the day fields, and puts the
-// report dates into two hidden criteria inputs instead.
+enum class ResultLayout {
+  // One block element per report line, so that the body's rendered text reads
+  // line for line as the report.
+  Lines,
+  // As Lines, without the header and the day fields; the report dates are in
+  // two hidden criteria inputs instead.
+  LinesWithoutHeader,
+  // The header as a heading, and every report line as a row of an HTML
+  // table: a punch line's name, job, day, shift begin, shift end and hours
+  // each in a cell of their own, any other line in one cell across the row.
+  Table,
+};
+
+// The Employee Punch Report result page.
 std::string result_page(const std::vector<std::string>& report, const ReportDate& start, const ReportDate& end,
-                        bool with_header);
+                        ResultLayout layout);
 
 // The page shown for dates that are missing or no calendar dates.
 std::string invalid_dates_page(std::string_view start, std::string_view end);

@@ -62,13 +62,14 @@ std::optional<SubmitVariant> parse_submit_variant(std::string_view name) {
 }
 
 std::optional<ResultVariant> parse_result_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, ResultMode>, 6> names{{
+  static constexpr std::array<std::pair<std::string_view, ResultMode>, 7> names{{
       {"", ResultMode::SameTab},
       {"same-tab", ResultMode::SameTab},
       {"new-tab", ResultMode::NewTab},
       {"close-tab", ResultMode::CloseTab},
       {"no-header", ResultMode::NoHeader},
       {"narrow-nbsp", ResultMode::NarrowNoBreakSpace},
+      {"table", ResultMode::Table},
   }};
   if (auto mode = look_up(names, name)) return ResultVariant{*mode, 0};
 

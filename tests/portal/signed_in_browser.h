@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
@@ -52,18 +53,18 @@ class SignedInBrowser : public testing::Test {
       }
     }
     session.switch_to_window(home_tab_);
-    webdriver::Waiter(automation_->driver(), std::chrono::seconds(5))
+    webdriver::Waiter(RosnetAutomationAccess::session(*automation_), std::chrono::seconds(5))
         .until([](webdriver::Session& s) { return s.window_handles().size() == 1; }, "the test's tabs to close");
   }
 
-  static webdriver::Session& driver() { return *automation_->driver(); }
+  static webdriver::Session& driver() { return *RosnetAutomationAccess::session(*automation_); }
 
   // Opens the page in a new tab from the home tab and makes it current.
   static void open_tab(const std::string& url) {
     webdriver::Session& session = driver();
     session.switch_to_window(home_tab_);
     session.execute_script("window.open(arguments[0], '_blank');", nlohmann::json::array({url}));
-    const webdriver::Waiter waiter(automation_->driver(), std::chrono::seconds(10));
+    const webdriver::Waiter waiter(RosnetAutomationAccess::session(*automation_), std::chrono::seconds(10));
     waiter.until(webdriver::conditions::number_of_windows_greater_than(1), "the new tab");
     for (const std::string& handle : session.window_handles()) {
       if (handle != home_tab_) session.switch_to_window(handle);

@@ -5,9 +5,10 @@
 #include <memory>
 #include <thread>
 
+#include "portal/log_capture.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
-#include "session/log_capture.h"
+#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
 #include "webdriver_support/own_processes.h"
@@ -46,8 +47,8 @@ class BrowserLifecycle : public testing::Test {
   }
 
   static void expect_no_session(const RosnetAutomation& automation) {
-    EXPECT_EQ(automation.driver(), nullptr);
-    EXPECT_EQ(automation.wait(), nullptr);
+    EXPECT_EQ(test_support::RosnetAutomationAccess::session(automation), nullptr);
+    EXPECT_EQ(test_support::RosnetAutomationAccess::waiter(automation), nullptr);
     EXPECT_FALSE(automation.driver_service_pid().has_value());
   }
 
@@ -59,7 +60,7 @@ class BrowserLifecycle : public testing::Test {
 TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
   RosnetAutomation& rosnet = automation();
   rosnet.ensure_browser(BrowserMode::Headless);
-  const std::weak_ptr<webdriver::Session> old_driver = rosnet.driver();
+  const std::weak_ptr<webdriver::Session> old_driver = test_support::RosnetAutomationAccess::session(rosnet);
   const auto old_service = rosnet.driver_service_pid().value();
   for (const process::ProcessId& process : process::list_descendants(old_service)) {
     if (testing_support::process_name(process.pid) == "chromium") {
@@ -68,7 +69,7 @@ TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
   }
   process::wait_for_exit(process::list_descendants(old_service), 5s);
   EXPECT_FALSE(rosnet.session_is_alive());
-  EXPECT_EQ(rosnet.driver(), old_driver.lock());
+  EXPECT_EQ(test_support::RosnetAutomationAccess::session(rosnet), old_driver.lock());
 
   rosnet.ensure_browser(BrowserMode::Headless);
   // Nothing holds the forgotten session any more, so its driver service was stopped.
@@ -116,7 +117,7 @@ TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) 
   std::string outcome;
   std::thread task([&] {
     for (;;) {
-      const auto driver = rosnet.driver();
+      const auto driver = test_support::RosnetAutomationAccess::session(rosnet);
       if (!driver) {
         outcome = "no session";
         return;
@@ -169,14 +170,20 @@ TEST_F(BrowserLifecycle, ALaterCandidateDoesTheNextStepWhenAnEarlierOneIsHiddenO
 TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
   RosnetAutomation& rosnet = automation();
   const std::string wrong_password = "not-the-demo-password";
-  EXPECT_THROW(rosnet.login(std::string(test_support::DEMO_USER), wrong_password, BrowserMode::Headless),
-               webdriver::TimeoutError);
+  try {
+    rosnet.login(std::string(test_support::DEMO_USER), wrong_password, BrowserMode::Headless);
+    ADD_FAILURE() << "signed in with a wrong password";
+  } catch (const webdriver::TimeoutError& error) {
+    EXPECT_STREQ(error.what(),
+                 "The portal still shows its sign-in page 40 s after signing in, so the user name or password was "
+                 "probably not accepted. Check them and press \"1) Login\" again.");
+  }
   const auto lines = log_.take();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Waiting for login to complete...");
   EXPECT_FALSE(test_support::any_line_contains(lines, wrong_password));
   EXPECT_TRUE(rosnet.session_is_alive());
-  EXPECT_NE(rosnet.driver()->title().find("Login"), std::string::npos);
+  EXPECT_NE(test_support::RosnetAutomationAccess::session(rosnet)->title().find("Login"), std::string::npos);
   rosnet.close_browser();
   EXPECT_TRUE(no_browser_left());
 }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "criteria/signed_in_browser.h"
+#include "portal/signed_in_browser.h"
 
 namespace punchtally::test_support {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(DateFields, ChoosesTheDateFieldsInEveryVariant) {
     SCOPED_TRACE(fields);
     open_criteria({.fields = fields});
     log_.clear();
-    const DateInputs found = automation_->_find_best_date_inputs();
+    const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
     ASSERT_TRUE(found.start && found.end);
     EXPECT_EQ(id_of(*found.start), "f1");
     EXPECT_EQ(id_of(*found.end), "f2");
@@ -44,7 +44,7 @@ TEST_F(DateFields, ChoosesTheDateFieldsInEveryVariant) {
 
 TEST_F(DateFields, LogsEveryCandidateWithItsScores) {
   open_criteria({.fields = "label"});
-  automation_->_find_best_date_inputs();
+  test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
   EXPECT_EQ(logged_starting_with("Input candidate "),
             (std::vector<std::string>{
                 "Input candidate idx=0 type=text name=c1 id=f1 placeholder= value= label=Start Date "
@@ -56,7 +56,7 @@ TEST_F(DateFields, LogsEveryCandidateWithItsScores) {
 
 TEST_F(DateFields, DecoysAreDescribedButNeverCandidates) {
   open_criteria({.fields = "decoys"});
-  const DateInputs found = automation_->_find_best_date_inputs();
+  const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
   ASSERT_EQ(found.inputs.size(), 11u);
   const auto by_id = [&](const std::string& id) {
     for (const InputDescriptor& input : found.inputs) {
@@ -101,7 +101,8 @@ TEST_F(DateFields, DescribesInputsAsThePageShowsThem) {
       "<input id='far' style='margin-top:3000px'>"
       "</body></html>"));
 
-  const std::vector<InputDescriptor> inputs = automation_->_collect_input_metadata();
+  const std::vector<InputDescriptor> inputs =
+      test_support::RosnetAutomationAccess::collect_input_metadata(*automation_);
   ASSERT_EQ(inputs.size(), 7u);
   const InputDescriptor& quoted = inputs[0];
   EXPECT_EQ(quoted.idx, 0);
@@ -152,7 +153,7 @@ TEST_F(DateFields, NoPairIsReportedWithTheWholeList) {
     SCOPED_TRACE(c.what);
     c.open();
     log_.clear();
-    const DateInputs found = automation_->_find_best_date_inputs();
+    const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
     EXPECT_FALSE(found.start);
     EXPECT_FALSE(found.end);
     EXPECT_EQ(found.inputs.size(), c.inputs);
@@ -197,7 +198,7 @@ TEST_F(DateFields, MissingFieldsStopTheExportWithAnInputSample) {
 
 TEST_F(DateFields, TypedValueReachesThePageListeners) {
   open_criteria({.fields = "prefilled"});
-  const DateInputs found = automation_->_find_best_date_inputs();
+  const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
   ASSERT_TRUE(found.start);
   automation_->set_input_value(*found.start, "03-04-2024");
 

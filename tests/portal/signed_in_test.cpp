@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "portal/log_capture.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
-#include "session/log_capture.h"
+#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver_support/own_processes.h"
@@ -67,7 +68,7 @@ class SignedIn : public testing::Test {
 
   // Leaves one tab, on the portal's signed-in home page.
   void SetUp() override {
-    const auto driver = automation_->driver();
+    const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
     ASSERT_TRUE(driver);
     const auto handles = driver->window_handles();
     for (std::size_t i = 1; i < handles.size(); ++i) {
@@ -84,7 +85,7 @@ class SignedIn : public testing::Test {
   // Opens a tab from the current one and shows the address there, with the
   // title replaced when one is given; the opening tab stays current.
   static std::string open_tab(const std::string& url, const std::string& title = "") {
-    const auto driver = automation_->driver();
+    const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
     const auto before = driver->window_handles();
     driver->execute_script("window.open('about:blank', '_blank');");
     webdriver::Waiter(driver, 5s).until(webdriver::conditions::number_of_windows_greater_than(before.size()), "a tab");
@@ -98,7 +99,7 @@ class SignedIn : public testing::Test {
   }
 
   static void show_in_current_tab(const std::string& url, const std::string& title) {
-    const auto driver = automation_->driver();
+    const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
     driver->navigate(url);
     driver->execute_script("document.title = arguments[0];", nlohmann::json::array({title}));
   }
@@ -149,12 +150,12 @@ TEST_F(SignedIn, TheBrowserRunsWithTheLaunchArguments) {
 }
 
 TEST_F(SignedIn, ALiveSessionIsReusedWhateverTheHeadlessChoice) {
-  const auto driver = automation_->driver();
-  const auto wait = automation_->wait();
+  const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
+  const auto wait = test_support::RosnetAutomationAccess::waiter(*automation_);
   const auto service = automation_->driver_service_pid();
   automation_->ensure_browser(BrowserMode::Windowed);
-  EXPECT_EQ(automation_->driver(), driver);
-  EXPECT_EQ(automation_->wait(), wait);
+  EXPECT_EQ(test_support::RosnetAutomationAccess::session(*automation_), driver);
+  EXPECT_EQ(test_support::RosnetAutomationAccess::waiter(*automation_), wait);
   EXPECT_EQ(automation_->driver_service_pid(), service);
   EXPECT_EQ(wait->timeout(), 30s);
   EXPECT_TRUE(automation_->session_is_alive());
@@ -175,10 +176,11 @@ TEST_F(SignedIn, AReportTabIsFoundByExactTitleAddressOrResultMarker) {
     SetUp();
     show_in_current_tab(home_url(), "Employee Punch Report for March");
     open_tab(tab.url, tab.title);
-    automation_->driver()->switch_to_window(automation_->driver()->window_handles().front());
+    test_support::RosnetAutomationAccess::session(*automation_)
+        ->switch_to_window(test_support::RosnetAutomationAccess::session(*automation_)->window_handles().front());
 
     automation_->focus_existing_report_tab_or_open();
-    const auto driver = automation_->driver();
+    const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
     EXPECT_EQ(driver->current_url(), tab.url);
     EXPECT_EQ(driver->window_handles().size(), 2u);
     const std::vector<std::string> expected{
@@ -194,7 +196,7 @@ TEST_F(SignedIn, WithoutAReportTabTheCriteriaTabIsOpenedFromTheLastTabAndThenReu
   const std::string second = home_url() + "?tab=second";
   open_tab(second, "Second");
   automation_->focus_existing_report_tab_or_open();
-  const auto driver = automation_->driver();
+  const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
   const std::vector<std::string> opened{
       "Checking tab: title=ROSNET Back Office | url=" + home_url(),
       "Checking tab: title=Second | url=" + second,
@@ -219,7 +221,7 @@ TEST_F(SignedIn, OfSeveralReportTabsTheFirstIsUsed) {
   show_in_current_tab(portal_->criteria_url(), "Employee Punch Report");
   open_tab(portal_->criteria_url({.fields = "label"}), "Employee Punch Report");
   automation_->focus_existing_report_tab_or_open();
-  EXPECT_EQ(automation_->driver()->current_url(), portal_->criteria_url());
+  EXPECT_EQ(test_support::RosnetAutomationAccess::session(*automation_)->current_url(), portal_->criteria_url());
   EXPECT_EQ(log_.take().size(), 2u);
 }
 

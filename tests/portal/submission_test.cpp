@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "criteria/signed_in_browser.h"
+#include "portal/signed_in_browser.h"
 
 namespace punchtally::test_support {
 namespace {

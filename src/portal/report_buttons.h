@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace punchtally {
+
+// The XPath expressions of the controls that may run the report, in the order
+// they are tried. The nearby ones begin with ".//" and are searched inside a
+// date field's container; the page-wide ones begin with "//".
+const std::vector<std::string>& nearby_button_candidates();
+const std::vector<std::string>& page_wide_button_candidates();
+
+}  // namespace punchtally

@@ -1,0 +1,118 @@
+// Result pages as portals lay them out, read through the body's rendered
+// text in one page script, checked against the driver's own element text.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+#include "document/docx_readback.h"
+#include "portal/preparer_session.h"
+#include "report/report_lines.h"
+#include "report/report_parser.h"
+#include "support/generated_report.h"
+#include "webdriver/locator.h"
+
+namespace punchtally {
+namespace {
+
+using test_support::PreparerSession;
+using test_support::RosnetAutomationAccess;
+
+constexpr std::size_t LARGE_REPORT_ROWS = 20'000;
+
+std::string without_tabs(std::string line) {
+  std::replace(line.begin(), line.end(), '\t', ' ');
+  return line;
+}
+
+void expect_same_rows(const std::vector<PunchRow>& actual, const std::vector<PunchRow>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    EXPECT_EQ(actual[i].employee_name, expected[i].employee_name);
+    EXPECT_EQ(actual[i].crew_job, expected[i].crew_job);
+    EXPECT_EQ(actual[i].day, expected[i].day);
+    EXPECT_EQ(actual[i].shift_begin, expected[i].shift_begin);
+    EXPECT_EQ(actual[i].shift_end, expected[i].shift_end);
+    EXPECT_EQ(actual[i].hours, expected[i].hours);
+    EXPECT_EQ(actual[i].decl_tips, expected[i].decl_tips);
+    EXPECT_EQ(actual[i].note, expected[i].note);
+  }
+}
+
+class ResultPageLayouts : public testing::TestWithParam<std::string> {
+ protected:
+  static void SetUpTestSuite() {
+    sample_ = std::make_unique<PreparerSession>(test_support::StandInPortalOptions{}, test_support::PortalVariants{});
+    large_report_ = std::make_unique<testing_support::TemporaryFolder>();
+    const auto report_path = large_report_->path() / "stores.txt";
+    std::ofstream(report_path) << test_support::generated_punch_report(LARGE_REPORT_ROWS);
+    test_support::StandInPortalOptions options;
+    options.report_file = report_path.string();
+    large_ = std::make_unique<PreparerSession>(options, test_support::PortalVariants{.result = "table"});
+  }
+  static void TearDownTestSuite() {
+    sample_.reset();
+    large_.reset();
+    large_report_.reset();
+  }
+
+  // Runs the export up to the result page in the given session and result
+  // layout, and checks that the rows the automation reads are those the
+  // driver's element text of the same page gives.
+  static std::vector<PunchRow> export_and_compare(PreparerSession& session, const std::string& layout) {
+    session.reset();
+    const auto driver = RosnetAutomationAccess::session(session.automation);
+    driver->navigate(session.portal.criteria_url({.result = layout}));
+    session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    std::vector<PunchRow> rows = session.automation.scrape_visible_table();
+
+    const std::vector<std::string> rendered =
+        split_report_lines(driver->execute_script("return document.body.innerText;").get<std::string>());
+    const std::vector<std::string> element =
+        split_report_lines(driver->find_element(webdriver::by_tag_name("body")).text());
+    EXPECT_EQ(rendered.size(), element.size());
+    for (std::size_t i = 0; i < rendered.size() && i < element.size(); ++i) {
+      EXPECT_EQ(layout == "table" ? without_tabs(rendered[i]) : rendered[i], element[i]) << "line " << i;
+    }
+    const auto fallback = [&session] {
+      std::vector<std::string> values;
+      for (const InputDescriptor& input : RosnetAutomationAccess::collect_input_metadata(session.automation)) {
+        values.push_back(input.value);
+      }
+      return values;
+    };
+    expect_same_rows(rows, parse_punch_report_lines(
+                               element, [](const std::string&) {}, fallback));
+    return rows;
+  }
+
+  static inline std::unique_ptr<PreparerSession> sample_;
+  static inline std::unique_ptr<PreparerSession> large_;
+  static inline std::unique_ptr<testing_support::TemporaryFolder> large_report_;
+};
+
+TEST_P(ResultPageLayouts, TheSampleWeekReadsAsTheDriversElementTextReadsIt) {
+  EXPECT_EQ(export_and_compare(*sample_, GetParam()).size(), 31u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ResultPageLayouts, testing::Values("same-tab", "no-header", "table"),
+                         [](const testing::TestParamInfo<std::string>& layout) {
+                           std::string name = layout.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+TEST_F(ResultPageLayouts, TwentyThousandTableRowsAreReadWholeAsTheElementTextReadsThem) {
+  const std::vector<PunchRow> rows = export_and_compare(*large_, "table");
+  ASSERT_EQ(rows.size(), LARGE_REPORT_ROWS);
+  EXPECT_EQ(rows.front().employee_name, "Qa, Pat");
+  EXPECT_EQ(rows.front().crew_job, "Line Cook");
+  EXPECT_EQ(rows.front().day, "Mon 3/4/24");
+  EXPECT_EQ(rows.back().hours, test_support::GENERATED_SHIFT_HOURS);
+  EXPECT_TRUE(large_->logged("Body text lines found: " + std::to_string(3 + LARGE_REPORT_ROWS + 2858)));
+}
+
+}  // namespace
+}  // namespace punchtally

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "portal/rosnet_automation.h"
+
+namespace punchtally::test_support {
+
+// The narrow door through which tests and benchmarks reach what the
+// automation keeps to itself: its browser session and the date-field helpers.
+class RosnetAutomationAccess {
+ public:
+  static std::shared_ptr<webdriver::Session> session(const RosnetAutomation& automation) {
+    return automation.state()->driver;
+  }
+  static std::shared_ptr<const webdriver::Waiter> waiter(const RosnetAutomation& automation) {
+    return automation.state()->wait;
+  }
+  static std::vector<InputDescriptor> collect_input_metadata(RosnetAutomation& automation) {
+    return automation._collect_input_metadata();
+  }
+  static DateInputs find_best_date_inputs(RosnetAutomation& automation) { return automation._find_best_date_inputs(); }
+};
+
+}  // namespace punchtally::test_support
