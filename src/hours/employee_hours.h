@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "amount.h"
-#include "punch_row.h"
+#include "hours/amount.h"
+#include "hours/punch_row.h"
 
 namespace punchtally {
 

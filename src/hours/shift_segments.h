@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "date_time.h"
+#include "hours/date_time.h"
 
 namespace punchtally {
 

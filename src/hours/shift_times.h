@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "date_time.h"
+#include "hours/date_time.h"
 
 namespace punchtally {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "date_time.h"
+#include "hours/date_time.h"
 
 namespace punchtally {
 

@@ -1,4 +1,4 @@
-#include "date_field_scoring.h"
+#include "portal/date_field_scoring.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input_descriptor.h"
+#include "portal/input_descriptor.h"
 
 namespace punchtally {
 

@@ -1,4 +1,4 @@
-#include "input_descriptor.h"
+#include "portal/input_descriptor.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "page_scripts.h"
+#include "portal/page_scripts.h"
 
 namespace punchtally::page_scripts {
 

@@ -1,8 +1,8 @@
 #include <nlohmann/json.hpp>
 
-#include "date_field_scoring.h"
-#include "page_scripts.h"
-#include "rosnet_automation.h"
+#include "portal/date_field_scoring.h"
+#include "portal/page_scripts.h"
+#include "portal/rosnet_automation.h"
 #include "webdriver/keys.h"
 #include "webdriver/locator.h"
 

@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "page_scripts.h"
+#include "portal/page_scripts.h"
 #include "portal/portal_error.h"
-#include "portal_navigation.h"
+#include "portal/portal_navigation.h"
+#include "portal/report_buttons.h"
+#include "portal/rosnet_automation.h"
 #include "punchtally/build_constants.h"
-#include "report_buttons.h"
-#include "rosnet_automation.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver/keys.h"

@@ -5,13 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "page_scripts.h"
+#include "portal/page_scripts.h"
+#include "portal/rosnet_automation.h"
 #include "punchtally/build_constants.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
 #include "report/report_phrases.h"
-#include "rosnet_automation.h"
 #include "text/ascii.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hours/punch_row.h"
-#include "input_descriptor.h"
+#include "portal/input_descriptor.h"
 #include "process/process_tree.h"
 #include "report/log_sink.h"
 #include "webdriver/element.h"

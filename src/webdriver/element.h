@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "locator.h"
+#include "webdriver/locator.h"
 
 namespace punchtally::webdriver {
 

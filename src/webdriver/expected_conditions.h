@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "element.h"
-#include "locator.h"
-#include "session.h"
+#include "webdriver/element.h"
+#include "webdriver/locator.h"
+#include "webdriver/session.h"
 
 namespace punchtally::webdriver::conditions {
 

@@ -7,8 +7,8 @@
 #include <thread>
 #include <type_traits>
 
-#include "errors.h"
-#include "session.h"
+#include "webdriver/errors.h"
+#include "webdriver/session.h"
 
 namespace punchtally::webdriver {
 
