@@ -79,7 +79,8 @@ std::string zip_package(const std::vector<PackagePart>& parts) {
     }
   }
   if (zip_close(archive.get()) < 0) fail("finish the archive", archive.get());
-  archive.release();
+  // zip_close has freed the archive.
+  static_cast<void>(archive.release());
   return read_whole_source(buffer.get());
 }
 

@@ -13,7 +13,7 @@ namespace punchtally {
 
 namespace {
 
-constexpr std::uint64_t kMaxHundredths = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+constexpr std::uint64_t MAX_HUNDREDTHS = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
 
 std::string shortest_text(double value) {
   char buf[64];
@@ -111,7 +111,7 @@ Amount q2(double value) {
     // digits are exact, so 5 followed by anything rounds the magnitude up).
     if (keep >= 0 && keep < n && digits[keep] >= '5') ++mag;
   }
-  if (mag > kMaxHundredths) throw_out_of_range(value);
+  if (mag > MAX_HUNDREDTHS) throw_out_of_range(value);
   const auto h = static_cast<std::int64_t>(mag);
   return Amount::from_hundredths(negative ? -h : h);
 }

@@ -15,7 +15,7 @@ namespace punchtally {
 namespace detail {
 
 std::string quoted(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
+  static constexpr char HEX[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size() + 2);
   out.push_back('"');
@@ -40,8 +40,8 @@ std::string quoted(std::string_view text) {
       default:
         if (c < 0x20 || c == 0x7f) {
           out += "\\x";
-          out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 0xf]);
+          out.push_back(HEX[c >> 4]);
+          out.push_back(HEX[c & 0xf]);
         } else {
           out.push_back(ch);
         }
@@ -144,7 +144,7 @@ struct Scanner {
   }
 };
 
-constexpr const char* kShiftForm = "\"Thu 03/07/24 9:05 PM\"";
+constexpr const char* SHIFT_FORM = "\"Thu 03/07/24 9:05 PM\"";
 
 // The pieces of a shift text. Each reader returns nullptr when its piece fits,
 // or what does not fit.
@@ -204,7 +204,7 @@ DateTime read_joined(std::string_view day_str, std::string_view clock_str, const
   if (const char* problem = scan_shift_text(joined, result)) {
     throw ValueError(std::string("cannot read the shift ") + which + " " + detail::quoted(joined) + " (day text " +
                      detail::quoted(day_str) + ", clock text " + detail::quoted(clock_str) + "): " + problem +
-                     "; expected a text like " + kShiftForm);
+                     "; expected a text like " + SHIFT_FORM);
   }
   return result;
 }

@@ -31,7 +31,7 @@ bool is_word_code_point(std::uint32_t cp) {
     std::uint32_t first;
     std::uint32_t last;
   };
-  static constexpr std::array<Range, 12> separators{{{0x80, 0xBF},
+  static constexpr std::array<Range, 12> SEPARATORS{{{0x80, 0xBF},
                                                      {0xD7, 0xD7},
                                                      {0xF7, 0xF7},
                                                      {0x2000, 0x2BFF},
@@ -43,7 +43,7 @@ bool is_word_code_point(std::uint32_t cp) {
                                                      {0xFF5B, 0xFF65},
                                                      {0xFFF0, 0xFFFF},
                                                      {0x1F000, 0x1FAFF}}};
-  return std::none_of(separators.begin(), separators.end(),
+  return std::none_of(SEPARATORS.begin(), SEPARATORS.end(),
                       [cp](const Range& range) { return cp >= range.first && cp <= range.last; });
 }
 

@@ -196,7 +196,9 @@ void RosnetAutomation::focus_existing_report_tab_or_open() {
     const AddressAndTitle page = address_and_title(*driver);
     const std::string title(trim_whitespace(page.title));
     const std::string url(trim_whitespace(page.url));
-    log("Checking tab: title=" + title + " | url=" + url);
+    std::string line = "Checking tab: title=";
+    line.append(title).append(" | url=").append(url);
+    log(line);
     if (is_report_tab(title, url)) {
       log("Using existing Employee Punch page/tab.");
       return;

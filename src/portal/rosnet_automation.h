@@ -131,7 +131,7 @@ class RosnetAutomation {
   // The snapshot of an open browser, or the "Browser is not open" error.
   std::shared_ptr<const BrowserState> open_state() const;
   std::shared_ptr<webdriver::Session> require_driver() const;
-  void publish(BrowserState state);
+  void publish(BrowserState next);
 
   // Report tab.
   void open_report_tab(const std::vector<std::string>& handles_before);

@@ -4,6 +4,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <deque>
@@ -117,9 +118,7 @@ void stop_process_tree(const ProcessId& root, std::chrono::milliseconds grace) {
   }
   std::vector<ProcessId> tree = list_descendants(root);
   tree.push_back(root);
-  for (auto process = tree.rbegin(); process != tree.rend(); ++process) {
-    terminate_process(*process);
-  }
+  std::for_each(tree.rbegin(), tree.rend(), [](const ProcessId& process) { terminate_process(process); });
   for (const ProcessId& process : wait_for_exit(tree, grace)) {
     kill_process(process);
   }

@@ -26,7 +26,7 @@ namespace punchtally {
 
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
+constexpr std::size_t NPOS = std::string_view::npos;
 
 std::size_t char_length_at(std::string_view s, std::size_t pos) {
   const std::size_t n = whitespace_at(s, pos);
@@ -48,10 +48,10 @@ std::size_t whitespace_run_end(std::string_view s, std::size_t pos) {
   return pos;
 }
 
-// Start of the gap that ends at end, or npos when no whitespace ends there.
+// Start of the gap that ends at end, or NPOS when no whitespace ends there.
 std::size_t gap_start_before(std::string_view s, std::size_t end) {
   const std::size_t start = whitespace_run_start(s, end);
-  return start == end ? npos : start;
+  return start == end ? NPOS : start;
 }
 
 // Start of the one or two digits that end at end, when they are all the digits
@@ -60,7 +60,7 @@ std::size_t one_or_two_digits_before(std::string_view s, std::size_t end) {
   std::size_t start = end;
   while (start > 0 && end - start < 3 && is_ascii_digit(s[start - 1])) --start;
   const std::size_t count = end - start;
-  return (count == 1 || count == 2) ? start : npos;
+  return (count == 1 || count == 2) ? start : NPOS;
 }
 
 // Compared a character at a time: a call of the library's comparison for each
@@ -85,23 +85,23 @@ bool is_hours_text(std::string_view text) {
 
 // Start of the clock field that ends at end, a gap standing before it.
 std::size_t clock_start_before(std::string_view s, std::size_t end) {
-  if (end < 2 || s[end - 1] != 'M' || (s[end - 2] != 'A' && s[end - 2] != 'P')) return npos;
+  if (end < 2 || s[end - 1] != 'M' || (s[end - 2] != 'A' && s[end - 2] != 'P')) return NPOS;
   const std::size_t gap = gap_start_before(s, end - 2);
-  if (gap == npos || gap < 3 || !is_ascii_digit(s[gap - 1]) || !is_ascii_digit(s[gap - 2]) || s[gap - 3] != ':') {
-    return npos;
+  if (gap == NPOS || gap < 3 || !is_ascii_digit(s[gap - 1]) || !is_ascii_digit(s[gap - 2]) || s[gap - 3] != ':') {
+    return NPOS;
   }
   return one_or_two_digits_before(s, gap - 3);
 }
 
 // Start of the day field that ends at end, a gap standing before it.
 std::size_t day_start_before(std::string_view s, std::size_t end) {
-  if (end < 3 || !is_ascii_digit(s[end - 1]) || !is_ascii_digit(s[end - 2]) || s[end - 3] != '/') return npos;
+  if (end < 3 || !is_ascii_digit(s[end - 1]) || !is_ascii_digit(s[end - 2]) || s[end - 3] != '/') return NPOS;
   const std::size_t day_of_month = one_or_two_digits_before(s, end - 3);
-  if (day_of_month == npos || day_of_month == 0 || s[day_of_month - 1] != '/') return npos;
+  if (day_of_month == NPOS || day_of_month == 0 || s[day_of_month - 1] != '/') return NPOS;
   const std::size_t month = one_or_two_digits_before(s, day_of_month - 1);
-  if (month == npos) return npos;
+  if (month == NPOS) return NPOS;
   const std::size_t gap = gap_start_before(s, month);
-  if (gap == npos || gap < 3 || !is_weekday(s.substr(gap - 3, 3))) return npos;
+  if (gap == NPOS || gap < 3 || !is_weekday(s.substr(gap - 3, 3))) return NPOS;
   return gap - 3;
 }
 
@@ -119,15 +119,15 @@ std::optional<Tail> match_tail(std::string_view s) {
   while (hours_start > 0 && (is_ascii_digit(s[hours_start - 1]) || s[hours_start - 1] == '.')) --hours_start;
   if (!is_hours_text(s.substr(hours_start))) return std::nullopt;
   const std::size_t gap_before_hours = gap_start_before(s, hours_start);
-  if (gap_before_hours == npos) return std::nullopt;
+  if (gap_before_hours == NPOS) return std::nullopt;
   const std::size_t end_clock = clock_start_before(s, gap_before_hours);
-  if (end_clock == npos) return std::nullopt;
+  if (end_clock == NPOS) return std::nullopt;
   const std::size_t gap_before_end_clock = gap_start_before(s, end_clock);
-  if (gap_before_end_clock == npos) return std::nullopt;
+  if (gap_before_end_clock == NPOS) return std::nullopt;
   const std::size_t begin_clock = clock_start_before(s, gap_before_end_clock);
-  if (begin_clock == npos) return std::nullopt;
+  if (begin_clock == NPOS) return std::nullopt;
   const std::size_t gap_before_begin_clock = gap_start_before(s, begin_clock);
-  if (gap_before_begin_clock == npos) return std::nullopt;
+  if (gap_before_begin_clock == NPOS) return std::nullopt;
 
   Tail tail;
   tail.hours = s.substr(hours_start);
@@ -141,7 +141,7 @@ std::optional<Tail> match_tail(std::string_view s) {
 // Start of the day field before the clocks, whitespace standing before it.
 std::size_t day_field_start(std::string_view s, const Tail& tail) {
   const std::size_t day = day_start_before(s, tail.gap_before_begin_clock);
-  if (day == npos || whitespace_before(s, day) == 0) return npos;
+  if (day == NPOS || whitespace_before(s, day) == 0) return NPOS;
   return day;
 }
 
@@ -162,14 +162,14 @@ std::optional<Head> match_head(std::string_view s, std::size_t head_end) {
   // least, so gap 2 (before the job) starts at c[m-3] or earlier. The name's
   // rest must end before gap 2, so it ends before the last whitespace at or
   // before c[m-3].
-  std::size_t last_gap_candidate = npos;
+  std::size_t last_gap_candidate = NPOS;
   for (std::size_t pos = second_last; pos > 0; --pos) {
     if (const std::size_t n = whitespace_before(s, pos)) {
       last_gap_candidate = pos - n;
       break;
     }
   }
-  if (last_gap_candidate == npos) return std::nullopt;
+  if (last_gap_candidate == NPOS) return std::nullopt;
 
   // Preference 1: the first comma that is not the line's first character, is
   // followed by whitespace, and leaves at least one character between that
@@ -209,7 +209,7 @@ std::optional<PunchLineFields> with_head(std::string_view line, const Tail& tail
 
 std::optional<PunchLineFields> match_with_day(std::string_view line, const Tail& tail) {
   const std::size_t day = day_field_start(line, tail);
-  if (day == npos) return std::nullopt;
+  if (day == NPOS) return std::nullopt;
   return with_head(line, tail, day, line.substr(day, tail.gap_before_begin_clock - day));
 }
 

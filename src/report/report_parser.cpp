@@ -166,11 +166,13 @@ void PunchReportReader::reserve(std::size_t rows) {
   // machine is most of the time spent building them. The advice is only a
   // hint: the kernel may decline it, and nothing else changes.
   constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{2} << 20;
-  const auto begin = reinterpret_cast<std::uintptr_t>(main_.rows.data());
-  const std::uintptr_t end = begin + main_.rows.capacity() * sizeof(PunchRow);
-  const std::uintptr_t first = (begin + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
-  const std::uintptr_t last = end & ~(HUGE_PAGE - 1);
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  char* const begin = reinterpret_cast<char*>(main_.rows.data());
+  const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(begin);
+  const std::uintptr_t length = main_.rows.capacity() * sizeof(PunchRow);
+  const std::uintptr_t skip = (HUGE_PAGE - address % HUGE_PAGE) % HUGE_PAGE;
+  if (length > skip + HUGE_PAGE) {
+    madvise(begin + skip, (length - skip) / HUGE_PAGE * HUGE_PAGE, MADV_HUGEPAGE);
+  }
 }
 
 void PunchReportReader::add_line(std::string_view line, std::size_t tag) {

@@ -85,7 +85,7 @@ std::string locate_driver(std::string_view path_variable, const std::vector<std:
     if (directory.empty()) {
       continue;
     }
-    const std::string candidate = std::string(directory) + "/" + std::string(DRIVER_NAME);
+    std::string candidate = std::string(directory) + "/" + std::string(DRIVER_NAME);
     if (is_executable_file(candidate)) {
       return candidate;
     }

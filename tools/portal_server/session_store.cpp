@@ -5,10 +5,10 @@
 namespace punchtally::stand_in {
 
 std::string SessionStore::open() {
-  static constexpr char hex_digits[] = "0123456789abcdef";
+  static constexpr char HEX_DIGITS[] = "0123456789abcdef";
   std::random_device entropy;
   std::string token;
-  for (int i = 0; i < 32; ++i) token += hex_digits[entropy() % 16];
+  for (int i = 0; i < 32; ++i) token += HEX_DIGITS[entropy() % 16];
   const std::lock_guard lock(mutex_);
   tokens_.insert(token);
   return token;

@@ -22,7 +22,7 @@ constexpr int MAX_DELAY_MS = 120'000;
 }  // namespace
 
 std::optional<LoginVariant> parse_login_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, LoginVariant>, 7> names{{
+  static constexpr std::array<std::pair<std::string_view, LoginVariant>, 7> NAMES{{
       {"", LoginVariant::Next},
       {"next", LoginVariant::Next},
       {"continue", LoginVariant::Continue},
@@ -31,11 +31,11 @@ std::optional<LoginVariant> parse_login_variant(std::string_view name) {
       {"hidden-next", LoginVariant::HiddenNext},
       {"no-user-box", LoginVariant::NoUserBox},
   }};
-  return look_up(names, name);
+  return look_up(NAMES, name);
 }
 
 std::optional<FieldsVariant> parse_fields_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, FieldsVariant>, 7> names{{
+  static constexpr std::array<std::pair<std::string_view, FieldsVariant>, 7> NAMES{{
       {"", FieldsVariant::Label},
       {"label", FieldsVariant::Label},
       {"placeholder", FieldsVariant::Placeholder},
@@ -44,11 +44,11 @@ std::optional<FieldsVariant> parse_fields_variant(std::string_view name) {
       {"none", FieldsVariant::None},
       {"prefilled", FieldsVariant::Prefilled},
   }};
-  return look_up(names, name);
+  return look_up(NAMES, name);
 }
 
 std::optional<SubmitVariant> parse_submit_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, SubmitVariant>, 8> names{{
+  static constexpr std::array<std::pair<std::string_view, SubmitVariant>, 8> NAMES{{
       {"", SubmitVariant::Form},
       {"form", SubmitVariant::Form},
       {"nearby-button", SubmitVariant::NearbyButton},
@@ -58,11 +58,11 @@ std::optional<SubmitVariant> parse_submit_variant(std::string_view name) {
       {"enter-only", SubmitVariant::EnterOnly},
       {"nothing", SubmitVariant::Nothing},
   }};
-  return look_up(names, name);
+  return look_up(NAMES, name);
 }
 
 std::optional<ResultVariant> parse_result_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, ResultMode>, 7> names{{
+  static constexpr std::array<std::pair<std::string_view, ResultMode>, 7> NAMES{{
       {"", ResultMode::SameTab},
       {"same-tab", ResultMode::SameTab},
       {"new-tab", ResultMode::NewTab},
@@ -71,11 +71,11 @@ std::optional<ResultVariant> parse_result_variant(std::string_view name) {
       {"narrow-nbsp", ResultMode::NarrowNoBreakSpace},
       {"table", ResultMode::Table},
   }};
-  if (auto mode = look_up(names, name)) return ResultVariant{*mode, 0};
+  if (auto mode = look_up(NAMES, name)) return ResultVariant{*mode, 0};
 
-  constexpr std::string_view delay_prefix = "delay-";
-  if (!name.starts_with(delay_prefix)) return std::nullopt;
-  const std::string_view digits = name.substr(delay_prefix.size());
+  constexpr std::string_view DELAY_PREFIX = "delay-";
+  if (!name.starts_with(DELAY_PREFIX)) return std::nullopt;
+  const std::string_view digits = name.substr(DELAY_PREFIX.size());
   int delay_ms = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), delay_ms);
   if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || delay_ms < 0 ||
