@@ -1,8 +1,10 @@
 #include "process/proc_stat.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -24,17 +26,43 @@ bool parse_number(std::string_view text, Number& value) {
   return error == std::errc{} && end == text.data() + text.size();
 }
 
+// The whole of a /proc file, or nothing when it cannot be read. A process that
+// ends between the open and the read fails the read with ESRCH, which a
+// stream buffer would raise as an exception.
+std::optional<std::string> read_proc_file(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[1024];
+  for (;;) {
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      ::close(descriptor);
+      if (got < 0) {
+        return std::nullopt;
+      }
+      return text;
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
 }  // namespace
 
 std::optional<ProcStat> read_proc_stat(pid_t pid) {
   if (pid <= 0) {
     return std::nullopt;
   }
-  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-  if (!file) {
+  const std::optional<std::string> read = read_proc_file("/proc/" + std::to_string(pid) + "/stat");
+  if (!read) {
     return std::nullopt;
   }
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string& text = *read;
   // The command name sits in parentheses and may itself hold spaces and
   // parentheses, so the fields after it start behind the last ')'.
   const auto close = text.rfind(')');
