@@ -18,32 +18,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/window_driving.sh"
 
-# Every descendant of a process, at all depths.
-descendants() {
-  local children
-  children="$(cat /proc/"$1"/task/*/children 2>/dev/null || true)"
-  for child in $children; do
-    echo "$child"
-    descendants "$child"
-  done
-}
-running() { [ -d "/proc/$1" ] && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
-peak_memory() { awk '/VmHWM/ {print $2 " " $3}' "/proc/$1/status"; }
-wait_for_window() {
-  for _ in $(seq 1 300); do
-    id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true)"
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-
-"$portal" --port "$port" > "$work/portal.out" &
-portal_pid=$!
-for _ in $(seq 1 100); do grep -q Listening "$work/portal.out" 2>/dev/null && break; sleep 0.05; done
-grep -q Listening "$work/portal.out" || fail "the stand-in portal did not start"
+start_portal "$portal" "$port"
 
 started=$(date +%s%N)
 HOME="$work" TMPDIR="$work/tmp" "$program" &
@@ -55,27 +32,9 @@ xprop -id "$window" _NET_WM_NAME WM_NAME | grep -q "\"$title\"" || fail "the win
 sleep 0.5
 echo "idle peak memory: $(peak_memory "$app_pid")"
 
-# Fields in focus order from the user name: password, start date, end date,
-# output file, Browse, Run headless, then the four action buttons.
-click_user_name() {
-  xdotool mousemove --window "$window" 430 30 click 1
-  sleep 0.2
-}
-click_user_name
-xdotool key Tab type --delay 5 "punchtally-demo"
-xdotool key Tab type --delay 5 "03-04-2024"
-xdotool key Tab type --delay 5 "03-10-2024"
-xdotool key Tab Tab Tab space Tab space
-dialog="$(wait_for_window "Logged In")" || fail "no \"Logged In\" dialog"
-xdotool windowfocus --sync "$dialog" key Return
-sleep 0.3
-
-click_user_name
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab space
-for _ in $(seq 1 100); do
-  [ -n "$(descendants "$app_pid")" ] && break
-  sleep 0.05
-done
+sign_in_through_window
+start_export_through_window
+wait_until 5000 eval '[ -n "$(descendants "$app_pid")" ]' || true
 sleep 1.5
 browser_processes="$(descendants "$app_pid")"
 [ -n "$browser_processes" ] || fail "no browser is running under the program"
@@ -83,8 +42,7 @@ echo "peak memory during the export: $(peak_memory "$app_pid")"
 
 asked=$(date +%s%N)
 "$send_close" "$window" || fail "the close request could not be sent"
-for _ in $(seq 1 100); do running "$app_pid" || break; sleep 0.05; done
-running "$app_pid" && fail "the program still runs 5 seconds after the close request"
+wait_until 5000 eval '! running "$app_pid"' || fail "the program still runs 5 seconds after the close request"
 ended=$(date +%s%N)
 status=0
 wait "$app_pid" || status=$?
@@ -95,7 +53,7 @@ echo "program ended $(( (ended - asked) / 1000000 )) ms after the close request,
 # The browser's processes were killed before the window went; give the last
 # of them a moment to be gone.
 survivors() { for pid in $browser_processes; do running "$pid" && echo "$pid"; done; true; }
-for _ in $(seq 1 40); do [ -z "$(survivors)" ] && break; sleep 0.05; done
+wait_until 2000 eval '[ -z "$(survivors)" ]' || true
 for pid in $(survivors); do
   fail "process $pid ($(tr '\0' ' ' < /proc/"$pid"/cmdline 2>/dev/null | cut -c1-80)) outlived the program"
 done

@@ -1,0 +1,87 @@
+# Shared by the smoke tests that drive the real program's window: process
+# and window lookups, the stand-in portal's start and the sign-in through the
+# keyboard. Sourced; expects `work` (a scratch folder) and sets `portal_pid`
+# and `window`.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Every descendant of a process, at all depths (this kernel may lack
+# /proc/<pid>/task/<tid>/children).
+descendants() {
+  ps -e -o pid=,ppid= | awk -v root="$1" '
+    { parent[$1] = $2 }
+    END {
+      changed = 1; inside[root] = 1
+      while (changed) {
+        changed = 0
+        for (pid in parent) if (!(pid in inside) && (parent[pid] in inside)) { inside[pid] = 1; changed = 1 }
+      }
+      for (pid in inside) if (pid != root) print pid
+    }'
+}
+
+# The state is read in one go: the shell may reap an ended child of its own
+# between two looks at /proc, and a missing file must read as "ended".
+running() {
+  local state
+  state="$(awk '/^State:/ { print $2; exit }' "/proc/$1/status" 2>/dev/null || true)"
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Polls until a command succeeds or the given milliseconds have passed, by the
+# clock rather than by a count of rounds, which a loaded machine stretches.
+wait_until() {
+  local limit_ms="$1" deadline
+  shift
+  deadline=$(( $(now_ms) + limit_ms ))
+  until "$@"; do
+    [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+peak_memory() { awk '/VmHWM/ {print $2 " " $3}' "/proc/$1/status"; }
+
+window_id() { xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true; }
+window_shown() { [ -n "$(window_id "$1")" ]; }
+# Waits up to the given milliseconds (15 s when not given) for a window.
+wait_for_window() {
+  wait_until "${2:-15000}" window_shown "$1" || return 1
+  window_id "$1"
+}
+
+start_portal() {
+  "$1" --port "$2" > "$work/portal.out" &
+  portal_pid=$!
+  wait_until 5000 grep -q Listening "$work/portal.out" || fail "the stand-in portal did not start"
+}
+
+# Fields in focus order from the user name: password, start date, end date,
+# output file, Browse, Run headless, then the four action buttons.
+click_user_name() {
+  xdotool mousemove --window "$window" 430 30 click 1
+  sleep 0.2
+}
+press_button() {
+  local tabs="$1" keys=()
+  for _ in $(seq 1 "$tabs"); do keys+=(Tab); done
+  click_user_name
+  xdotool key "${keys[@]}" space
+}
+
+sign_in_through_window() {
+  click_user_name
+  xdotool key Tab type --delay 5 "punchtally-demo"
+  xdotool key Tab type --delay 5 "03-04-2024"
+  xdotool key Tab type --delay 5 "03-10-2024"
+  xdotool key Tab Tab Tab space Tab space
+  local dialog
+  # A browser's start and the sign-in take seconds, more on a loaded machine.
+  dialog="$(wait_for_window "Logged In" 60000)" || fail "no \"Logged In\" dialog"
+  xdotool windowfocus --sync "$dialog" key Return
+  sleep 0.3
+}
+
+start_export_through_window() { press_button 9; }
+press_close_browser() { press_button 10; }
