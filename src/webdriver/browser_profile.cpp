@@ -68,8 +68,7 @@ BrowserProfile::BrowserProfile(const std::filesystem::path& base) {
       raise_profile_error("Could not make a private browser profile folder in " + base.string(), errno);
     }
     const int fd = ::open(pending.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::mkdir((pending + "/profile").c_str(), 0700) != 0 ||
-        ::mkdir((pending + "/tmp").c_str(), 0700) != 0) {
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::mkdir((pending + "/tmp").c_str(), 0700) != 0) {
       const int error = errno;
       if (fd >= 0) {
         ::close(fd);

@@ -10,9 +10,10 @@ namespace punchtally::webdriver {
 inline constexpr std::string_view PROFILE_PREFIX = "punchtally-browser-";
 inline constexpr std::string_view PENDING_PROFILE_PREFIX = ".punchtally-browser-new-";
 
-// A private folder (0700) for one browser session: the browser's profile
-// (user data) and the temporary folder of the driver service and the browser
-// live in it, so that removing it leaves nothing of the session behind. While
+// A private folder (0700) for one browser session: it holds the temporary
+// folder of the driver service and the browser, where the driver service
+// makes the browser's profile (user data), so that removing it leaves nothing
+// of the session behind. While
 // it is in use its folder is locked (flock), through a descriptor that the
 // guard process holds as long as the session's processes run.
 class BrowserProfile {
@@ -24,7 +25,6 @@ class BrowserProfile {
   BrowserProfile& operator=(const BrowserProfile&) = delete;
 
   const std::filesystem::path& folder() const { return folder_; }
-  std::filesystem::path user_data() const { return folder_ / "profile"; }
   std::filesystem::path temporary() const { return folder_ / "tmp"; }
   // The descriptor that holds the lock.
   int lock_descriptor() const { return lock_; }

@@ -36,7 +36,6 @@ class DriverService {
 
   const std::string& base_url() const { return base_url_; }
   std::optional<process::ProcessId> process() const { return process_; }
-  const BrowserProfile& profile() const { return *profile_; }
   const std::string& executable() const { return executable_; }
 
   // SIGTERM to the tree, a short wait, SIGKILL to the rest; returns once every

@@ -15,6 +15,10 @@ namespace punchtally::webdriver {
 namespace {
 
 constexpr auto QUIT_TIMEOUT = std::chrono::milliseconds(2500);
+// A launch on a small machine answers in one to two seconds.
+constexpr auto RELEASE_CHECK_DELAY = std::chrono::seconds(3);
+
+enum class NewSessionOutcome { Created, Failed };
 
 }  // namespace
 
@@ -22,11 +26,12 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::shared_ptr<Session> session(new Session());
   session->service_ = DriverService::start();
   session->transport_ = std::make_unique<Transport>(session->service_->base_url());
-  // The browser keeps its profile in the session's private folder, and speaks
-  // DevTools to the driver service over a pipe rather than a loopback port
-  // that every local account could reach.
+  // The browser speaks DevTools to the driver service over a pipe rather than
+  // a loopback port that every local account could reach. Its profile is left
+  // to the driver service, which makes it in its temporary folder, inside the
+  // session's private folder; with a profile folder named by us, the
+  // first page took over half a second longer to load.
   std::vector<std::string> arguments = options.arguments;
-  arguments.push_back("--user-data-dir=" + session->service_->profile().user_data().string());
   arguments.emplace_back("--remote-debugging-pipe");
   nlohmann::json chrome_options = {{"args", arguments}};
   if (!options.binary.empty()) {
@@ -35,25 +40,35 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   const nlohmann::json capabilities = {
       {"capabilities", {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}}}}}};
   // A browser of another release than the driver service may never answer
-  // over the pipe, and the driver service would wait a minute for it; the
-  // releases are compared meanwhile, and a mismatch ends the wait at once.
+  // over the pipe, and the driver service would wait a minute for it; so the
+  // releases are compared once the launch fails or is slow, and a mismatch
+  // ends the wait at once. A quick launch skips the comparison, whose two
+  // program starts would compete with the browser's for the processor.
   DriverService& service = *session->service_;
-  auto mismatch = std::async(std::launch::async, [&service, binary = options.binary] {
-    auto found = release_mismatch(binary, service.executable());
-    if (found) {
-      service.stop();
-    }
-    return found;
-  });
+  std::promise<NewSessionOutcome> outcome;
+  auto mismatch =
+      std::async(std::launch::async, [&service, binary = options.binary, settled = outcome.get_future()]() mutable {
+        if (settled.wait_for(RELEASE_CHECK_DELAY) == std::future_status::ready &&
+            settled.get() == NewSessionOutcome::Created) {
+          return std::optional<std::string>();
+        }
+        auto found = release_mismatch(binary, service.executable());
+        if (found) {
+          service.stop();
+        }
+        return found;
+      });
   nlohmann::json reply;
   try {
     reply = session->command(NEW_SESSION, capabilities);
   } catch (const WebDriverError&) {
+    outcome.set_value(NewSessionOutcome::Failed);
     if (auto found = mismatch.get()) {
       throw SessionNotCreatedError(*found);
     }
     throw;
   }
+  outcome.set_value(NewSessionOutcome::Created);
   if (!reply.is_object() || !reply.contains("sessionId") || !reply.at("sessionId").is_string()) {
     throw SessionNotCreatedError("The driver service's New Session reply has no session id");
   }

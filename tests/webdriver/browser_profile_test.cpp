@@ -15,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Where the driver service keeps the browser's cookies inside a session folder.
+const fs::path COOKIES = fs::path("tmp") / ".org.chromium.Chromium.scoped_dir.Ab12Cd" / "Default" / "Cookies";
+
 class BrowserProfileFolders : public testing::Test {
  protected:
   void SetUp() override {
@@ -26,8 +29,8 @@ class BrowserProfileFolders : public testing::Test {
   // A folder as a killed run leaves it: named as ours, nobody holding its lock.
   fs::path leave_folder(const std::string& name) {
     const fs::path folder = base_ / name;
-    fs::create_directories(folder / "profile" / "Default");
-    std::ofstream(folder / "profile" / "Default" / "Cookies") << "session cookie";
+    fs::create_directories(folder / COOKIES.parent_path());
+    std::ofstream(folder / COOKIES) << "session cookie";
     return folder;
   }
   static void make_old(const fs::path& folder) {
@@ -47,7 +50,6 @@ TEST_F(BrowserProfileFolders, ANewFolderIsPrivateLockedAndGoneWithItsOwner) {
     struct stat status {};
     ASSERT_EQ(::stat(folder.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700U);
-    EXPECT_TRUE(fs::is_directory(profile.user_data()));
     EXPECT_TRUE(fs::is_directory(profile.temporary()));
     EXPECT_EQ(remove_stale_profiles(base_), 0);
     EXPECT_TRUE(fs::exists(folder));
@@ -69,10 +71,10 @@ TEST_F(BrowserProfileFolders, OnlyUnlockedFoldersOfOursAreStale) {
   EXPECT_EQ(remove_stale_profiles(base_), 2);
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_FALSE(fs::exists(old_pending));
-  EXPECT_TRUE(fs::exists(in_use.user_data()));
+  EXPECT_TRUE(fs::exists(in_use.temporary()));
   EXPECT_TRUE(fs::exists(young_pending));
   EXPECT_TRUE(fs::exists(foreign));
-  EXPECT_TRUE(fs::exists(target / "profile" / "Default" / "Cookies"));
+  EXPECT_TRUE(fs::exists(target / COOKIES));
   EXPECT_TRUE(fs::is_symlink(base_ / (std::string(PROFILE_PREFIX) + "link01")));
 }
 

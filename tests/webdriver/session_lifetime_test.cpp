@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -38,13 +39,13 @@ class SessionLifetime : public testing::Test {
     return tree;
   }
 
-  // The profile folder that the browser was given, from its command line.
-  static std::filesystem::path profile_folder(const std::vector<process::ProcessId>& tree) {
+  // The browser's user data folder, from its command line.
+  static std::filesystem::path user_data_folder(const std::vector<process::ProcessId>& tree) {
     for (const process::ProcessId& process : tree) {
       for (const std::string& argument : testing_support::command_line(process.pid)) {
         constexpr std::string_view FLAG = "--user-data-dir=";
         if (argument.rfind(FLAG, 0) == 0) {
-          return std::filesystem::path(argument.substr(FLAG.size())).parent_path();
+          return argument.substr(FLAG.size());
         }
       }
     }
@@ -107,12 +108,14 @@ TEST_F(SessionLifetime, TheProfileFolderIsPrivateAndGoesWithEveryEnd) {
     SCOPED_TRACE(end);
     auto session = Session::start(testing_support::headless_chromium());
     const auto tree = session_tree(*session);
-    const auto folder = profile_folder(tree);
+    // The browser's profile lies in the private folder's temporary folder.
+    const auto user_data = user_data_folder(tree);
+    ASSERT_TRUE(std::filesystem::is_directory(user_data)) << user_data;
+    ASSERT_EQ(user_data.parent_path().filename(), "tmp") << user_data;
+    const auto folder = user_data.parent_path().parent_path();
     ASSERT_EQ(folder.filename().string().rfind(PROFILE_PREFIX, 0), 0U) << folder;
     EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all);
-    // The driver service and the browser make their temporary folders inside.
-    EXPECT_FALSE(std::filesystem::is_empty(folder / "tmp"));
     const std::string name = end;
     if (name == "quit") {
       session->quit();
@@ -127,27 +130,34 @@ TEST_F(SessionLifetime, TheProfileFolderIsPrivateAndGoesWithEveryEnd) {
   }
 }
 
+// An old browser either fails at once or, speaking another DevTools dialect,
+// never answers; the driver service alone would wait a minute for that one.
 TEST_F(SessionLifetime, ABrowserOfAnotherReleaseThanTheDriverServiceIsNamedWithBothVersions) {
-  char name[] = "/tmp/old-browser-XXXXXX";
-  const std::filesystem::path folder = ::mkdtemp(name);
-  const std::filesystem::path browser = folder / "chromium";
-  std::ofstream(browser) << "#!/bin/sh\n"
-                            "case \"$1\" in --version) echo 'Chromium 99.0.4844.51 built on Debian'; exit 0;; esac\n"
-                            "exit 1\n";
-  std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
-  auto options = testing_support::headless_chromium();
-  options.binary = browser.string();
-  try {
-    Session::start(options);
-    FAIL() << "a session was created";
-  } catch (const SessionNotCreatedError& error) {
-    const std::string message = error.what();
-    EXPECT_NE(message.find("different releases"), std::string::npos) << message;
-    EXPECT_NE(message.find("Chromium 99.0.4844.51"), std::string::npos) << message;
-    EXPECT_NE(message.find("ChromeDriver "), std::string::npos) << message;
+  for (const char* launch : {"exit 1", "exec sleep 120"}) {
+    SCOPED_TRACE(launch);
+    char name[] = "/tmp/old-browser-XXXXXX";
+    const std::filesystem::path folder = ::mkdtemp(name);
+    const std::filesystem::path browser = folder / "chromium";
+    std::ofstream(browser) << "#!/bin/sh\n"
+                              "case \"$1\" in --version) echo 'Chromium 99.0.4844.51 built on Debian'; exit 0;; esac\n"
+                           << launch << "\n";
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    auto options = testing_support::headless_chromium();
+    options.binary = browser.string();
+    const auto start = std::chrono::steady_clock::now();
+    try {
+      Session::start(options);
+      ADD_FAILURE() << "a session was created";
+    } catch (const SessionNotCreatedError& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("different releases"), std::string::npos) << message;
+      EXPECT_NE(message.find("Chromium 99.0.4844.51"), std::string::npos) << message;
+      EXPECT_NE(message.find("ChromeDriver "), std::string::npos) << message;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(testing_support::no_processes_left());
   }
-  std::filesystem::remove_all(folder);
-  EXPECT_TRUE(testing_support::no_processes_left());
 }
 
 TEST_F(SessionLifetime, QuitEndsTheBrowserAndTheDriverService) {
