@@ -1,7 +1,9 @@
 # punchtally_discover_tests(<target> [PROPERTIES <name> <value>...]): registers
 # a GoogleTest program with CTest. Each case is an entry of its own, so that a
 # failure names it. In a sanitizer build, where every process start costs a
-# tenth of a second or more, the program runs as one entry instead.
+# tenth of a second or more, the program runs as one entry instead. Every
+# parameterised case has a name of its own, so the entry's name leaves out the
+# parameter's printed value (a byte dump for most of ours).
 function(punchtally_discover_tests target)
   cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
   if(PUNCHTALLY_SANITIZE)
@@ -10,8 +12,8 @@ function(punchtally_discover_tests target)
       set_tests_properties(${target} PROPERTIES ${ARG_PROPERTIES})
     endif()
   elseif(ARG_PROPERTIES)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${ARG_PROPERTIES})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ${ARG_PROPERTIES})
   else()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
   endif()
 endfunction()
