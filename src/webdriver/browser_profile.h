@@ -13,9 +13,9 @@ inline constexpr std::string_view PENDING_PROFILE_PREFIX = ".punchtally-browser-
 // A private folder (0700) for one browser session: it holds the temporary
 // folder of the driver service and the browser, where the driver service
 // makes the browser's profile (user data), so that removing it leaves nothing
-// of the session behind. While
-// it is in use its folder is locked (flock), through a descriptor that the
-// guard process holds as long as the session's processes run.
+// of the session behind. While it is in use its folder is locked (flock),
+// through a descriptor that the guard process holds as long as the session's
+// processes run.
 class BrowserProfile {
  public:
   // Makes a new, locked folder in `base`. Raises SessionNotCreatedError.
