@@ -114,12 +114,14 @@ TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) 
   RosnetAutomation& rosnet = automation();
   rosnet.ensure_browser(BrowserMode::Headless);
   std::atomic<int> commands = 0;
+  std::atomic<bool> task_ended = false;
   std::string outcome;
   std::thread task([&] {
     for (;;) {
       const auto driver = test_support::RosnetAutomationAccess::session(rosnet);
       if (!driver) {
         outcome = "no session";
+        task_ended = true;
         return;
       }
       try {
@@ -127,15 +129,21 @@ TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) 
         ++commands;
       } catch (const webdriver::WebDriverError&) {
         outcome = "the old session failed";
+        task_ended = true;
         return;
       }
     }
   });
-  while (commands < 3) {
+  // A few commands show the task at work; a task that ended first, or a
+  // browser that answers none within the generous deadline, fails the test.
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (commands < 3 && !task_ended && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(10ms);
   }
+  const bool at_work = commands >= 3 && !task_ended;
   rosnet.close_browser();
   task.join();
+  EXPECT_TRUE(at_work) << commands << " commands before the close; " << outcome;
   EXPECT_TRUE(outcome == "no session" || outcome == "the old session failed") << outcome;
   EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
   EXPECT_TRUE(no_browser_left());
