@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "portal/page_scripts.h"
+#include "portal/portal_error.h"
 #include "portal/portal_navigation.h"
 #include "punchtally/build_constants.h"
 #include "text/whitespace.h"
@@ -153,7 +154,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
   } catch (const webdriver::TimeoutError&) {
     // The portal answers wrong credentials with its sign-in page again, so a
     // title that keeps the marker is most likely a refused sign-in.
-    throw webdriver::TimeoutError(STILL_SIGNING_IN_MESSAGE);
+    throw SignInRefusedError(STILL_SIGNING_IN_MESSAGE);
   }
   log("Logged in. Current URL: " + signed_in.url);
   log("Logged in page title: " + signed_in.title);

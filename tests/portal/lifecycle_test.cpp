@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "portal/log_capture.h"
+#include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
 #include "support/rosnet_automation_access.h"
@@ -181,7 +182,7 @@ TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
   try {
     rosnet.login(std::string(test_support::DEMO_USER), wrong_password, BrowserMode::Headless);
     ADD_FAILURE() << "signed in with a wrong password";
-  } catch (const webdriver::TimeoutError& error) {
+  } catch (const SignInRefusedError& error) {
     EXPECT_STREQ(error.what(),
                  "The portal still shows its sign-in page 40 s after signing in, so the user name or password was "
                  "probably not accepted. Check them and press \"1) Login\" again.");

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "process/guard_child.h"
+#include "process/process_error.h"
 #include "process/process_tree.h"
 
 extern char** environ;
@@ -134,7 +135,7 @@ TEST(Guard, AProgramThatCannotBeExecutedRaisesItsReason) {
   try {
     Guard::start(launch);
     FAIL() << "the guard started a program that does not exist";
-  } catch (const std::system_error& error) {
+  } catch (const ProcessError& error) {
     EXPECT_EQ(error.code().value(), ENOENT);
     EXPECT_NE(std::string(error.what()).find("/nonexistent/driver"), std::string::npos);
   }
