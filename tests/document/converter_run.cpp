@@ -136,7 +136,7 @@ InterruptedRun run_converter_until(const ConverterLaunch& launch, RunPoint point
   int status = wait_for(child);
   if (!WIFSTOPPED(status)) return {false, ended_run(status, launch)};
   // A test that dies takes the child with it.
-  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
   PointWatch watch(child, point, folder, report);
   std::uint64_t number = 0;
   std::uint64_t args[6] = {};
@@ -146,6 +146,7 @@ InterruptedRun run_converter_until(const ConverterLaunch& launch, RunPoint point
     status = wait_for(child);
     if (!WIFSTOPPED(status)) return {false, ended_run(status, launch)};
     passed_on = 0;
+    if (WSTOPSIG(status) == SIGTRAP) continue;  // a program that executes itself anew, as a sanitizer may
     if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
       // A signal on its way to the child, which it gets as it would untraced.
       passed_on = WSTOPSIG(status);
