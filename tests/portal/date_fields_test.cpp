@@ -43,16 +43,11 @@ TEST_F(DateFields, ChoosesTheDateFieldsInEveryVariant) {
 }
 
 // Small pages of text inputs described by their placeholders (a class or a
-// value where named); the words decide which input takes the start date and
-// which the end date. Unmarked inputs take them in page order.
+// value where named); the words decide which input takes the start date
+// (first) and which the end date (second). Unmarked inputs take them in page
+// order.
 TEST_F(DateFields, TheWordsOfEachInputDecideWhichWins) {
-  struct Page {
-    const char* name;
-    const char* html;
-    const char* start;
-    const char* end;
-  };
-  const Page pages[] = {
+  const PagePicks pages[] = {
       {"UnmarkedInputsInPageOrder", R"(<div><input id="a"></div><div><input id="b"></div>)", "a", "b"},
       {"EndBeforeStartInThePage",
        R"(<div><input id="a" placeholder="End date"></div><div><input id="b" placeholder="Start date"></div>)", "b",
@@ -96,13 +91,13 @@ TEST_F(DateFields, TheWordsOfEachInputDecideWhichWins) {
        "a", "b"},
   };
   open_tab("about:blank");
-  for (const Page& page : pages) {
+  for (const PagePicks& page : pages) {
     SCOPED_TRACE(page.name);
-    run_script("document.body.innerHTML = arguments[0];", nlohmann::json::array({page.html}));
+    show_page(page);
     const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
     ASSERT_TRUE(found.start && found.end);
-    EXPECT_EQ(id_of(*found.start), page.start);
-    EXPECT_EQ(id_of(*found.end), page.end);
+    EXPECT_EQ(id_of(*found.start), page.first);
+    EXPECT_EQ(id_of(*found.end), page.second);
   }
 }
 

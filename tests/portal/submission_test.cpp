@@ -47,13 +47,8 @@ std::string first_found(webdriver::Session& session, const std::vector<std::stri
 // one named: the nearby list inside the date field's box, the page-wide list
 // in the whole page. The decoys are controls that run nothing.
 TEST_F(ReportSubmission, EachButtonListFindsTheControlThatRunsTheReport) {
-  struct Page {
-    const char* name;
-    const char* html;
-    const char* nearby;
-    const char* page_wide;
-  };
-  const Page pages[] = {
+  // First what the nearby list finds, second what the page-wide list finds.
+  const PagePicks pages[] = {
       {"RunReportButton", R"(<div id="box"><input><button id="run">RUN REPORT</button></div>)", "run", "run"},
       {"ViewReportButton", R"(<div id="box"><input><button id="view">View Report</button></div>)", "view", "view"},
       {"CapitalViewReportButton", R"(<div id="box"><input><button id="view">VIEW REPORT</button></div>)", "view",
@@ -82,11 +77,11 @@ TEST_F(ReportSubmission, EachButtonListFindsTheControlThatRunsTheReport) {
        "none", "none"},
   };
   open_tab("about:blank");
-  for (const Page& page : pages) {
+  for (const PagePicks& page : pages) {
     SCOPED_TRACE(page.name);
-    run_script("document.body.innerHTML = arguments[0];", nlohmann::json::array({page.html}));
-    EXPECT_EQ(first_found(driver(), nearby_button_candidates(), "box"), page.nearby);
-    EXPECT_EQ(first_found(driver(), page_wide_button_candidates()), page.page_wide);
+    show_page(page);
+    EXPECT_EQ(first_found(driver(), nearby_button_candidates(), "box"), page.first);
+    EXPECT_EQ(first_found(driver(), page_wide_button_candidates()), page.second);
   }
 }
 
