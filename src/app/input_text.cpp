@@ -1,12 +1,9 @@
 #include "app/input_text.h"
 
-#include <QString>
+#include "text/whitespace.h"
 
 namespace punchtally {
 
-std::string trimmed(const ValueHolder<std::string>& holder) {
-  // QString knows every Unicode white-space character, not just ASCII blanks.
-  return QString::fromStdString(holder.get()).trimmed().toStdString();
-}
+std::string trimmed(const ValueHolder<std::string>& holder) { return std::string(trim_whitespace(holder.get())); }
 
 }  // namespace punchtally

@@ -6,7 +6,10 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
-#include <stdexcept>
+#include <cstring>
+#include <string>
+
+#include "app/window_error.h"
 
 namespace punchtally {
 
@@ -64,7 +67,7 @@ SignalWatch::SignalWatch(std::function<void()> on_signal, QObject* parent)
     : QObject(parent), on_signal_(std::move(on_signal)) {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-    throw std::runtime_error("Could not make the pipe that watches for signals");
+    throw WindowError(std::string("Could not make the pipe that watches for signals: ") + std::strerror(errno));
   }
   wake_read = ends[0];
   wake_write = ends[1];

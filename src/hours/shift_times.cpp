@@ -57,12 +57,7 @@ namespace {
 
 using namespace std::chrono;
 
-// The date of a day text (two-digit year), the long date that fmt_mmddyy
-// reads (four-digit year), and the numbers of a clock text.
-constexpr MonthDayYearForm SHIFT_DAY_FORM{
-    "/", {1, 2, 1, 12}, {1, 2, 1, 31}, {2, 2, 0, 99}, /*blank_before_one_digit_day=*/true, /*year_may_run_on=*/false};
-constexpr MonthDayYearForm LONG_DATE_FORM{
-    "/", {1, 2, 1, 12}, {1, 2, 1, 31}, {4, 4, 0, 9999}, /*blank_before_one_digit_day=*/true, /*year_may_run_on=*/false};
+// The numbers of a clock text.
 constexpr NumberForm HOUR_FORM{1, 2, 1, 12};
 constexpr NumberForm MINUTES_FORM{1, 2, 0, 59};
 
@@ -122,15 +117,9 @@ struct Scanner {
 
   // Mon, Tue, Wed, Thu, Fri, Sat or Sun, any letter case.
   bool read_weekday_abbreviation() {
-    if (text.size() - pos < 3) return false;
-    const char a = lower_ascii(text[pos]), b = lower_ascii(text[pos + 1]), c = lower_ascii(text[pos + 2]);
-    for (const std::string_view weekday : WEEKDAY_ABBREVIATIONS) {
-      if (a == lower_ascii(weekday[0]) && b == weekday[1] && c == weekday[2]) {
-        pos += 3;
-        return true;
-      }
-    }
-    return false;
+    if (!starts_with_weekday_abbreviation(text.substr(pos), LetterCase::any)) return false;
+    pos += 3;
+    return true;
   }
 
   // AM or PM, any letter case; sets pm.
@@ -153,7 +142,7 @@ constexpr const char* SHIFT_FORM = "\"Thu 03/07/24 9:05 PM\"";
 const char* read_date_piece(Scanner& s, MonthDayYear& date) {
   if (!s.read_weekday_abbreviation()) return "the weekday must be Mon, Tue, Wed, Thu, Fri, Sat or Sun";
   if (!s.read_space_run()) return "white space must follow the three-letter weekday";
-  return s.read_date(SHIFT_DAY_FORM, date, "the year must be exactly two digits");
+  return s.read_date(SHORT_DATE_FORM, date, "the year must be exactly two digits");
 }
 
 // Hour:minutes, white space, AM or PM.

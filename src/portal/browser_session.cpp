@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 
+#include "error/error.h"
 #include "process/process_tree.h"
 #include "webdriver/errors.h"
 
@@ -35,7 +36,7 @@ bool RosnetAutomation::session_is_alive() const {
   try {
     current->current_url();
     return true;
-  } catch (const std::exception&) {
+  } catch (const Error&) {
     return false;
   }
 }

@@ -25,7 +25,7 @@ bool contains_any(std::string_view haystack, std::initializer_list<std::string_v
 bool is_word_code_point(std::uint32_t cp) {
   if (cp < 0x80) {
     const char c = static_cast<char>(cp);
-    return is_ascii_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return is_ascii_digit(c) || is_ascii_letter(c) || c == '_';
   }
   struct Range {
     std::uint32_t first;

@@ -93,4 +93,12 @@ return {url: document.URL, title: document.title, text: body ? body.innerText : 
 const std::string_view BLUR_ACTIVE_ELEMENT =
     "document.activeElement && document.activeElement.blur && document.activeElement.blur();";
 
+std::string text_at(const nlohmann::json& answer, const char* key) {
+  if (!answer.is_object()) {
+    return {};
+  }
+  const auto found = answer.find(key);
+  return found != answer.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 }  // namespace punchtally::page_scripts

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 namespace punchtally::page_scripts {
 
@@ -30,5 +33,9 @@ extern const std::string_view READ_TAB;
 
 // Takes the focus from whatever element holds it.
 extern const std::string_view BLUR_ACTIVE_ELEMENT;
+
+// The text under key in a script's answer object; a missing value, or one
+// that is no text, counts as empty text.
+std::string text_at(const nlohmann::json& answer, const char* key);
 
 }  // namespace punchtally::page_scripts

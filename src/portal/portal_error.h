@@ -12,6 +12,13 @@ class PortalError : public Error {
   using Error::Error;
 };
 
+// The portal still showed its sign-in page long after the credentials were
+// sent: it answers a wrong user name or password that way.
+class SignInRefusedError : public PortalError {
+ public:
+  using PortalError::PortalError;
+};
+
 // An operation that needs the browser ran while none is open.
 class BrowserNotOpenError : public PortalError {
  public:

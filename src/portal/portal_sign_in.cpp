@@ -7,8 +7,10 @@
 #include <optional>
 
 #include "portal/page_scripts.h"
+#include "portal/portal_error.h"
 #include "portal/portal_navigation.h"
 #include "punchtally/build_constants.h"
+#include "report/report_phrases.h"
 #include "text/whitespace.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
@@ -38,26 +40,15 @@ constexpr const char* STILL_SIGNING_IN_MESSAGE =
     "The portal still shows its sign-in page 40 s after signing in, so the user name or password was probably "
     "not accepted. Check them and press \"1) Login\" again.";
 constexpr const char* OPEN_TAB_SCRIPT = "window.open(arguments[0], '_blank');";
-constexpr const char* REPORT_TITLE = "Employee Punch Report";
-constexpr const char* REPORT_PATH = "/Report/Select/115";
 
 struct AddressAndTitle {
   std::string url;
   std::string title;
 };
 
-// A missing value counts as empty text.
-std::string text_at(const nlohmann::json& object, const char* key) {
-  if (!object.is_object()) {
-    return {};
-  }
-  const auto found = object.find(key);
-  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 AddressAndTitle address_and_title(webdriver::Session& driver) {
   const nlohmann::json page = driver.execute_script(page_scripts::READ_ADDRESS_AND_TITLE);
-  return {text_at(page, "url"), text_at(page, "title")};
+  return {page_scripts::text_at(page, "url"), page_scripts::text_at(page, "title")};
 }
 
 // The page once its title has lost the sign-in marker, read by the same
@@ -97,8 +88,19 @@ void fill_box(const std::shared_ptr<webdriver::Session>& driver, const char* id,
   box.send_keys(text);
 }
 
-bool is_report_tab(std::string_view title, std::string_view url) {
-  return title == REPORT_TITLE || url.find(REPORT_PATH) != std::string_view::npos ||
+// The path of an address, "/Report/Select/115"; empty when it has none
+// beyond "/".
+std::string_view address_path(std::string_view address) {
+  const std::size_t scheme = address.find("://");
+  const std::size_t path = address.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+  if (path == std::string_view::npos) return {};
+  const std::string_view rest = address.substr(path, address.find_first_of("?#", path) - path);
+  return rest == "/" ? std::string_view() : rest;
+}
+
+// The criteria page is known by the path of its configured address.
+bool is_report_tab(std::string_view title, std::string_view url, std::string_view criteria_path) {
+  return title == REPORT_TITLE || (!criteria_path.empty() && url.find(criteria_path) != std::string_view::npos) ||
          url.find(EMPLOYEE_PUNCH_RESULT_HINT) != std::string_view::npos;
 }
 
@@ -153,7 +155,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
   } catch (const webdriver::TimeoutError&) {
     // The portal answers wrong credentials with its sign-in page again, so a
     // title that keeps the marker is most likely a refused sign-in.
-    throw webdriver::TimeoutError(STILL_SIGNING_IN_MESSAGE);
+    throw SignInRefusedError(STILL_SIGNING_IN_MESSAGE);
   }
   log("Logged in. Current URL: " + signed_in.url);
   log("Logged in page title: " + signed_in.title);
@@ -199,7 +201,7 @@ void RosnetAutomation::focus_existing_report_tab_or_open() {
     std::string line = "Checking tab: title=";
     line.append(title).append(" | url=").append(url);
     log(line);
-    if (is_report_tab(title, url)) {
+    if (is_report_tab(title, url, address_path(addresses_.employee_punch_select_url))) {
       log("Using existing Employee Punch page/tab.");
       return;
     }

@@ -1,10 +1,10 @@
 #include <chrono>
-#include <exception>
 #include <functional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "error/error.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
 #include "portal/portal_navigation.h"
@@ -97,7 +97,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
     bool submitted = false;
     try {
       submitted = path.action();
-    } catch (const std::exception& error) {
+    } catch (const Error& error) {
       log(std::string("Submit path failed before wait: ") + path.label + ": " + error.what());
     }
     if (!submitted) {
@@ -140,7 +140,7 @@ bool RosnetAutomation::submit_enclosing_form(webdriver::Session& driver,
       }
       log(std::string("Submitted enclosing form from ") + field.name + " date field.");
       return true;
-    } catch (const std::exception&) {
+    } catch (const Error&) {
       // A field gone stale, or a form whose submission fails, leaves the
       // buttons to try.
     }
@@ -167,7 +167,7 @@ bool RosnetAutomation::click_nearby_button(webdriver::Session& driver,
         button.click();
         log(std::string("Clicked nearby report button from ") + field.name + " field: " + candidate);
         return true;
-      } catch (const std::exception&) {
+      } catch (const Error&) {
         // No match, a stale element or a refused click: the next candidate may do.
       }
     }
@@ -197,7 +197,7 @@ bool RosnetAutomation::_submit_with_enter(const webdriver::Element& end_input) {
   try {
     end_input.send_keys(webdriver::keys::TAB);
     end_input.send_keys(webdriver::keys::ENTER);
-  } catch (const std::exception&) {
+  } catch (const Error&) {
     return false;
   }
   log("Tried ENTER from end date field.");
@@ -208,7 +208,7 @@ bool RosnetAutomation::_blur_and_click_run(const std::optional<webdriver::Elemen
                                            const std::optional<webdriver::Element>& end_input) {
   try {
     require_driver()->execute_script(page_scripts::BLUR_ACTIVE_ELEMENT);
-  } catch (const std::exception&) {
+  } catch (const Error&) {
     // Nothing may hold the focus any more; the click below is what matters.
   }
   return _click_run_button(start_input, end_input);

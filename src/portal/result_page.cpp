@@ -48,14 +48,6 @@ BodySigns body_signs(const std::vector<std::string>& lines) {
   return signs;
 }
 
-std::string text_at(const nlohmann::json& object, const char* key) {
-  if (!object.is_object()) {
-    return {};
-  }
-  const auto found = object.find(key);
-  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 // The result-page test on what one reading of a tab gave. The title plays no
 // part in it.
 bool shows_result_page(const std::string& url, const BodySigns& signs) {
@@ -70,7 +62,7 @@ std::string selected_tab_line(const std::string& title, const std::string& url) 
 
 RosnetAutomation::TabReading RosnetAutomation::read_tab(webdriver::Session& driver) {
   const nlohmann::json page = driver.execute_script(page_scripts::READ_TAB);
-  TabReading reading{text_at(page, "url"), text_at(page, "title"), {}, false};
+  TabReading reading{page_scripts::text_at(page, "url"), page_scripts::text_at(page, "title"), {}, false};
   if (page.is_object()) {
     const auto text = page.find("text");
     if (text != page.end() && !text->is_null()) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "process/guard_child.h"
+#include "process/process_error.h"
 
 namespace punchtally::process {
 
@@ -43,7 +44,9 @@ class Descriptor {
   int fd_ = -1;
 };
 
-[[noreturn]] void raise_errno(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
+[[noreturn]] void raise_errno(const char* what) {
+  throw ProcessError(std::error_code(errno, std::generic_category()), what);
+}
 
 Descriptor above_standard_streams(int fd, const char* what) {
   if (fd < 0) {
@@ -105,7 +108,7 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
 
 std::unique_ptr<Guard> Guard::start(const GuardedLaunch& launch) {
   if (launch.arguments.empty()) {
-    throw std::system_error(std::make_error_code(std::errc::invalid_argument), "No program given to the guard");
+    throw ProcessError(std::make_error_code(std::errc::invalid_argument), "No program given to the guard");
   }
   std::vector<std::string> arguments = launch.arguments;
   std::vector<std::string> environment = launch.environment;
@@ -142,15 +145,15 @@ std::unique_ptr<Guard> Guard::start(const GuardedLaunch& launch) {
   pid_t program = 0;
   if (read_fully(report.read.get(), &program, sizeof program) != sizeof program) {
     guard->stop();
-    throw std::system_error(std::make_error_code(std::errc::no_child_process),
-                            "The guard process could not start " + arguments.front());
+    throw ProcessError(std::make_error_code(std::errc::no_child_process),
+                       "The guard process could not start " + arguments.front());
   }
   // The program's copy of the report pipe closes when it executes; before
   // that it sends the reason why it could not.
   int exec_error = 0;
   if (read_fully(report.read.get(), &exec_error, sizeof exec_error) == sizeof exec_error) {
     guard->stop();
-    throw std::system_error(exec_error, std::generic_category(), "Could not start " + arguments.front());
+    throw ProcessError(std::error_code(exec_error, std::generic_category()), "Could not start " + arguments.front());
   }
   guard->program_ = lookup_process(program);
   return guard;

@@ -36,7 +36,7 @@ struct GuardedLaunch {
 // ends. It also does so when the guarded program ends on its own.
 class Guard {
  public:
-  // Forks the guard, which starts the program. Raises std::system_error when
+  // Forks the guard, which starts the program. Raises ProcessError when
   // the guard cannot be started or the program cannot be executed.
   static std::unique_ptr<Guard> start(const GuardedLaunch& launch);
   ~Guard();

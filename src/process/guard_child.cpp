@@ -12,6 +12,8 @@
 #include <csignal>
 #include <ctime>
 
+#include "text/ascii.h"
+
 // Only system calls below this line: this code runs between fork and exec, or
 // as the guard, in a copy of a multithreaded program.
 
@@ -101,8 +103,8 @@ pid_t parent_of(long pid) {
     return -1;
   }
   long parent = 0;
-  for (; index < length && text[index] >= '0' && text[index] <= '9'; ++index) {
-    parent = parent * 10 + (text[index] - '0');
+  for (; index < length && is_ascii_digit(text[index]); ++index) {
+    parent = parent * 10 + static_cast<long>(ascii_digit_value(text[index]));
   }
   return static_cast<pid_t>(parent);
 }
@@ -123,8 +125,8 @@ void for_each_child(pid_t parent, Visit visit) {
       offset += entry->d_reclen;
       long pid = 0;
       const char* digit = entry->d_name;
-      for (; *digit >= '0' && *digit <= '9'; ++digit) {
-        pid = pid * 10 + (*digit - '0');
+      for (; is_ascii_digit(*digit); ++digit) {
+        pid = pid * 10 + static_cast<long>(ascii_digit_value(*digit));
       }
       if (*digit == '\0' && pid > 0 && parent_of(pid) == parent) {
         visit(static_cast<pid_t>(pid));

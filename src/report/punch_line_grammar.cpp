@@ -63,14 +63,6 @@ std::size_t one_or_two_digits_before(std::string_view s, std::size_t end) {
   return (count == 1 || count == 2) ? start : NPOS;
 }
 
-// Compared a character at a time: a call of the library's comparison for each
-// name costs more than the whole test.
-bool is_weekday(std::string_view text) {
-  return std::any_of(WEEKDAY_ABBREVIATIONS.begin(), WEEKDAY_ABBREVIATIONS.end(), [text](std::string_view name) {
-    return text[0] == name[0] && text[1] == name[1] && text[2] == name[2];
-  });
-}
-
 bool is_hours_text(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
@@ -93,15 +85,23 @@ std::size_t clock_start_before(std::string_view s, std::size_t end) {
   return one_or_two_digits_before(s, gap - 3);
 }
 
-// Start of the day field that ends at end, a gap standing before it.
+bool is_date_byte(char c) { return is_ascii_digit(c) || c == '/'; }
+
+// Start of the day field that ends at end, a gap standing before it. The
+// field's date is the whole run of digits and slashes before end, in the
+// short date's shape; its weekday is written in the report's exact case, so
+// "MON 3/4/24" is no day field.
 std::size_t day_start_before(std::string_view s, std::size_t end) {
-  if (end < 3 || !is_ascii_digit(s[end - 1]) || !is_ascii_digit(s[end - 2]) || s[end - 3] != '/') return NPOS;
-  const std::size_t day_of_month = one_or_two_digits_before(s, end - 3);
-  if (day_of_month == NPOS || day_of_month == 0 || s[day_of_month - 1] != '/') return NPOS;
-  const std::size_t month = one_or_two_digits_before(s, day_of_month - 1);
-  if (month == NPOS) return NPOS;
-  const std::size_t gap = gap_start_before(s, month);
-  if (gap == NPOS || gap < 3 || !is_weekday(s.substr(gap - 3, 3))) return NPOS;
+  constexpr std::size_t LONGEST_DATE = 8;  // "12/31/24"
+  std::size_t date = end;
+  while (date > 0 && end - date <= LONGEST_DATE && is_date_byte(s[date - 1])) --date;
+  if (end - date > LONGEST_DATE) return NPOS;
+  const MonthDayYearReading reading = read_month_day_year(s.substr(date, end - date), SHORT_DATE_SHAPE);
+  if (!reading.date || reading.date->length != end - date) return NPOS;
+  const std::size_t gap = gap_start_before(s, date);
+  if (gap == NPOS || gap < 3 || !starts_with_weekday_abbreviation(s.substr(gap - 3, 3), LetterCase::exact)) {
+    return NPOS;
+  }
   return gap - 3;
 }
 

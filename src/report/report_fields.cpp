@@ -10,17 +10,10 @@
 
 namespace punchtally {
 
-namespace {
-
-// Month and day in one or two digits, the year in four; a long date's numbers
-// are not checked against the calendar until it is turned into a day text.
-constexpr MonthDayYearForm LONG_DATE_FORM{
-    "/", {1, 2, 0, 99}, {1, 2, 0, 99}, {4, 4, 0, 9999}, /*blank_before_one_digit_day=*/false, /*year_may_run_on=*/true};
-
-}  // namespace
-
+// A long date's numbers are not checked against the calendar until it is
+// turned into a day text.
 std::size_t long_date_prefix_length(std::string_view text) {
-  const MonthDayYearReading reading = read_month_day_year(text, LONG_DATE_FORM);
+  const MonthDayYearReading reading = read_month_day_year(text, LONG_DATE_SHAPE);
   return reading.date ? reading.date->length : 0;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+
+#include "text/ascii.h"
 
 namespace punchtally {
 
@@ -10,8 +13,16 @@ namespace punchtally {
 
 // The report header, followed by the report's first date.
 constexpr std::string_view REPORT_HEADER_PHRASE = "employee punch report for";
-// The page title of a result page.
+// The page title of the report's criteria and result pages, as the portal
+// writes it, and in lower case for a search in any case.
+constexpr std::string_view REPORT_TITLE = "Employee Punch Report";
 constexpr std::string_view REPORT_TITLE_PHRASE = "employee punch report";
+static_assert(REPORT_TITLE.size() == REPORT_TITLE_PHRASE.size() && [] {
+  for (std::size_t i = 0; i < REPORT_TITLE.size(); ++i) {
+    if (lower_ascii(REPORT_TITLE[i]) != REPORT_TITLE_PHRASE[i]) return false;
+  }
+  return true;
+}());
 // The line that closes one employee's punches.
 constexpr std::string_view EMPLOYEE_TOTAL_PHRASE = "employee total";
 // The report's own notes.

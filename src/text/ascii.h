@@ -14,6 +14,9 @@ namespace punchtally {
 
 constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Only A to Z and a to z are letters.
+constexpr bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 constexpr unsigned ascii_digit_value(char c) { return static_cast<unsigned>(c - '0'); }
 
 constexpr char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

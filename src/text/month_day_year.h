@@ -45,12 +45,48 @@ struct MonthDayYearReading {
 // A month or day must be a whole run of digits: "123/4/2024" has no month.
 MonthDayYearReading read_month_day_year(std::string_view text, const MonthDayYearForm& form);
 
+// The dates of the report and of the date fields, each in two forms: the
+// shape by which a text is found to hold one, any one or two digits for the
+// month and day, and the form by which its date is read, where the numbers
+// must be a month and a day and a blank may stand before a one-digit day
+// ("3/ 7/2024"). A date found by its shape may still fail to read.
+
+// The long date of a report header or a date field, "3/7/2024"; in a header
+// more digits may follow the year.
+inline constexpr MonthDayYearForm LONG_DATE_SHAPE{
+    "/", {1, 2, 0, 99}, {1, 2, 0, 99}, {4, 4, 0, 9999}, /*blank_before_one_digit_day=*/false, /*year_may_run_on=*/true};
+inline constexpr MonthDayYearForm LONG_DATE_FORM{
+    "/", {1, 2, 1, 12}, {1, 2, 1, 31}, {4, 4, 0, 9999}, /*blank_before_one_digit_day=*/true, /*year_may_run_on=*/false};
+
+// The short date of a day text, "3/7/24".
+inline constexpr MonthDayYearForm SHORT_DATE_SHAPE{
+    "/", {1, 2, 0, 99}, {1, 2, 0, 99}, {2, 2, 0, 99}, /*blank_before_one_digit_day=*/false, /*year_may_run_on=*/false};
+inline constexpr MonthDayYearForm SHORT_DATE_FORM{
+    "/", {1, 2, 1, 12}, {1, 2, 1, 31}, {2, 2, 0, 99}, /*blank_before_one_digit_day=*/true, /*year_may_run_on=*/false};
+
 // Whether the date exists in the Gregorian calendar; there is no year 0.
 bool is_calendar_date(int year, unsigned month, unsigned day);
 
 // The English three-letter names of the days of the week, Monday first, in
 // the case the report prints them.
 constexpr std::array<std::string_view, 7> WEEKDAY_ABBREVIATIONS = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// How the letters of a name are compared: as written, or A to Z in any case.
+enum class LetterCase : std::uint8_t { exact, any };
+
+// Whether text begins with one of the abbreviations. Inline and a character
+// at a time, because the punch-line grammar asks it at every candidate field.
+constexpr bool starts_with_weekday_abbreviation(std::string_view text, LetterCase letter_case) {
+  if (text.size() < 3) return false;
+  for (const std::string_view name : WEEKDAY_ABBREVIATIONS) {
+    bool same = true;
+    for (std::size_t i = 0; i < 3 && same; ++i) {
+      same = letter_case == LetterCase::exact ? text[i] == name[i] : lower_ascii(text[i]) == lower_ascii(name[i]);
+    }
+    if (same) return true;
+  }
+  return false;
+}
 
 // The abbreviation of the date's day of the week; the date must exist.
 std::string_view weekday_abbreviation(int year, unsigned month, unsigned day);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <thread>
 
+#include "process/process_error.h"
 #include "webdriver/browser_profile.h"
 #include "webdriver/errors.h"
 #include "webdriver/transport.h"
@@ -119,7 +120,7 @@ std::unique_ptr<DriverService> DriverService::start() {
   std::unique_ptr<process::Guard> guard;
   try {
     guard = process::Guard::start(launch);
-  } catch (const std::system_error& error) {
+  } catch (const process::ProcessError& error) {
     throw SessionNotCreatedError(std::string("Could not start ") + executable + ": " + error.code().message());
   }
   std::unique_ptr<DriverService> service(

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <csignal>
 
+#include "text/ascii.h"
+
 extern char** environ;
 
 namespace punchtally::webdriver {
@@ -17,8 +19,6 @@ namespace punchtally::webdriver {
 namespace {
 
 constexpr auto VERSION_TIMEOUT = std::chrono::seconds(5);
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -74,16 +74,16 @@ std::optional<std::string> program_version(const std::string& program) {
 
 std::optional<int> major_release(std::string_view version_line) {
   for (std::size_t start = 0; start < version_line.size(); ++start) {
-    if (!is_digit(version_line[start]) || (start > 0 && is_digit(version_line[start - 1]))) {
+    if (!is_ascii_digit(version_line[start]) || (start > 0 && is_ascii_digit(version_line[start - 1]))) {
       continue;
     }
     std::size_t end = start;
     int major = 0;
-    while (end < version_line.size() && is_digit(version_line[end]) && major < 100000) {
-      major = major * 10 + (version_line[end] - '0');
+    while (end < version_line.size() && is_ascii_digit(version_line[end]) && major < 100000) {
+      major = major * 10 + static_cast<int>(ascii_digit_value(version_line[end]));
       ++end;
     }
-    if (end + 1 < version_line.size() && version_line[end] == '.' && is_digit(version_line[end + 1])) {
+    if (end + 1 < version_line.size() && version_line[end] == '.' && is_ascii_digit(version_line[end + 1])) {
       return major;
     }
   }

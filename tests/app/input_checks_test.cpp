@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "app/input_text.h"
+#include "listed_characters.h"
 #include "window_under_test.h"
 
 namespace punchtally::app_test {
@@ -89,6 +91,19 @@ TEST_P(LoginChecks, EmptyPasswordLeavesTheLogAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InputChecks, LoginChecks, ::testing::Values("", "    "), password_case_name);
+
+// Each character of the Basic Multilingual Plane on both sides of a text:
+// the inputs lose it exactly when the report format lists it as whitespace.
+TEST(InputText, TrimsExactlyTheListedWhitespace) {
+  ValueHolder<std::string> holder;
+  for (char32_t c = 1; c < 0x10000; ++c) {
+    if (c >= 0xd800 && c <= 0xdfff) continue;
+    const std::string around = testing::utf8(c);
+    holder.store(around + around + "a" + around + "b" + around);
+    const std::string expected = testing::listed_whitespace(c) ? "a" + around + "b" : holder.get();
+    ASSERT_EQ(trimmed(holder), expected) << "U+" << std::hex << static_cast<unsigned>(c);
+  }
+}
 
 }  // namespace
 }  // namespace punchtally::app_test

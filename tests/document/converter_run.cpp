@@ -3,9 +3,14 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -41,21 +46,125 @@ pid_t start_converter(const ConverterLaunch& launch) {
        ::mount("none", "/proc", "tmpfs", 0, "size=4k") != 0)) {
     _exit(122);
   }
+  if (launch.tracing == Tracing::BY_TEST && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(123);
   ::execv(argv[0], argv.data());
   _exit(127);
 }
 
-ConverterRun finish_converter(pid_t child, const ConverterLaunch& launch) {
+namespace {
+
+int wait_for(pid_t child) {
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) throw std::runtime_error("waitpid failed");
   }
+  return status;
+}
+
+ConverterRun ended_run(int status, const ConverterLaunch& launch) {
   ConverterRun run;
   if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   run.out = file_contents(launch.log_folder / "converter.out");
   run.err = file_contents(launch.log_folder / "converter.err");
   return run;
+}
+
+// What a descriptor of the stopped child leads to; empty once it is closed.
+std::string descriptor_target(pid_t child, std::uint64_t fd) {
+  std::error_code error;
+  return std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/fd/" + std::to_string(fd), error).string();
+}
+
+bool is_rename(std::uint64_t number) {
+#ifdef SYS_renameat
+  if (number == SYS_renameat) return true;
+#endif
+  return number == SYS_renameat2;
+}
+
+// Sees the system calls of one run go by and tells when the point is passed.
+class PointWatch {
+ public:
+  PointWatch(pid_t child, RunPoint point, const std::filesystem::path& folder, const std::filesystem::path& report)
+      : child_(child),
+        point_(point),
+        folder_(std::filesystem::weakly_canonical(folder).string()),
+        report_(std::filesystem::weakly_canonical(report).string()) {}
+
+  // Called at each system call's return, with the number and arguments it
+  // was entered with.
+  bool passed(std::uint64_t number, const std::uint64_t* args, std::int64_t result) {
+    if (result < 0) return false;
+    switch (point_) {
+      case RunPoint::REPORT_OPENED:
+        return number == SYS_openat && descriptor_target(child_, static_cast<std::uint64_t>(result)) == report_;
+      case RunPoint::TEMPORARY_OPENED:
+        return number == SYS_openat && in_folder(static_cast<std::uint64_t>(result));
+      case RunPoint::FIRST_WRITE:
+        return number == SYS_write && in_folder(args[0]);
+      case RunPoint::FILE_SYNCED:
+        return number == SYS_fsync && in_folder(args[0]);
+      case RunPoint::TEMPORARY_NAMED:
+        return number == SYS_linkat;
+      case RunPoint::RENAMED:
+        return is_rename(number);
+      case RunPoint::FOLDER_SYNCED:
+        return number == SYS_fsync && descriptor_target(child_, args[0]) == folder_;
+    }
+    return false;
+  }
+
+ private:
+  // A file in the folder, named or not; the folder itself is not one.
+  bool in_folder(std::uint64_t fd) const { return descriptor_target(child_, fd).rfind(folder_ + "/", 0) == 0; }
+
+  pid_t child_;
+  RunPoint point_;
+  std::string folder_;
+  std::string report_;
+};
+
+}  // namespace
+
+ConverterRun finish_converter(pid_t child, const ConverterLaunch& launch) { return ended_run(wait_for(child), launch); }
+
+InterruptedRun run_converter_until(const ConverterLaunch& launch, RunPoint point, const std::filesystem::path& folder,
+                                   const std::filesystem::path& report, int signal_number) {
+  if (launch.tracing != Tracing::BY_TEST) throw std::logic_error("the launch must let the test trace the child");
+  const pid_t child = start_converter(launch);
+  int status = wait_for(child);
+  if (!WIFSTOPPED(status)) return {false, ended_run(status, launch)};
+  // A test that dies takes the child with it.
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
+  PointWatch watch(child, point, folder, report);
+  std::uint64_t number = 0;
+  std::uint64_t args[6] = {};
+  int passed_on = 0;
+  for (;;) {
+    ::ptrace(PTRACE_SYSCALL, child, nullptr, passed_on);
+    status = wait_for(child);
+    if (!WIFSTOPPED(status)) return {false, ended_run(status, launch)};
+    passed_on = 0;
+    if (WSTOPSIG(status) == SIGTRAP) continue;  // a program that executes itself anew, as a sanitizer may
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      // A signal on its way to the child, which it gets as it would untraced.
+      passed_on = WSTOPSIG(status);
+      continue;
+    }
+    __ptrace_syscall_info info{};
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info) <= 0) continue;
+    if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+      number = info.entry.nr;
+      std::copy(std::begin(info.entry.args), std::end(info.entry.args), std::begin(args));
+    } else if (info.op == PTRACE_SYSCALL_INFO_EXIT && watch.passed(number, args, info.exit.rval)) {
+      // Sent while the child is stopped, the signal arrives before its next
+      // instruction.
+      ::kill(child, signal_number);
+      ::ptrace(PTRACE_DETACH, child, nullptr, 0);
+      return {true, finish_converter(child, launch)};
+    }
+  }
 }
 
 ConverterRun run_converter(const ConverterLaunch& launch) { return finish_converter(start_converter(launch), launch); }
@@ -74,7 +183,7 @@ std::optional<std::string> why_not_without_proc() {
 
 void write_report(const std::filesystem::path& path, int employees, std::size_t name_length) {
   std::ofstream out(path, std::ios::binary);
-  std::mt19937 random(std::random_device{}());
+  std::mt19937 random(20240304);
   std::uniform_int_distribution<int> letter('a', 'z');
   out << "Employee Punch Report for 3/4/2024 to 3/10/2024\n";
   for (int i = 0; i < employees; ++i) {

@@ -10,12 +10,17 @@
 
 namespace punchtally::testing_support {
 
+// Whether the test traces the child's system calls; a traced child stops
+// at its start, before its first instruction.
+enum class Tracing { NONE, BY_TEST };
+
 // How to start punchtally-report in a child process of the test.
 struct ConverterLaunch {
   std::vector<std::string> args;
   std::filesystem::path log_folder;       // receives its standard output and error
   std::optional<rlim_t> file_size_limit;  // ulimit -f, in bytes
   bool without_proc = false;              // in a mount namespace whose /proc is empty
+  Tracing tracing = Tracing::NONE;
 };
 
 struct ConverterRun {
@@ -28,6 +33,29 @@ struct ConverterRun {
 pid_t start_converter(const ConverterLaunch& launch);
 ConverterRun finish_converter(pid_t child, const ConverterLaunch& launch);
 ConverterRun run_converter(const ConverterLaunch& launch);
+
+// The moments of a run at which a test may stop it: each right after the
+// system call that makes it has returned, so the same moment on any machine.
+enum class RunPoint {
+  REPORT_OPENED,     // the report is open for reading; nothing is saved yet
+  TEMPORARY_OPENED,  // the new file exists in the output's folder, empty
+  FIRST_WRITE,       // the first write into the new file is done
+  FILE_SYNCED,       // the new file is on disk, not yet named or renamed
+  TEMPORARY_NAMED,   // an unnamed new file got its temporary name
+  RENAMED,           // the new file stands at the output's name
+  FOLDER_SYNCED,     // the folder is synced too, the save is over
+};
+
+struct InterruptedRun {
+  bool point_reached = false;  // false when the run ended before the point
+  ConverterRun run;
+};
+
+// Runs the converter (its launch traced by the test) up to the point, whose
+// files are those in the folder and the report, sends it the signal there and
+// lets it go on to its end.
+InterruptedRun run_converter_until(const ConverterLaunch& launch, RunPoint point, const std::filesystem::path& folder,
+                                   const std::filesystem::path& report, int signal_number);
 
 // Whether this test may run the converter with an empty /proc (root, with
 // mount namespaces, and a program that starts without /proc), or why not.

@@ -16,6 +16,7 @@
 #include "document/save_signals.h"
 #include "docx_readback.h"
 #include "error/value_error.h"
+#include "hours/case_name.h"
 
 namespace punchtally {
 namespace {
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, ExportToWordSaveFailure,
     ::testing::Values(SaveFailure{"missing folder", [](const auto& f) { return f / "missing" / "out.docx"; },
                                   "No such file or directory"},
-                      SaveFailure{"path naming a folder", [](const auto& f) { return f / "sub"; }, "Is a directory"}));
+                      SaveFailure{"path naming a folder", [](const auto& f) { return f / "sub"; }, "Is a directory"}),
+    [](const ::testing::TestParamInfo<SaveFailure>& tested) { return case_name(tested.param.what); });
 
 // Root writes through permission bits, so the export runs in a child that
 // gives up root first; the child's exit status says which check failed.

@@ -26,14 +26,22 @@ PunchRow punch(const std::string& name, const std::string& day, const std::strin
   return PunchRow{name, "Server", day, begin, end, hours, 0.0, ""};
 }
 
-// The local time as an independent formatter writes it.
-std::string local_stamp_now() {
-  const std::time_t now = std::time(nullptr);
+// A local time as an independent formatter writes it.
+std::string local_stamp(std::time_t moment) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&moment, &local);
   char text[32];
   std::strftime(text, sizeof text, "%m-%d-%Y %H:%M:%S", &local);
   return text;
+}
+
+// Whether the stamp names a second from first to last, however many seconds
+// a loaded machine took between them.
+bool stamped_between(const std::string& stamp, std::time_t first, std::time_t last) {
+  for (std::time_t moment = first; moment <= last; ++moment) {
+    if (stamp == local_stamp(moment)) return true;
+  }
+  return false;
 }
 
 json paragraph(const std::string& style, const std::string& text) {
@@ -43,9 +51,9 @@ json paragraph(const std::string& style, const std::string& text) {
 // Exports, reads the file back and checks what every summary document shares:
 // a sound package, the page set-up and the four opening paragraphs.
 json export_and_read(const std::vector<PunchRow>& rows, const std::filesystem::path& path) {
-  const std::string before = local_stamp_now();
+  const std::time_t before = std::time(nullptr);
   export_to_word(rows, "03-04-2024", "03-10-2024", path.string());
-  const std::string after = local_stamp_now();
+  const std::time_t after = std::time(nullptr);
 
   EXPECT_EQ(unzip_test(path), 0);
   json doc = read_docx(path);
@@ -62,7 +70,9 @@ json export_and_read(const std::vector<PunchRow>& rows, const std::filesystem::p
   EXPECT_EQ(blocks.at(0), paragraph("Heading 1", "Employee Payroll Summary"));
   EXPECT_EQ(blocks.at(1), paragraph("Normal", "Date range: 03-04-2024 to 03-10-2024"));
   const std::string generated = blocks.at(2).at("text");
-  EXPECT_TRUE(generated == "Generated: " + before || generated == "Generated: " + after) << generated;
+  EXPECT_EQ(generated.rfind("Generated: ", 0), 0u) << generated;
+  EXPECT_TRUE(stamped_between(generated.substr(std::string("Generated: ").size()), before, after))
+      << generated << ", made between " << local_stamp(before) << " and " << local_stamp(after);
   EXPECT_EQ(blocks.at(2).at("style"), "Normal");
   EXPECT_EQ(blocks.at(3), paragraph("Normal", WEEKEND_NOTE));
   return doc;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/xml_text.h"
+#include "hours/case_name.h"
 
 namespace punchtally {
 namespace {
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    "A\xf0\x9f"
                                    "B",
                                    "AB"},
-                      SafeTextCase{"sequence cut by the end", "ab\xf0\x9f\x98", "ab"}));
+                      SafeTextCase{"sequence cut by the end", "ab\xf0\x9f\x98", "ab"}),
+    [](const ::testing::TestParamInfo<SafeTextCase>& tested) { return case_name(tested.param.what); });
 
 }  // namespace
 }  // namespace punchtally

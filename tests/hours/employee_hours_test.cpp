@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,9 +17,7 @@
 
 #include "error/value_error.h"
 #include "hours/employee_hours.h"
-#include "hours/shift_segments.h"
 #include "hours/shift_times.h"
-#include "hours/weekend_window.h"
 
 namespace punchtally {
 namespace {
@@ -260,71 +262,155 @@ TEST_P(DaylightSavingChange, MovesNoWallClockDay) {
 INSTANTIATE_TEST_SUITE_P(Zones, DaylightSavingChange, ::testing::ValuesIn(TIME_ZONES),
                          [](const ::testing::TestParamInfo<const char*>& tested) { return zone_name(tested.param); });
 
-// The rule written out a second way, step by step through the public
-// operations, to check the summary against on random shifts.
-EmployeeHoursSummary reference_summary(const std::vector<PunchRow>& rows) {
-  std::vector<std::string> order;
-  for (const PunchRow& r : rows) {
-    if (std::find(order.begin(), order.end(), r.employee_name) == order.end()) order.push_back(r.employee_name);
-  }
-  EmployeeHoursSummary out;
-  for (const std::string& name : order) {
-    struct Item {
-      DateTime start, end;
-      double hours;
-    };
-    std::vector<Item> items;
-    for (const PunchRow& r : rows) {
-      if (r.employee_name != name) continue;
-      const auto [s, e] = parse_shift_datetimes(r.day, r.shift_begin, r.shift_end);
-      items.push_back({s, e, r.hours});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
-    double sums[4] = {0, 0, 0, 0};
-    double running = 0.0;
-    for (const Item& it : items) {
-      if (it.hours <= 0) continue;
-      const double scale = it.hours / (static_cast<double>((it.end - it.start).count()) / 3600.0);
-      for (const ShiftSegment& seg : split_shift_by_boundaries(it.start, it.end)) {
-        const double h = static_cast<double>((seg.end - seg.start).count()) / 3600.0 * scale;
-        const double reg = running >= 40.0 ? 0.0 : running + h <= 40.0 ? h : 40.0 - running;
-        const double ot = running >= 40.0 ? h : running + h <= 40.0 ? 0.0 : h - reg;
-        const int base = is_weekend_segment(seg.start) ? 1 : 0;
-        sums[base] += reg;
-        sums[base + 2] += ot;
-        running += h;
+// An oracle built from the calendar alone: each row's reported hours are
+// spread evenly over the minutes of its shift, each minute is weekend or not
+// by its weekday and clock (Friday from 4:00 PM through Monday before
+// 7:00 AM), and one running total per employee, in order of shift start,
+// splits the minute that crosses 40 hours. Sums are kept as long doubles.
+struct GeneratedShift {
+  std::string name;
+  std::chrono::local_days date;
+  int begin_minute = 0;  // of the day
+  int end_minute = 0;
+  double hours = 0.0;
+};
+
+struct OracleHours {
+  long double buckets[4] = {0, 0, 0, 0};  // regular, weekend, regular_ot, weekend_ot
+};
+
+bool is_weekend_minute(std::chrono::local_time<std::chrono::minutes> minute) {
+  using namespace std::chrono;
+  const local_days day = floor<days>(minute);
+  const weekday on = weekday(day);
+  const minutes clock = minute - day;
+  return (on == Friday && clock >= 16h) || on == Saturday || on == Sunday || (on == Monday && clock < 7h);
+}
+
+std::map<std::string, OracleHours> oracle_summary(const std::vector<GeneratedShift>& rows) {
+  using namespace std::chrono;
+  std::map<std::string, std::vector<const GeneratedShift*>> by_name;
+  for (const GeneratedShift& row : rows) by_name[row.name].push_back(&row);
+  std::map<std::string, OracleHours> out;
+  for (auto& [name, shifts] : by_name) {
+    const auto start_of = [](const GeneratedShift* shift) { return shift->date + minutes(shift->begin_minute); };
+    std::stable_sort(shifts.begin(), shifts.end(),
+                     [&](const GeneratedShift* a, const GeneratedShift* b) { return start_of(a) < start_of(b); });
+    OracleHours& hours = out[name];
+    long double running = 0;
+    for (const GeneratedShift* shift : shifts) {
+      if (shift->hours <= 0) continue;
+      // An end at or before the start is on the next day.
+      const int length = shift->end_minute > shift->begin_minute ? shift->end_minute - shift->begin_minute
+                                                                 : shift->end_minute + 1440 - shift->begin_minute;
+      const long double share = static_cast<long double>(shift->hours) / length;
+      for (int i = 0; i < length; ++i) {
+        const long double regular = std::clamp<long double>(40 - running, 0, share);
+        const int weekend = is_weekend_minute(start_of(shift) + minutes(i)) ? 1 : 0;
+        hours.buckets[weekend] += regular;
+        hours.buckets[weekend + 2] += share - regular;
+        running += share;
       }
     }
-    EmployeeHours h{q2(sums[0]), q2(sums[1]), q2(sums[2]), q2(sums[3]), {}};
-    h.total = h.regular + h.weekend + h.regular_ot + h.weekend_ot;
-    out.emplace(name, h);
   }
   return out;
 }
 
-TEST(SummarizeEmployeeHours, AgreesWithTheRuleOnRandomShifts) {
-  std::mt19937 rng(20240308);
-  const char* const weekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-  std::vector<PunchRow> rows;
-  for (int i = 0; i < 3000; ++i) {
-    const std::string name = "Employee " + std::to_string(rng() % 40);
-    const unsigned day = 1 + rng() % 31;
-    const std::string day_text =
-        std::string(weekdays[rng() % 7]) + " 03/" + (day < 10 ? "0" : "") + std::to_string(day) + "/24";
-    auto clock = [&](unsigned hour24, unsigned minute) {
-      const unsigned h12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
-      return std::to_string(h12) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute) +
-             (hour24 < 12 ? " AM" : " PM");
-    };
-    const unsigned begin_hour = rng() % 24, begin_minute = (rng() % 4) * 15;
-    const unsigned end_hour = rng() % 24, end_minute = rng() % 60;
-    const double hours = rng() % 10 == 0 ? 0.0 : static_cast<double>(rng() % 1400) / 100.0;
-    PunchRow r = row(day_text.c_str(), clock(begin_hour, begin_minute).c_str(), clock(end_hour, end_minute).c_str(),
-                     hours, name.c_str());
-    rows.push_back(r);
+// The amount must be the exact value rounded to hundredths; where the value
+// lies so near a half hundredth that the sums' order decides, either
+// neighbour will do.
+void expect_rounded(const Amount& amount, long double exact, const std::string& what) {
+  const long double scaled = exact * 100;
+  const long double below = std::floor(scaled);
+  if (std::fabs(scaled - below - 0.5L) < 1e-6L) {
+    EXPECT_TRUE(amount.hundredths() == static_cast<std::int64_t>(below) ||
+                amount.hundredths() == static_cast<std::int64_t>(below) + 1)
+        << what << ": " << amount.to_string() << " for " << static_cast<double>(exact);
+  } else {
+    EXPECT_EQ(amount.hundredths(), std::llround(scaled)) << what << " for " << static_cast<double>(exact);
   }
-  EXPECT_EQ(summarize_employee_hours(rows), reference_summary(rows));
 }
+
+// Days around the turns of a year (one into the leap year 2000), the last
+// days a two-digit year can name, 29 February of leap years, and the
+// daylight-saving changes of America and Europe.
+std::vector<std::chrono::local_days> generated_days() {
+  using namespace std::chrono;
+  const year_month_day firsts[] = {1999y / December / 27, 2023y / December / 27, 2024y / February / 26,
+                                   2000y / February / 26, 2024y / March / 8,     2024y / October / 25,
+                                   2024y / November / 1,  2024y / March / 29,    2068y / December / 25};
+  std::vector<local_days> days;
+  for (const year_month_day& first : firsts) {
+    for (int i = 0; i < 7; ++i) days.push_back(local_days(first) + std::chrono::days(i));
+  }
+  return days;
+}
+
+// The day text as the report prints it, its weekday named from the calendar.
+std::string day_text(std::chrono::local_days day) {
+  using namespace std::chrono;
+  static const char* const NAMES[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  const year_month_day date(day);
+  char text[16];
+  std::snprintf(text, sizeof text, "%s %02u/%02u/%02d", NAMES[weekday(day).c_encoding()],
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), int(date.year()) % 100);
+  return text;
+}
+
+std::string clock_text(int minute_of_day) {
+  const int hour24 = minute_of_day / 60;
+  const int hour12 = hour24 % 12 == 0 ? 12 : hour24 % 12;
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d %s", hour12, minute_of_day % 60, hour24 < 12 ? "AM" : "PM");
+  return text;
+}
+
+std::vector<GeneratedShift> generated_shifts(unsigned seed) {
+  std::mt19937 rng(seed);
+  const std::vector<std::chrono::local_days> days = generated_days();
+  std::vector<GeneratedShift> shifts;
+  for (int i = 0; i < 3000; ++i) {
+    GeneratedShift shift;
+    shift.name = "Employee " + std::to_string(rng() % 40);
+    shift.date = days[rng() % days.size()];
+    shift.begin_minute = static_cast<int>(rng() % 24) * 60 + static_cast<int>(rng() % 4) * 15;
+    shift.end_minute = static_cast<int>(rng() % 1440);
+    shift.hours = rng() % 10 == 0 ? 0.0 : static_cast<double>(rng() % 1400) / 100.0;
+    shifts.push_back(shift);
+  }
+  return shifts;
+}
+
+class CalendarOracle : public ::testing::TestWithParam<std::tuple<const char*, unsigned>> {};
+
+TEST_P(CalendarOracle, AgreesWithTheSummaryOnGeneratedShifts) {
+  ScopedTimeZone tz(std::get<0>(GetParam()));
+  const std::vector<GeneratedShift> shifts = generated_shifts(std::get<1>(GetParam()));
+  std::vector<PunchRow> rows;
+  for (const GeneratedShift& shift : shifts) {
+    rows.push_back(row(day_text(shift.date).c_str(), clock_text(shift.begin_minute).c_str(),
+                       clock_text(shift.end_minute).c_str(), shift.hours, shift.name.c_str()));
+  }
+  const EmployeeHoursSummary summary = summarize_employee_hours(rows);
+  const std::map<std::string, OracleHours> oracle = oracle_summary(shifts);
+  ASSERT_EQ(summary.size(), oracle.size());
+  for (const auto& [name, expected] : oracle) {
+    const EmployeeHours& got = summary.at(name);
+    expect_rounded(got.regular, expected.buckets[0], name + " regular");
+    expect_rounded(got.weekend, expected.buckets[1], name + " weekend");
+    expect_rounded(got.regular_ot, expected.buckets[2], name + " regular overtime");
+    expect_rounded(got.weekend_ot, expected.buckets[3], name + " weekend overtime");
+    EXPECT_EQ(got.total, got.regular + got.weekend + got.regular_ot + got.weekend_ot) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CalendarOracle,
+                         ::testing::Combine(::testing::ValuesIn(TIME_ZONES),
+                                            ::testing::Values(20240308u, 19991231u, 20000229u)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, unsigned>>& tested) {
+                           return zone_name(std::get<0>(tested.param)) + "_" +
+                                  std::to_string(std::get<1>(tested.param));
+                         });
 
 }  // namespace
 }  // namespace punchtally

@@ -9,41 +9,62 @@
 namespace punchtally {
 namespace {
 
-TEST(ReportDate, AcceptsCalendarDatesAsTyped) {
-  for (const char* text : {"03-04-2024", "3-4-2024", "12-31-1999", "02-29-2024", "1-31-0001"}) {
-    EXPECT_NO_THROW(validate_report_date(text, "Start date")) << text;
+struct AcceptedCase {
+  const char* name;
+  const char* text;
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* out) { *out << c.name; }
+
+class AcceptedReportDate : public ::testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedReportDate, PassesAsTyped) { EXPECT_NO_THROW(validate_report_date(GetParam().text, "Start date")); }
+
+INSTANTIATE_TEST_SUITE_P(
+    CalendarDates, AcceptedReportDate,
+    ::testing::Values(AcceptedCase{"LeadingZeros", "03-04-2024"}, AcceptedCase{"OneDigitMonthAndDay", "3-4-2024"},
+                      AcceptedCase{"LastDayOfTheCentury", "12-31-1999"}, AcceptedCase{"LeapDay", "02-29-2024"},
+                      AcceptedCase{"FirstYear", "1-31-0001"}),
+    [](const ::testing::TestParamInfo<AcceptedCase>& tested) { return std::string(tested.param.name); });
+
+struct RefusedCase {
+  const char* name;
+  const char* text;
+  const char* which;
+  const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
+class RefusedReportDate : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedReportDate, NamesTheDateAndWhatIsWrong) {
+  const RefusedCase& c = GetParam();
+  try {
+    validate_report_date(c.text, c.which);
+    ADD_FAILURE() << "accepted " << c.text;
+  } catch (const ValueError& e) {
+    EXPECT_EQ(std::string(e.what()), c.message);
   }
 }
 
-TEST(ReportDate, NamesTheDateAndWhatIsWrong) {
-  struct Case {
-    const char* text;
-    const char* which;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"03/04/2024", "Start date", "Start date must be MM-DD-YYYY: \"03/04/2024\""},
-      {"", "Start date", "Start date must be MM-DD-YYYY: \"\""},
-      {"03-04-24", "End date", "End date must be MM-DD-YYYY: \"03-04-24\""},
-      {"003-04-2024", "End date", "End date must be MM-DD-YYYY: \"003-04-2024\""},
-      {"03-04-20245", "End date", "End date must be MM-DD-YYYY: \"03-04-20245\""},
-      {" 03-04-2024", "End date", "End date must be MM-DD-YYYY: \" 03-04-2024\""},
-      {"13-01-2024", "Start date", "Start date has no month 13: \"13-01-2024\""},
-      {"0-01-2024", "Start date", "Start date has no month 0: \"0-01-2024\""},
-      {"02-30-2024", "End date", "End date is not a calendar date: \"02-30-2024\""},
-      {"02-29-2023", "End date", "End date is not a calendar date: \"02-29-2023\""},
-      {"04-00-2024", "End date", "End date is not a calendar date: \"04-00-2024\""},
-      {"01-01-0000", "End date", "End date is not a calendar date: \"01-01-0000\""},
-  };
-  for (const Case& c : cases) {
-    try {
-      validate_report_date(c.text, c.which);
-      ADD_FAILURE() << "accepted " << c.text;
-    } catch (const ValueError& e) {
-      EXPECT_EQ(std::string(e.what()), c.message);
-    }
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedReportDate,
+    ::testing::Values(
+        RefusedCase{"Slashes", "03/04/2024", "Start date", "Start date must be MM-DD-YYYY: \"03/04/2024\""},
+        RefusedCase{"Empty", "", "Start date", "Start date must be MM-DD-YYYY: \"\""},
+        RefusedCase{"TwoDigitYear", "03-04-24", "End date", "End date must be MM-DD-YYYY: \"03-04-24\""},
+        RefusedCase{"ThreeDigitMonth", "003-04-2024", "End date", "End date must be MM-DD-YYYY: \"003-04-2024\""},
+        RefusedCase{"FiveDigitYear", "03-04-20245", "End date", "End date must be MM-DD-YYYY: \"03-04-20245\""},
+        RefusedCase{"LeadingBlank", " 03-04-2024", "End date", "End date must be MM-DD-YYYY: \" 03-04-2024\""},
+        RefusedCase{"Month13", "13-01-2024", "Start date", "Start date has no month 13: \"13-01-2024\""},
+        RefusedCase{"Month0", "0-01-2024", "Start date", "Start date has no month 0: \"0-01-2024\""},
+        RefusedCase{"February30", "02-30-2024", "End date", "End date is not a calendar date: \"02-30-2024\""},
+        RefusedCase{"February29OfACommonYear", "02-29-2023", "End date",
+                    "End date is not a calendar date: \"02-29-2023\""},
+        RefusedCase{"Day0", "04-00-2024", "End date", "End date is not a calendar date: \"04-00-2024\""},
+        RefusedCase{"Year0", "01-01-0000", "End date", "End date is not a calendar date: \"01-01-0000\""}),
+    [](const ::testing::TestParamInfo<RefusedCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace punchtally

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace punchtally {
 namespace {
 
@@ -26,110 +30,119 @@ TEST(DateFieldScoring, HaystackJoinsNineFieldsInOrderInSmallLetters) {
   EXPECT_EQ(date_field_haystack(sparse), " start       1/5/2024");
 }
 
-TEST(DateFieldScoring, CandidateFilter) {
-  struct Case {
-    const char* type;
-    bool visible;
-    bool disabled;
-    bool read_only;
-    bool candidate;
-  };
-  const Case cases[] = {
-      {"text", true, false, false, true},
-      {"TEXT", true, false, false, true},
-      {"Date", true, false, false, true},
-      {"search", true, false, false, true},
-      {"", true, false, false, true},
-      {"textarea", true, false, false, false},
-      {"hidden", true, false, false, false},
-      {"password", true, false, false, false},
-      {"checkbox", true, false, false, false},
-      {"number", true, false, false, false},
-      {"datetime-local", true, false, false, false},
-      {"text", false, false, false, false},
-      {"text", true, true, false, false},
-      {"text", true, false, true, false},
-  };
-  for (const Case& c : cases) {
-    InputDescriptor input;
-    input.type = c.type;
-    input.visible = c.visible;
-    input.disabled = c.disabled;
-    input.read_only = c.read_only;
-    EXPECT_EQ(is_date_field_candidate(input), c.candidate)
-        << "type=" << c.type << " visible=" << c.visible << " disabled=" << c.disabled << " readOnly=" << c.read_only;
-  }
+// A case's name as its test name.
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& tested) {
+  return tested.param.name;
 }
 
-TEST(DateFieldScoring, DateShapedText) {
-  struct Case {
-    const char* text;
-    bool shaped;
-  };
-  const Case cases[] = {
-      {"1/5/2024", true},
-      {"01-05-24", true},
-      {"1/5-2024", true},
-      {"(12/31/99)", true},
-      {"date:3-4-567.", true},
-      {"0/0/00", true},
-      {"1-2-3-4444", true},
-      {"x 11/22/3333 y", true},
-      {"\xE2\x80\xA2"
-       "1/5/24",
-       true},
-      {"1/5/24\xE2\x80\x93", true},
-      {"123/5/2024", false},
-      {"9991/5/2024", false},
-      {"1/5/20245", false},
-      {"1/5/2", false},
-      {"1//2024", false},
-      {"a1/5/2024", false},
-      {"_1/5/24", false},
-      {"1/5/2024a", false},
-      {"1/5/2024_", false},
-      {"\xC3\xA9"
-       "1/5/24",
-       false},
-      {"1/5/24\xC3\xA9", false},
-      {"mm/dd/yyyy", false},
-      {"", false},
-      {"1/5/", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(contains_date_shaped_text(c.text), c.shaped) << c.text;
-  }
+struct FilterCase {
+  const char* name;
+  const char* type;
+  bool visible;
+  bool disabled;
+  bool read_only;
+  bool candidate;
+};
+
+void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
+
+class CandidateFilter : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(CandidateFilter, KeepsVisibleWritableTextAndDateInputs) {
+  const FilterCase& c = GetParam();
+  InputDescriptor input;
+  input.type = c.type;
+  input.visible = c.visible;
+  input.disabled = c.disabled;
+  input.read_only = c.read_only;
+  EXPECT_EQ(is_date_field_candidate(input), c.candidate);
 }
 
-TEST(DateFieldScoring, ScoreTable) {
-  struct Case {
-    const char* haystack;
-    DateFieldScores scores;
-  };
-  const Case cases[] = {
-      {"", {0, 0}},
-      {"calendar", {0, 8}},
-      {"address", {2, 2}},
-      {"form-control", {2, 2}},
-      {"start", {8, 0}},
-      {"from", {8, 0}},
-      {"begin", {8, 0}},
-      {"thru", {0, 8}},
-      {"through", {0, 8}},
-      {"a to b", {0, 8}},
-      {"toward", {0, 0}},
-      {"to date", {2, 10}},
-      {"start date start date", {10, 2}},
-      {"report punch labor", {1, 1}},
-      {"mm/dd/yyyy", {2, 2}},
-      {"yy", {2, 2}},
-      {"01-05-2024", {5, 5}},
-      {"start end date punch 1/2/24", {14, 14}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(score_date_field(c.haystack), c.scores) << c.haystack;
-  }
+INSTANTIATE_TEST_SUITE_P(Inputs, CandidateFilter,
+                         ::testing::Values(FilterCase{"Text", "text", true, false, false, true},
+                                           FilterCase{"CapitalText", "TEXT", true, false, false, true},
+                                           FilterCase{"Date", "Date", true, false, false, true},
+                                           FilterCase{"Search", "search", true, false, false, true},
+                                           FilterCase{"NoType", "", true, false, false, true},
+                                           FilterCase{"TextArea", "textarea", true, false, false, false},
+                                           FilterCase{"Hidden", "hidden", true, false, false, false},
+                                           FilterCase{"Password", "password", true, false, false, false},
+                                           FilterCase{"Checkbox", "checkbox", true, false, false, false},
+                                           FilterCase{"Number", "number", true, false, false, false},
+                                           FilterCase{"DateTimeLocal", "datetime-local", true, false, false, false},
+                                           FilterCase{"Invisible", "text", false, false, false, false},
+                                           FilterCase{"Disabled", "text", true, true, false, false},
+                                           FilterCase{"ReadOnly", "text", true, false, true, false}),
+                         case_name<FilterCase>);
+
+struct ShapeCase {
+  const char* name;
+  const char* text;
+  bool shaped;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
+class DateShapedText : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(DateShapedText, IsFoundBetweenWordBoundaries) {
+  EXPECT_EQ(contains_date_shaped_text(GetParam().text), GetParam().shaped);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateShapedText,
+    ::testing::Values(ShapeCase{"Slashes", "1/5/2024", true}, ShapeCase{"DashesAndShortYear", "01-05-24", true},
+                      ShapeCase{"MixedSeparators", "1/5-2024", true}, ShapeCase{"InBrackets", "(12/31/99)", true},
+                      ShapeCase{"ThreeDigitYear", "date:3-4-567.", true}, ShapeCase{"Zeros", "0/0/00", true},
+                      ShapeCase{"FourNumbers", "1-2-3-4444", true}, ShapeCase{"BetweenWords", "x 11/22/3333 y", true},
+                      ShapeCase{"AfterABullet",
+                                "\xE2\x80\xA2"
+                                "1/5/24",
+                                true},
+                      ShapeCase{"BeforeADash", "1/5/24\xE2\x80\x93", true},
+                      ShapeCase{"ThreeDigitMonth", "123/5/2024", false},
+                      ShapeCase{"FourDigitMonth", "9991/5/2024", false}, ShapeCase{"FiveDigitYear", "1/5/20245", false},
+                      ShapeCase{"OneDigitYear", "1/5/2", false}, ShapeCase{"NoDay", "1//2024", false},
+                      ShapeCase{"LetterBefore", "a1/5/2024", false}, ShapeCase{"UnderscoreBefore", "_1/5/24", false},
+                      ShapeCase{"LetterAfter", "1/5/2024a", false}, ShapeCase{"UnderscoreAfter", "1/5/2024_", false},
+                      ShapeCase{"AccentedLetterBefore",
+                                "\xC3\xA9"
+                                "1/5/24",
+                                false},
+                      ShapeCase{"AccentedLetterAfter", "1/5/24\xC3\xA9", false},
+                      ShapeCase{"FormatHint", "mm/dd/yyyy", false}, ShapeCase{"Empty", "", false},
+                      ShapeCase{"NoYear", "1/5/", false}),
+    case_name<ShapeCase>);
+
+struct ScoreCase {
+  const char* name;
+  const char* haystack;
+  DateFieldScores scores;
+};
+
+void PrintTo(const ScoreCase& c, std::ostream* out) { *out << c.name; }
+
+class DateFieldScore : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(DateFieldScore, AddsTheWeightsOfTheWordsFound) {
+  EXPECT_EQ(score_date_field(GetParam().haystack), GetParam().scores);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Haystacks, DateFieldScore,
+    ::testing::Values(ScoreCase{"Empty", "", {0, 0}}, ScoreCase{"Calendar", "calendar", {0, 8}},
+                      ScoreCase{"Address", "address", {2, 2}}, ScoreCase{"FormControl", "form-control", {2, 2}},
+                      ScoreCase{"Start", "start", {8, 0}}, ScoreCase{"From", "from", {8, 0}},
+                      ScoreCase{"Begin", "begin", {8, 0}}, ScoreCase{"Thru", "thru", {0, 8}},
+                      ScoreCase{"Through", "through", {0, 8}}, ScoreCase{"ToBetweenWords", "a to b", {0, 8}},
+                      ScoreCase{"Toward", "toward", {0, 0}}, ScoreCase{"ToDate", "to date", {2, 10}},
+                      ScoreCase{"RepeatedWords", "start date start date", {10, 2}},
+                      ScoreCase{"ReportWords", "report punch labor", {1, 1}},
+                      ScoreCase{"FormatHint", "mm/dd/yyyy", {2, 2}}, ScoreCase{"ShortYearHint", "yy", {2, 2}},
+                      ScoreCase{"DateShaped", "01-05-2024", {5, 5}},
+                      ScoreCase{"Everything", "start end date punch 1/2/24", {14, 14}}),
+    case_name<ScoreCase>);
 
 std::vector<DateFieldCandidate> candidates_with(std::initializer_list<DateFieldScores> scores) {
   std::vector<DateFieldCandidate> candidates;
@@ -139,29 +152,33 @@ std::vector<DateFieldCandidate> candidates_with(std::initializer_list<DateFieldS
   return candidates;
 }
 
-TEST(DateFieldScoring, ChoiceRankingAndFillIn) {
-  struct Case {
-    const char* what;
-    std::vector<DateFieldCandidate> candidates;
-    std::optional<DateFieldChoice> choice;
-  };
-  const Case cases[] = {
-      {"no candidate", candidates_with({}), std::nullopt},
-      {"single candidate", candidates_with({{10, 2}}), std::nullopt},
-      {"single candidate high on both", candidates_with({{10, 10}}), std::nullopt},
-      {"no keywords: document order", candidates_with({{0, 0}, {0, 0}, {0, 0}}), DateFieldChoice{0, 1}},
-      {"end before start in the page", candidates_with({{2, 10}, {10, 2}}), DateFieldChoice{1, 0}},
-      {"first on both becomes start", candidates_with({{10, 10}, {2, 2}}), DateFieldChoice{0, 1}},
-      {"end filled in", candidates_with({{10, 10}, {0, 0}}), DateFieldChoice{0, 1}},
-      {"start filled in past the end", candidates_with({{0, 8}, {0, 0}, {0, 0}}), DateFieldChoice{1, 0}},
-      {"start filled in before the end", candidates_with({{0, 0}, {0, 8}, {0, 8}}), DateFieldChoice{0, 1}},
-      {"equal scores: earlier wins", candidates_with({{2, 2}, {10, 2}, {10, 2}}), DateFieldChoice{1, 0}},
-      {"equal end scores skip the start", candidates_with({{3, 8}, {0, 8}, {0, 8}}), DateFieldChoice{0, 1}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(choose_date_fields(c.candidates), c.choice) << c.what;
-  }
-}
+struct ChoiceCase {
+  const char* name;
+  std::vector<DateFieldCandidate> candidates;
+  std::optional<DateFieldChoice> choice;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
+class DateFieldChoosing : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(DateFieldChoosing, RanksAndFillsIn) { EXPECT_EQ(choose_date_fields(GetParam().candidates), GetParam().choice); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Candidates, DateFieldChoosing,
+    ::testing::Values(
+        ChoiceCase{"NoCandidate", candidates_with({}), std::nullopt},
+        ChoiceCase{"SingleCandidate", candidates_with({{10, 2}}), std::nullopt},
+        ChoiceCase{"SingleCandidateHighOnBoth", candidates_with({{10, 10}}), std::nullopt},
+        ChoiceCase{"NoKeywordsDocumentOrder", candidates_with({{0, 0}, {0, 0}, {0, 0}}), DateFieldChoice{0, 1}},
+        ChoiceCase{"EndBeforeStartInThePage", candidates_with({{2, 10}, {10, 2}}), DateFieldChoice{1, 0}},
+        ChoiceCase{"FirstOnBothBecomesStart", candidates_with({{10, 10}, {2, 2}}), DateFieldChoice{0, 1}},
+        ChoiceCase{"EndFilledIn", candidates_with({{10, 10}, {0, 0}}), DateFieldChoice{0, 1}},
+        ChoiceCase{"StartFilledInPastTheEnd", candidates_with({{0, 8}, {0, 0}, {0, 0}}), DateFieldChoice{1, 0}},
+        ChoiceCase{"StartFilledInBeforeTheEnd", candidates_with({{0, 0}, {0, 8}, {0, 8}}), DateFieldChoice{0, 1}},
+        ChoiceCase{"EqualScoresEarlierWins", candidates_with({{2, 2}, {10, 2}, {10, 2}}), DateFieldChoice{1, 0}},
+        ChoiceCase{"EqualEndScoresSkipTheStart", candidates_with({{3, 8}, {0, 8}, {0, 8}}), DateFieldChoice{0, 1}}),
+    case_name<ChoiceCase>);
 
 TEST(DateFieldScoring, CandidatesKeepTheirListPositions) {
   std::vector<InputDescriptor> inputs(5);

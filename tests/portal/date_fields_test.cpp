@@ -42,6 +42,65 @@ TEST_F(DateFields, ChoosesTheDateFieldsInEveryVariant) {
   }
 }
 
+// Small pages of text inputs described by their placeholders (a class or a
+// value where named); the words decide which input takes the start date
+// (first) and which the end date (second). Unmarked inputs take them in page
+// order.
+TEST_F(DateFields, TheWordsOfEachInputDecideWhichWins) {
+  const PagePicks pages[] = {
+      {"UnmarkedInputsInPageOrder", R"(<div><input id="a"></div><div><input id="b"></div>)", "a", "b"},
+      {"EndBeforeStartInThePage",
+       R"(<div><input id="a" placeholder="End date"></div><div><input id="b" placeholder="Start date"></div>)", "b",
+       "a"},
+      {"FromAndThru", R"(<div><input id="a" placeholder="from"></div><div><input id="b" placeholder="thru"></div>)",
+       "a", "b"},
+      {"ThroughBeforeBegin",
+       R"(<div><input id="a" placeholder="through"></div><div><input id="b" placeholder="begin"></div>)", "b", "a"},
+      {"ToBetweenWords",
+       R"(<div><input id="a" placeholder="valid to here"></div><div><input id="b" placeholder="start"></div>)", "b",
+       "a"},
+      {"TowardIsNoTo",
+       R"(<div><input id="a" placeholder="toward"></div><div><input id="b" placeholder="start"></div>)"
+       R"(<div><input id="c" placeholder="calendar"></div>)",
+       "b", "c"},
+      {"ToDateIsAnEnd",
+       R"(<div><input id="a" placeholder="to date"></div><div><input id="b" placeholder="start"></div>)", "b", "a"},
+      {"CalendarIsAnEnd", R"(<div><input id="a" placeholder="calendar"></div><div><input id="b"></div>)", "b", "a"},
+      {"AddressHoldsADateHint",
+       R"(<div><input id="a"></div><div><input id="b" placeholder="address"></div><div><input id="c"></div>)", "b",
+       "a"},
+      {"ClassHoldsADateHint",
+       R"(<div><input id="a"></div><div><input id="b" class="form-control"></div><div><input id="c"></div>)", "b", "a"},
+      {"FormatHint",
+       R"(<div><input id="a" placeholder="mm/dd/yyyy"></div><div><input id="b" placeholder="start"></div>)", "b", "a"},
+      {"ShortYearHint",
+       R"(<div><input id="a"></div><div><input id="b" placeholder="yy"></div><div><input id="c"></div>)", "b", "a"},
+      {"DateShapedValueBeatsTheWordDate",
+       R"(<div><input id="a" placeholder="date"></div><div><input id="b" value="01-05-2024"></div>)", "b", "a"},
+      {"ReportWordsBreakATie",
+       R"(<div><input id="a" placeholder="date"></div><div><input id="b" placeholder="labor date"></div>)", "b", "a"},
+      {"EqualWordsEarlierWins",
+       R"(<div><input id="a" placeholder="date"></div><div><input id="b" placeholder="date"></div>)", "a", "b"},
+      {"RepeatedWordsCountOnce",
+       R"(<div><input id="a" placeholder="start date start date"></div>)"
+       R"(<div><input id="b" placeholder="start date punch"></div>)",
+       "b", "a"},
+      {"FirstOnBothBecomesStart",
+       R"(<div><input id="a" placeholder="start end date punch 1/2/24"></div>)"
+       R"(<div><input id="b" placeholder="start date"></div>)",
+       "a", "b"},
+  };
+  open_tab("about:blank");
+  for (const PagePicks& page : pages) {
+    SCOPED_TRACE(page.name);
+    show_page(page);
+    const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+    ASSERT_TRUE(found.start && found.end);
+    EXPECT_EQ(id_of(*found.start), page.first);
+    EXPECT_EQ(id_of(*found.end), page.second);
+  }
+}
+
 TEST_F(DateFields, LogsEveryCandidateWithItsScores) {
   open_criteria({.fields = "label"});
   test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "portal/log_capture.h"
+#include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
 #include "support/rosnet_automation_access.h"
@@ -114,12 +115,14 @@ TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) 
   RosnetAutomation& rosnet = automation();
   rosnet.ensure_browser(BrowserMode::Headless);
   std::atomic<int> commands = 0;
+  std::atomic<bool> task_ended = false;
   std::string outcome;
   std::thread task([&] {
     for (;;) {
       const auto driver = test_support::RosnetAutomationAccess::session(rosnet);
       if (!driver) {
         outcome = "no session";
+        task_ended = true;
         return;
       }
       try {
@@ -127,15 +130,21 @@ TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) 
         ++commands;
       } catch (const webdriver::WebDriverError&) {
         outcome = "the old session failed";
+        task_ended = true;
         return;
       }
     }
   });
-  while (commands < 3) {
+  // A few commands show the task at work; a task that ended first, or a
+  // browser that answers none within the generous deadline, fails the test.
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (commands < 3 && !task_ended && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(10ms);
   }
+  const bool at_work = commands >= 3 && !task_ended;
   rosnet.close_browser();
   task.join();
+  EXPECT_TRUE(at_work) << commands << " commands before the close; " << outcome;
   EXPECT_TRUE(outcome == "no session" || outcome == "the old session failed") << outcome;
   EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
   EXPECT_TRUE(no_browser_left());
@@ -173,7 +182,7 @@ TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
   try {
     rosnet.login(std::string(test_support::DEMO_USER), wrong_password, BrowserMode::Headless);
     ADD_FAILURE() << "signed in with a wrong password";
-  } catch (const webdriver::TimeoutError& error) {
+  } catch (const SignInRefusedError& error) {
     EXPECT_STREQ(error.what(),
                  "The portal still shows its sign-in page 40 s after signing in, so the user name or password was "
                  "probably not accepted. Check them and press \"1) Login\" again.");

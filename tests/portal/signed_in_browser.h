@@ -19,6 +19,15 @@
 
 namespace punchtally::test_support {
 
+// A small page of a test's own, and the ids of the two elements that the
+// test expects the tool to pick on it ("none" for no element).
+struct PagePicks {
+  const char* name;
+  const char* html;
+  const char* first;
+  const char* second;
+};
+
 // One stand-in portal and one signed-in headless browser per test suite. Each
 // test opens the criteria page variant it needs in a tab of its own, opened by
 // a script as the tool itself does, so that the page may close it; the tab and
@@ -73,6 +82,11 @@ class SignedInBrowser : public testing::Test {
   }
 
   static void open_criteria(const PortalVariants& variants) { open_tab(portal_->criteria_url(variants)); }
+
+  // Puts the page's elements into the current tab's body.
+  static void show_page(const PagePicks& page) {
+    run_script("document.body.innerHTML = arguments[0];", nlohmann::json::array({page.html}));
+  }
 
   // Runs the report for the sample week, as the export does.
   static void run_export() { automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "portal/report_buttons.h"
 #include "portal/signed_in_browser.h"
 
 namespace punchtally::test_support {
 namespace {
-
-constexpr const char* FOLD =
-    "translate(normalize-space(.),'RUNVIEWSEARCHAPPLYGENERATESUBMIT','runviewsearchapplygeneratesubmit')";
-const std::string NEARBY_RUN = std::string(".//button[contains(") + FOLD + ",'run')]";
-const std::string NEARBY_VIEW = std::string(".//button[contains(") + FOLD + ",'view')]";
-const std::string PAGE_VIEW = std::string("//button[contains(") + FOLD + ",'view')]";
 
 const std::string LOST_SESSION =
     "The browser session was lost right after submitting the report. ROSNET/Brave closed or crashed the automated "
@@ -30,16 +26,87 @@ std::string error_of(const std::function<void()>& action) {
   return "(no error)";
 }
 
+// The id of the first element that the expressions, tried in order, find
+// below the element with the id (in the whole page when none is given), or
+// "none".
+std::string first_found(webdriver::Session& session, const std::vector<std::string>& expressions,
+                        const char* below = nullptr) {
+  for (const std::string& expression : expressions) {
+    const std::vector<webdriver::Element> found =
+        below == nullptr ? session.find_elements(webdriver::by_xpath(expression))
+                         : session.find_element(webdriver::by_id(below)).find_elements(webdriver::by_xpath(expression));
+    if (!found.empty()) {
+      return session.execute_script("return arguments[0].id;", nlohmann::json::array({found.front().to_json()}))
+          .get<std::string>();
+    }
+  }
+  return "none";
+}
+
+// Small pages of real controls; each list, tried in its order, must find the
+// one named: the nearby list inside the date field's box, the page-wide list
+// in the whole page. The decoys are controls that run nothing.
+TEST_F(ReportSubmission, EachButtonListFindsTheControlThatRunsTheReport) {
+  // First what the nearby list finds, second what the page-wide list finds.
+  const PagePicks pages[] = {
+      {"RunReportButton", R"(<div id="box"><input><button id="run">RUN REPORT</button></div>)", "run", "run"},
+      {"ViewReportButton", R"(<div id="box"><input><button id="view">View Report</button></div>)", "view", "view"},
+      {"CapitalViewReportButton", R"(<div id="box"><input><button id="view">VIEW REPORT</button></div>)", "view",
+       "view"},
+      {"RunBeforeAnEarlierView",
+       R"(<div id="box"><input><button id="view">View</button><button id="run">Run</button></div>)", "run", "run"},
+      {"ViewReportBeforeAnEarlierView",
+       R"(<div id="box"><input><button id="view">View all</button><button id="report">View report</button></div>)",
+       "report", "report"},
+      {"SubmitInput", R"(<div id="box"><input><input type="submit" id="submit" value="Go"></div>)", "submit", "submit"},
+      {"SubmitInputBeforeARunValue",
+       R"(<div id="box"><input><input type="button" id="value" value="Run"><input type="submit" id="submit"></div>)",
+       "submit", "submit"},
+      {"RunValue", R"(<div id="box"><input><input type="button" id="value" value="Run now"></div>)", "value", "value"},
+      {"ViewValue", R"(<div id="box"><input><input type="button" id="value" value="VIEW"></div>)", "value", "value"},
+      {"SearchButtonOutsideTheBox",
+       R"(<div id="box"><input><input type="submit" id="submit"></div><button id="search">Search</button>)", "submit",
+       "search"},
+      {"ApplyButton", R"(<div id="box"><input></div><button id="apply">Apply filters</button>)", "none", "apply"},
+      {"GenerateButton", R"(<div id="box"><input></div><button id="generate">Generate</button>)", "none", "generate"},
+      {"SearchValue", R"(<div id="box"><input></div><input type="button" id="value" value="Search">)", "none", "value"},
+      {"Link", R"(<div id="box"><input><a id="link" href="#">Run the report</a></div>)", "none", "link"},
+      {"Decoys",
+       R"(<div id="box"><input><button id="reset">Reset</button><input type="button" value="Cancel">)"
+       R"(<a href="#">Help</a></div><button>Print</button>)",
+       "none", "none"},
+  };
+  open_tab("about:blank");
+  for (const PagePicks& page : pages) {
+    SCOPED_TRACE(page.name);
+    show_page(page);
+    EXPECT_EQ(first_found(driver(), nearby_button_candidates(), "box"), page.first);
+    EXPECT_EQ(first_found(driver(), page_wide_button_candidates()), page.second);
+  }
+}
+
+// The control named in a log line's expression, searched in the whole page:
+// the id of the first element it finds, or "none".
+std::string control_named(webdriver::Session& session, const std::string& expression) {
+  const std::string in_page = expression.rfind(".//", 0) == 0 ? expression.substr(1) : expression;
+  const std::vector<webdriver::Element> found = session.find_elements(webdriver::by_xpath(in_page));
+  if (found.empty()) return "none";
+  return session
+      .execute_script("return arguments[0].hasAttribute('data-run') ? 'run button' : 'other';",
+                      nlohmann::json::array({found.front().to_json()}))
+      .get<std::string>();
+}
+
 TEST_F(ReportSubmission, EachWayOfRunningReachesTheResultPage) {
   struct Case {
     const char* submit;
-    std::string acted;
+    std::string acted;  // the narration line, or its start when an expression follows
   };
   const Case cases[] = {
       {"form", "Submitted enclosing form from start date field."},
-      {"nearby-button", "Clicked nearby report button from end field: " + NEARBY_RUN},
-      {"caps-view-report", "Clicked nearby report button from end field: " + NEARBY_VIEW},
-      {"page-button", "Clicked report button: " + PAGE_VIEW},
+      {"nearby-button", "Clicked nearby report button from end field: "},
+      {"caps-view-report", "Clicked nearby report button from end field: "},
+      {"page-button", "Clicked report button: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.submit);
@@ -50,11 +117,23 @@ TEST_F(ReportSubmission, EachWayOfRunningReachesTheResultPage) {
     EXPECT_NE(url.find("/pyrPunch.cfm?start=03-04-2024&end=03-10-2024"), std::string::npos) << url;
     EXPECT_EQ(logged_starting_with("Trying submit path: "),
               (std::vector<std::string>{"Trying submit path: click view button..."}));
-    EXPECT_LT(log_index(c.acted), log_index("Waiting for report results..."));
+    const std::vector<std::string> acted = logged_starting_with(c.acted);
+    ASSERT_EQ(acted.size(), 1u);
+    EXPECT_LT(log_index(acted.front()), log_index("Waiting for report results..."));
     EXPECT_TRUE(logged("Selected tab after submit: title=Employee Punch Report | url=" + url));
     EXPECT_EQ(log_[0], "Trying to fill report dates...");
     EXPECT_TRUE(logged("Filled start date: 03-04-2024"));
     EXPECT_TRUE(logged("Filled end date: 03-10-2024"));
+    TearDown();
+    if (acted.front() == c.acted) continue;
+    // The expression of the line is one of the lists', and names the page's
+    // run button.
+    const std::string expression = acted.front().substr(c.acted.size());
+    const auto& candidates =
+        std::string(c.submit) == "page-button" ? page_wide_button_candidates() : nearby_button_candidates();
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), expression), candidates.end()) << expression;
+    open_criteria({.submit = c.submit});
+    EXPECT_EQ(control_named(driver(), expression), "run button") << expression;
     TearDown();
   }
 }

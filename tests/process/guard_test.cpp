@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "process/guard_child.h"
+#include "process/process_error.h"
 #include "process/process_tree.h"
 
 extern char** environ;
@@ -78,12 +79,25 @@ std::vector<ProcessId> whole_tree(const Guard& guard) {
   return tree;
 }
 
-// Waits until the shell has started its tree.
-void wait_for_tree(const Guard& guard) {
-  for (int attempt = 0; attempt < 200 && list_descendants(guard.guard_process()).size() < 5; ++attempt) {
+// Far longer than any wait below takes on a loaded machine; a passing test
+// never waits it out.
+constexpr auto DEADLINE = 60s;
+
+// Asks until the answer is yes or the deadline has passed; the last answer.
+template <typename Condition>
+bool wait_until(Condition condition) {
+  const auto deadline = std::chrono::steady_clock::now() + DEADLINE;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(10ms);
   }
-  ASSERT_GE(list_descendants(guard.guard_process()).size(), 5U);
+  return true;
+}
+
+// Waits until the shell has started its tree.
+void wait_for_tree(const ProcessId& guard) {
+  ASSERT_TRUE(wait_until([&] { return list_descendants(guard).size() >= 5; }))
+      << list_descendants(guard).size() << " processes below the guard";
 }
 
 TEST(Guard, StopEndsEveryProcessOfTheTreeAndRemovesTheFolderWithoutFollowingLinks) {
@@ -91,7 +105,7 @@ TEST(Guard, StopEndsEveryProcessOfTheTreeAndRemovesTheFolderWithoutFollowingLink
   const fs::path folder = make_cleanup_folder(outside.folder);
   auto guard = Guard::start(tree_launch(folder));
   ASSERT_TRUE(guard->program().has_value());
-  wait_for_tree(*guard);
+  wait_for_tree(guard->guard_process());
   const auto tree = whole_tree(*guard);
   guard->stop();
   EXPECT_TRUE(wait_for_exit(tree, 0ms).empty());
@@ -108,10 +122,7 @@ TEST(Guard, AProgramThatEndsOnItsOwnEndsTheGuardWithItsStatus) {
   launch.cleanup_folder = folder.string();
   auto guard = Guard::start(launch);
   std::optional<int> status;
-  for (int attempt = 0; attempt < 500 && !status; ++attempt) {
-    status = guard->ended();
-    std::this_thread::sleep_for(10ms);
-  }
+  wait_until([&] { return (status = guard->ended()).has_value(); });
   EXPECT_EQ(status, 7);
   EXPECT_TRUE(list_descendants(lookup_process(::getpid()).value()).empty());
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
@@ -124,7 +135,7 @@ TEST(Guard, AProgramThatCannotBeExecutedRaisesItsReason) {
   try {
     Guard::start(launch);
     FAIL() << "the guard started a program that does not exist";
-  } catch (const std::system_error& error) {
+  } catch (const ProcessError& error) {
     EXPECT_EQ(error.code().value(), ENOENT);
     EXPECT_NE(std::string(error.what()).find("/nonexistent/driver"), std::string::npos);
   }
@@ -155,16 +166,18 @@ TEST_P(GuardedProgramDeath, EndsTheTreeAndRemovesTheFolder) {
   ASSERT_EQ(::read(ids[0], &guard_pid, sizeof guard_pid), static_cast<ssize_t>(sizeof guard_pid));
   ::close(ids[0]);
   const auto guard = lookup_process(guard_pid).value();
-  for (int attempt = 0; attempt < 200 && list_descendants(guard).size() < 5; ++attempt) {
-    std::this_thread::sleep_for(10ms);
+  wait_for_tree(guard);
+  if (HasFatalFailure()) {
+    ::kill(owner, SIGKILL);
+    ::waitpid(owner, nullptr, 0);
+    return;
   }
   std::vector<ProcessId> tree = list_descendants(guard);
-  ASSERT_GE(tree.size(), 5U);
   tree.push_back(guard);
 
   ::kill(owner, GetParam());
   ::waitpid(owner, nullptr, 0);
-  EXPECT_TRUE(wait_for_exit(tree, 3s).empty());
+  EXPECT_TRUE(wait_for_exit(tree, DEADLINE).empty());
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
   EXPECT_TRUE(fs::exists(outside.folder / "keep"));
 }

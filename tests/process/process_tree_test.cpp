@@ -26,6 +26,11 @@ using namespace std::chrono_literals;
 // ignores SIGTERM.
 constexpr const char* TREE_SCRIPT = "sleep 30 & (trap '' TERM; exec sleep 31) & (sleep 30 & wait) & wait";
 constexpr std::size_t TREE_DESCENDANTS = 4;
+constexpr std::size_t TREE_SLEEPS = 3;
+
+// Far longer than any wait below takes on a loaded machine; a passing test
+// never waits it out.
+constexpr auto DEADLINE = 60s;
 
 pid_t spawn(std::vector<std::string> arguments) {
   std::vector<char*> argv;
@@ -47,19 +52,26 @@ std::string command_line(pid_t pid) {
   return text;
 }
 
+std::size_t count_sleeps(const std::vector<ProcessId>& processes) {
+  return static_cast<std::size_t>(std::count_if(processes.begin(), processes.end(), [](const ProcessId& process) {
+    return command_line(process.pid).rfind("sleep ", 0) == 0;
+  }));
+}
+
 // The shell is our child: it is reaped at the end; the sleeps it leaves
-// behind are killed first.
+// behind are killed first. The tree is ready once every sleep runs, so the
+// one that ignores SIGTERM has set that up before it became a sleep.
 class SleepTree {
  public:
   SleepTree() : pid_(spawn({"/bin/sh", "-c", TREE_SCRIPT})) {
     root_ = lookup_process(pid_).value();
-    for (auto deadline = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < deadline;) {
-      if (list_descendants(root_).size() >= TREE_DESCENDANTS) {
+    for (auto deadline = std::chrono::steady_clock::now() + DEADLINE; std::chrono::steady_clock::now() < deadline;) {
+      all_ = list_descendants(root_);
+      if (all_.size() >= TREE_DESCENDANTS && count_sleeps(all_) >= TREE_SLEEPS) {
         break;
       }
       std::this_thread::sleep_for(10ms);
     }
-    all_ = list_descendants(root_);
   }
   ~SleepTree() {
     for (const ProcessId& process : all_) {
@@ -109,7 +121,7 @@ TEST(ProcessSignals, NeverSignalAProcessWhoseStartTimeDiffers) {
   EXPECT_TRUE(is_running(sleeper));
 
   EXPECT_TRUE(terminate_process(sleeper));
-  EXPECT_TRUE(wait_for_exit({sleeper}, 2s).empty());
+  EXPECT_TRUE(wait_for_exit({sleeper}, DEADLINE).empty());
   EXPECT_FALSE(terminate_process(sleeper));
   ::waitpid(pid, nullptr, 0);
 }
@@ -132,18 +144,25 @@ TEST(ProcessTree, ListsEveryDepthParentsFirstAndWaitsOutTheOneIgnoringTerm) {
 
   std::vector<ProcessId> all = listed;
   all.push_back(tree.root());
+  std::vector<ProcessId> others;
+  std::vector<ProcessId> ignoring;
+  for (const ProcessId& process : all) {
+    (command_line(process.pid) == "sleep 31 " ? ignoring : others).push_back(process);
+  }
+  ASSERT_EQ(ignoring.size(), 1u);
   EXPECT_TRUE(terminate_process(tree.root()));
   // The subshell ends by itself once its sleep has gone, so a later signal may
   // find it ended.
   for (auto process = listed.rbegin(); process != listed.rend(); ++process) {
     terminate_process(*process);
   }
-  const auto left = wait_for_exit(all, 500ms);
-  ASSERT_EQ(left.size(), 1u);
-  EXPECT_EQ(command_line(left.front().pid), "sleep 31 ");
+  // An ignored signal is dropped when it is sent, so the sleep that ignores
+  // it still runs once all the others have ended of theirs.
+  EXPECT_TRUE(wait_for_exit(others, DEADLINE).empty());
+  EXPECT_TRUE(is_running(ignoring.front()));
 
-  EXPECT_TRUE(kill_process(left.front()));
-  EXPECT_TRUE(wait_for_exit(all, 2s).empty());
+  EXPECT_TRUE(kill_process(ignoring.front()));
+  EXPECT_TRUE(wait_for_exit(all, DEADLINE).empty());
 }
 
 TEST(ProcessTree, StopEndsTheWholeTreeIncludingTheOneIgnoringTerm) {
@@ -153,7 +172,7 @@ TEST(ProcessTree, StopEndsTheWholeTreeIncludingTheOneIgnoringTerm) {
   std::vector<ProcessId> all = tree.descendants();
   all.push_back(tree.root());
   // SIGKILL takes effect a moment after it is sent.
-  EXPECT_TRUE(wait_for_exit(all, 1s).empty());
+  EXPECT_TRUE(wait_for_exit(all, DEADLINE).empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace punchtally {
 namespace {
 
 struct Reading {
+  const char* name;
   const char* line;
   bool with_day;
   const char* employee_name;
@@ -27,24 +28,28 @@ struct Reading {
 
 // How single lines read; lines that are punch lines with a day field are
 // punch lines without one too, their job then taking in the day.
-const Reading kReadings[] = {
-    {"Doe, Mary Ann Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00", true, "Doe, Mary", "Ann Cook", "Mon 1/1/24", "9:00 AM",
-     "5:00 PM", "8.00", "Ann Cook Mon 1/1/24"},
-    {"Doe, Jr., Mary Line Cook Fri 1/5/24 4:30 PM 11:15 PM 6.75", true, "Doe, Jr.,", "Mary Line Cook", "Fri 1/5/24",
-     "4:30 PM", "11:15 PM", "6.75", "Mary Line Cook Fri 1/5/24"},
-    {"Doe, Mary Cook Mon 01/01/24 09:00 AM 05:00 PM 8.5", true, "Doe, Mary", "Cook", "Mon 01/01/24", "09:00 AM",
-     "05:00 PM", "8.5", "Cook Mon 01/01/24"},
-    {"Roe, Pat Server 4:30 PM 11:15 PM 6.75", false, "Roe, Pat", "Server", "", "4:30 PM", "11:15 PM", "6.75"},
-    {"Cook, Line Roe, Pat 9:00 AM 5:00 PM 8", false, "Cook, Line", "Roe, Pat", "", "9:00 AM", "5:00 PM", "8"},
-    {"Doe, Mary Cook Mon 1/1/2024 9:00 AM 5:00 PM 8.00", false, "Doe, Mary", "Cook Mon 1/1/2024", "", "9:00 AM",
+const Reading READINGS[] = {
+    {"DayField", "Doe, Mary Ann Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00", true, "Doe, Mary", "Ann Cook", "Mon 1/1/24",
+     "9:00 AM", "5:00 PM", "8.00", "Ann Cook Mon 1/1/24"},
+    {"CommaInTheName", "Doe, Jr., Mary Line Cook Fri 1/5/24 4:30 PM 11:15 PM 6.75", true, "Doe, Jr.,", "Mary Line Cook",
+     "Fri 1/5/24", "4:30 PM", "11:15 PM", "6.75", "Mary Line Cook Fri 1/5/24"},
+    {"LeadingZeros", "Doe, Mary Cook Mon 01/01/24 09:00 AM 05:00 PM 8.5", true, "Doe, Mary", "Cook", "Mon 01/01/24",
+     "09:00 AM", "05:00 PM", "8.5", "Cook Mon 01/01/24"},
+    {"NoDayField", "Roe, Pat Server 4:30 PM 11:15 PM 6.75", false, "Roe, Pat", "Server", "", "4:30 PM", "11:15 PM",
+     "6.75"},
+    {"NameLikeJob", "Cook, Line Roe, Pat 9:00 AM 5:00 PM 8", false, "Cook, Line", "Roe, Pat", "", "9:00 AM", "5:00 PM",
+     "8"},
+    {"FourDigitYearIsNoDay", "Doe, Mary Cook Mon 1/1/2024 9:00 AM 5:00 PM 8.00", false, "Doe, Mary",
+     "Cook Mon 1/1/2024", "", "9:00 AM", "5:00 PM", "8.00"},
+    {"CapitalWeekdayIsNoDay", "Doe, Mary Cook MON 1/1/24 9:00 AM 5:00 PM 8.00", false, "Doe, Mary", "Cook MON 1/1/24",
+     "", "9:00 AM", "5:00 PM", "8.00"},
+    {"DayWithoutJob", "Doe, Mary Mon 1/1/24 9:00 AM 5:00 PM 8.00", false, "Doe, Mary", "Mon 1/1/24", "", "9:00 AM",
      "5:00 PM", "8.00"},
-    {"Doe, Mary Cook MON 1/1/24 9:00 AM 5:00 PM 8.00", false, "Doe, Mary", "Cook MON 1/1/24", "", "9:00 AM", "5:00 PM",
-     "8.00"},
-    {"Doe, Mary Mon 1/1/24 9:00 AM 5:00 PM 8.00", false, "Doe, Mary", "Mon 1/1/24", "", "9:00 AM", "5:00 PM", "8.00"},
     // The rest of the name may be whitespace when nothing else fits.
-    {"Doe,   Cook 9:00 AM 5:00 PM 8", false, "Doe,", "Cook", "", "9:00 AM", "5:00 PM", "8"},
+    {"WhitespaceRestOfTheName", "Doe,   Cook 9:00 AM 5:00 PM 8", false, "Doe,", "Cook", "", "9:00 AM", "5:00 PM", "8"},
     // Gaps of tabs, no-break spaces and ideographic spaces; fields keep them.
-    {"Doe,\xc2\xa0Mary\tCook\xe3\x80\x80Tue\xc2\xa0"
+    {"UnicodeGaps",
+     "Doe,\xc2\xa0Mary\tCook\xe3\x80\x80Tue\xc2\xa0"
      "1/2/24 9:00\xe2\x80\x8a"
      "AM  5:00 PM\t8",
      true, "Doe,\xc2\xa0Mary", "Cook",
@@ -56,8 +61,8 @@ const Reading kReadings[] = {
      "Cook\xe3\x80\x80Tue\xc2\xa0"
      "1/2/24"},
     // Letters outside ASCII are characters like any other.
-    {"M\xc3\xbcller, J\xc3\xb6rg K\xc3\xb6\x63h 9:00 AM 5:00 PM 8", false, "M\xc3\xbcller, J\xc3\xb6rg",
-     "K\xc3\xb6\x63h", "", "9:00 AM", "5:00 PM", "8"},
+    {"LettersOutsideAscii", "M\xc3\xbcller, J\xc3\xb6rg K\xc3\xb6\x63h 9:00 AM 5:00 PM 8", false,
+     "M\xc3\xbcller, J\xc3\xb6rg", "K\xc3\xb6\x63h", "", "9:00 AM", "5:00 PM", "8"},
 };
 
 void expect_fields(const std::optional<PunchLineFields>& fields, const Reading& r) {
@@ -68,46 +73,61 @@ void expect_fields(const std::optional<PunchLineFields>& fields, const Reading& 
   EXPECT_EQ(fields->hours, r.hours);
 }
 
-TEST(PunchLineGrammar, ReadsLinesInThePreferredSplit) {
-  for (const Reading& r : kReadings) {
-    SCOPED_TRACE(r.line);
-    const auto with_day = match_punch_line_with_day(r.line);
-    const auto without_day = match_punch_line_without_day(r.line);
-    EXPECT_TRUE(is_loose_punch_line(r.line));
-    ASSERT_EQ(with_day.has_value(), r.with_day);
-    const auto& fields = r.with_day ? with_day : without_day;
-    expect_fields(fields, r);
-    EXPECT_EQ(fields->crew_job, r.crew_job);
-    EXPECT_EQ(fields->day, r.day);
-    if (r.with_day) {
-      expect_fields(without_day, r);
-      EXPECT_EQ(without_day->crew_job, r.job_without_day);
-    }
+void PrintTo(const Reading& r, std::ostream* out) { *out << r.name; }
+
+class PunchLineReading : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(PunchLineReading, TakesThePreferredSplit) {
+  const Reading& r = GetParam();
+  const auto with_day = match_punch_line_with_day(r.line);
+  const auto without_day = match_punch_line_without_day(r.line);
+  EXPECT_TRUE(is_loose_punch_line(r.line));
+  ASSERT_EQ(with_day.has_value(), r.with_day);
+  const auto& fields = r.with_day ? with_day : without_day;
+  expect_fields(fields, r);
+  EXPECT_EQ(fields->crew_job, r.crew_job);
+  EXPECT_EQ(fields->day, r.day);
+  if (r.with_day) {
+    expect_fields(without_day, r);
+    EXPECT_EQ(without_day->crew_job, r.job_without_day);
   }
 }
 
-TEST(PunchLineGrammar, TurnsDownLinesThatAreNoPunchLines) {
-  const char* const lines[] = {
-      "Doe,Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00",     // no whitespace after the comma
-      "Doe, Mary Cook Mon 1/1/24 9:00 am 5:00 pm 8.00",    // lower-case am and pm
-      "Doe, Mary Cook Mon 1/1/24 9:00AM 5:00 PM 8.00",     // no gap before AM
-      "Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.",      // hours end with a point
-      "Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00 *",  // text after the hours
-      "Doe, Mary Cook 9:00 AM 5:00 PM",                    // no hours
-      "Doe,  Cook 9:00 AM 5:00 PM 8",                      // two blanks leave no rest of the name
-      ", Mary Cook 9:00 AM 5:00 PM 8",                     // the comma is the first character
-      "Doe, Mary Cook 123:00 AM 5:00 PM 8",                // three hour digits
-      "Doe, Mary Cook 9:0 AM 5:00 PM 8",                   // one minute digit
-      "Doe, Mary Cook\u200b9:00 AM 5:00 PM 8",             // a zero-width space is no whitespace
-      "Doe, Mary Cook 9:00 AM 5:00 PM 8\xc2\xa0",          // whitespace after the hours
-      "",
-  };
-  for (const char* line : lines) {
-    SCOPED_TRACE(line);
-    EXPECT_FALSE(is_loose_punch_line(line));
-    EXPECT_FALSE(match_punch_line_with_day(line).has_value());
-  }
+INSTANTIATE_TEST_SUITE_P(Lines, PunchLineReading, ::testing::ValuesIn(READINGS),
+                         [](const ::testing::TestParamInfo<Reading>& tested) {
+                           return std::string(tested.param.name);
+                         });
+
+struct RefusedLine {
+  const char* name;
+  const char* line;
+};
+
+void PrintTo(const RefusedLine& refused, std::ostream* out) { *out << refused.name; }
+
+class NoPunchLine : public ::testing::TestWithParam<RefusedLine> {};
+
+TEST_P(NoPunchLine, IsTurnedDown) {
+  EXPECT_FALSE(is_loose_punch_line(GetParam().line));
+  EXPECT_FALSE(match_punch_line_with_day(GetParam().line).has_value());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NoPunchLine,
+    ::testing::Values(RefusedLine{"NoWhitespaceAfterTheComma", "Doe,Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00"},
+                      RefusedLine{"LowerCaseAmAndPm", "Doe, Mary Cook Mon 1/1/24 9:00 am 5:00 pm 8.00"},
+                      RefusedLine{"NoGapBeforeAm", "Doe, Mary Cook Mon 1/1/24 9:00AM 5:00 PM 8.00"},
+                      RefusedLine{"HoursEndWithAPoint", "Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8."},
+                      RefusedLine{"TextAfterTheHours", "Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00 *"},
+                      RefusedLine{"NoHours", "Doe, Mary Cook 9:00 AM 5:00 PM"},
+                      RefusedLine{"TwoBlanksLeaveNoRestOfTheName", "Doe,  Cook 9:00 AM 5:00 PM 8"},
+                      RefusedLine{"CommaFirst", ", Mary Cook 9:00 AM 5:00 PM 8"},
+                      RefusedLine{"ThreeHourDigits", "Doe, Mary Cook 123:00 AM 5:00 PM 8"},
+                      RefusedLine{"OneMinuteDigit", "Doe, Mary Cook 9:0 AM 5:00 PM 8"},
+                      RefusedLine{"ZeroWidthSpaceIsNoWhitespace", "Doe, Mary Cook\u200b9:00 AM 5:00 PM 8"},
+                      RefusedLine{"WhitespaceAfterTheHours", "Doe, Mary Cook 9:00 AM 5:00 PM 8\xc2\xa0"},
+                      RefusedLine{"Empty", ""}),
+    [](const ::testing::TestParamInfo<RefusedLine>& tested) { return std::string(tested.param.name); });
 
 TEST(PunchLineGrammar, JudgesAMegabyteOfCommasAndBlanks) {
   std::string body;

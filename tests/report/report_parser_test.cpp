@@ -86,21 +86,38 @@ TEST(ReportParser, GivesEachPunchLineItsDay) {
   EXPECT_EQ(parse.log, (Lines{"Parsed 4 employee punch rows."}));
 }
 
-TEST(ReportParser, SetsTipsFromMoneyLinesOnly) {
-  struct Case {
-    const char* line;
-    double tips;
-  };
-  const Case cases[] = {{"1,2,3", 123.0}, {"0", 0.0},  {"8.00", 8.0}, {"$1,012.50", 1012.5}, {"12.", 0.0}, {".5", 0.0},
-                        {"$ 5", 0.0},     {"5$", 0.0}, {"$", 0.0},    {"1.2.3", 0.0},        {"-5", 0.0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    Parse parse;
-    const auto rows = parse.run({"Roe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75", c.line});
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].decl_tips, c.tips);
-  }
+// A case's name as its test name.
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& tested) {
+  return tested.param.name;
 }
+
+struct TipsCase {
+  const char* name;
+  const char* line;
+  double tips;
+};
+
+void PrintTo(const TipsCase& c, std::ostream* out) { *out << c.name; }
+
+class ReportTips : public ::testing::TestWithParam<TipsCase> {};
+
+TEST_P(ReportTips, ComeFromMoneyLinesOnly) {
+  Parse parse;
+  const auto rows = parse.run({"Roe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75", GetParam().line});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].decl_tips, GetParam().tips);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReportTips,
+    ::testing::Values(TipsCase{"DigitsAndCommas", "1,2,3", 123.0}, TipsCase{"Zero", "0", 0.0},
+                      TipsCase{"Decimal", "8.00", 8.0}, TipsCase{"DollarsWithThousands", "$1,012.50", 1012.5},
+                      TipsCase{"PointWithoutCents", "12.", 0.0}, TipsCase{"CentsWithoutDollars", ".5", 0.0},
+                      TipsCase{"BlankAfterTheDollarSign", "$ 5", 0.0}, TipsCase{"DollarSignAfter", "5$", 0.0},
+                      TipsCase{"DollarSignAlone", "$", 0.0}, TipsCase{"TwoPoints", "1.2.3", 0.0},
+                      TipsCase{"Negative", "-5", 0.0}),
+    case_name<TipsCase>);
 
 TEST(ReportParser, TakesANoteLineOnlyWhileARowIsCurrent) {
   Parse parse;
@@ -113,30 +130,40 @@ TEST(ReportParser, TakesANoteLineOnlyWhileARowIsCurrent) {
   EXPECT_EQ(rows[1].note, "UNUSUALLY LONG SHIFT");
 }
 
-TEST(ReportParser, LetsTheFirstHeaderDateDecide) {
-  struct Case {
-    Lines headers;
-    const char* day;
-  };
-  const Case cases[] = {
-      {{"Employee Punch Report for 1/6/2024", "Employee Punch Report for 1/5/2024"}, "Sat 01/06/24"},
-      {{"Employee Punch Report for last week", "Store 12 Employee Punch Report for 1/5/2024"}, "Fri 01/05/24"},
-      {{"employee punch REPORT for 1/5/20245 and on"}, "Fri 01/05/24"},
-      {{"Employee Punch Report for  1/6/2024", "Employee  Punch Report for 1/6/2024",
-        "Employee Punch Report for 123/6/2024", "Employee Punch Report for 1/5/2024"},
-       "Fri 01/05/24"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.headers.front());
-    Parse parse;
-    Lines lines = c.headers;
-    lines.push_back("Roe, Pat Server 4:30 PM 11:15 PM 6.75");
-    const auto rows = parse.run(lines);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].day, c.day);
-    EXPECT_EQ(parse.fallback_calls, 0);
-  }
+struct HeaderCase {
+  const char* name;
+  Lines headers;
+  const char* day;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+
+class HeaderDate : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(HeaderDate, TheFirstOneDecides) {
+  Parse parse;
+  Lines lines = GetParam().headers;
+  lines.push_back("Roe, Pat Server 4:30 PM 11:15 PM 6.75");
+  const auto rows = parse.run(lines);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].day, GetParam().day);
+  EXPECT_EQ(parse.fallback_calls, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, HeaderDate,
+    ::testing::Values(
+        HeaderCase{
+            "TwoDates", {"Employee Punch Report for 1/6/2024", "Employee Punch Report for 1/5/2024"}, "Sat 01/06/24"},
+        HeaderCase{"TextBeforeThePhrase",
+                   {"Employee Punch Report for last week", "Store 12 Employee Punch Report for 1/5/2024"},
+                   "Fri 01/05/24"},
+        HeaderCase{"AnyCaseAndDigitsAfterTheYear", {"employee punch REPORT for 1/5/20245 and on"}, "Fri 01/05/24"},
+        HeaderCase{"OnlyOneBlankAndAWholeMonth",
+                   {"Employee Punch Report for  1/6/2024", "Employee  Punch Report for 1/6/2024",
+                    "Employee Punch Report for 123/6/2024", "Employee Punch Report for 1/5/2024"},
+                   "Fri 01/05/24"}),
+    case_name<HeaderCase>);
 
 TEST(ReportParser, EndsAtAHeaderDateThatIsNoCalendarDate) {
   Parse parse;
@@ -146,36 +173,42 @@ TEST(ReportParser, EndsAtAHeaderDateThatIsNoCalendarDate) {
   EXPECT_TRUE(parse.log.empty());
 }
 
-TEST(ReportParser, FallsBackToTheGivenDates) {
-  struct Case {
-    std::vector<std::string> candidates;
-    const char* outcome;  // the report day, or how the parse fails
-  };
-  const Case cases[] = {
-      {{"", "1/5/24", "1/5/2024", "1/7/2024"}, "Fri 01/05/24"},
-      {{"01-05-2024", "1/5/24"}, kNoFallbackDate.c_str()},
-      {{}, kNoFallbackDate.c_str()},
-      {{" 1/5/2024", "1/5/2024 ", "1/6/2024"}, "Sat 01/06/24"},
-      {{"13/45/2024", "1/5/2024"}, "ValueError"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.outcome);
-    Parse parse;
-    parse.candidates = c.candidates;
-    const Lines lines = {"Roe, Pat Server 4:30 PM 11:15 PM 6.75"};
-    const std::string outcome(c.outcome);
-    if (outcome.find('/') != std::string::npos) {
-      const auto rows = parse.run(lines);
-      ASSERT_EQ(rows.size(), 1u);
-      EXPECT_EQ(rows[0].day, outcome);
-      EXPECT_EQ(parse.log, (Lines{kFallbackLogLine, "<fallback called>", "Parsed 1 employee punch rows."}));
-    } else {
-      const std::string failure = parse.failure(lines);
-      EXPECT_EQ(failure.substr(0, outcome.size()), outcome);
-      EXPECT_EQ(parse.log, (Lines{kFallbackLogLine, "<fallback called>"}));
-    }
+struct FallbackCase {
+  const char* name;
+  std::vector<std::string> candidates;
+  std::string outcome;  // the report day, or how the parse fails
+};
+
+void PrintTo(const FallbackCase& c, std::ostream* out) { *out << c.name; }
+
+class FallbackDates : public ::testing::TestWithParam<FallbackCase> {};
+
+TEST_P(FallbackDates, GiveTheDayOfTheFirstLongDate) {
+  const FallbackCase& c = GetParam();
+  Parse parse;
+  parse.candidates = c.candidates;
+  const Lines lines = {"Roe, Pat Server 4:30 PM 11:15 PM 6.75"};
+  const std::string& outcome = c.outcome;
+  if (outcome.find('/') != std::string::npos) {
+    const auto rows = parse.run(lines);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].day, outcome);
+    EXPECT_EQ(parse.log, (Lines{kFallbackLogLine, "<fallback called>", "Parsed 1 employee punch rows."}));
+  } else {
+    const std::string failure = parse.failure(lines);
+    EXPECT_EQ(failure.substr(0, outcome.size()), outcome);
+    EXPECT_EQ(parse.log, (Lines{kFallbackLogLine, "<fallback called>"}));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Candidates, FallbackDates,
+    ::testing::Values(FallbackCase{"FirstLongDate", {"", "1/5/24", "1/5/2024", "1/7/2024"}, "Fri 01/05/24"},
+                      FallbackCase{"NoLongDate", {"01-05-2024", "1/5/24"}, kNoFallbackDate},
+                      FallbackCase{"NoCandidate", {}, kNoFallbackDate},
+                      FallbackCase{"BlanksAroundADate", {" 1/5/2024", "1/5/2024 ", "1/6/2024"}, "Sat 01/06/24"},
+                      FallbackCase{"NoCalendarDate", {"13/45/2024", "1/5/2024"}, "ValueError"}),
+    case_name<FallbackCase>);
 
 TEST(ReportParser, PassesAFailureOfTheFallbackSourceThrough) {
   struct SourceFailure {};
@@ -205,35 +238,44 @@ TEST(ReportParser, FallsBackOnlyWithoutDayFieldsAndHeader) {
   }
 }
 
-TEST(ReportParser, FailsWithTheReportsMessagesAndSample) {
+struct FailureCase {
+  const char* name;
+  Lines lines;
+  std::string message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<FailureCase> failure_cases() {
   Lines many;
   for (int i = 1; i <= 45; ++i) many.push_back("line " + std::to_string(i));
   std::string first_forty;
   for (int i = 1; i <= 40; ++i) first_forty += (i == 1 ? "" : "\n") + many[static_cast<std::size_t>(i - 1)];
-
   const std::string note_only = "Note: Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00";
-  struct Case {
-    Lines lines;
-    std::string message;
-  };
-  const Case cases[] = {
-      {{}, kNotResultsPage},
-      {many, kNotResultsPage + first_forty},
-      {{"Employee Punch Report for 1/5/2024", "Doe,Mary Cook 9:00 AM 5:00 PM 8"},
+  return {
+      {"NoLines", {}, kNotResultsPage},
+      {"SampleOfTheFirstForty", many, kNotResultsPage + first_forty},
+      {"NoPunchLine",
+       {"Employee Punch Report for 1/5/2024", "Doe,Mary Cook 9:00 AM 5:00 PM 8"},
        kNotResultsPage + "Employee Punch Report for 1/5/2024\nDoe,Mary Cook 9:00 AM 5:00 PM 8"},
-      {{note_only}, kNoRows + note_only},
-      {{"Employee Punch Report for 1/5/2024", "Employee Job Shift Begin Shift End Hours extra",
+      {"OnlyANote", {note_only}, kNoRows + note_only},
+      {"HeadingsAndANote",
+       {"Employee Punch Report for 1/5/2024", "Employee Job Shift Begin Shift End Hours extra",
         "Note: Roe, Pat Server 4:30 PM 11:15 PM 6.75"},
        kNoRows + "Employee Punch Report for 1/5/2024\nEmployee Job Shift Begin Shift End Hours extra\n"
                  "Note: Roe, Pat Server 4:30 PM 11:15 PM 6.75"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    Parse parse;
-    EXPECT_EQ(parse.failure(c.lines), c.message);
-    EXPECT_EQ(parse.fallback_calls, 0);
-  }
 }
+
+class ReportFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ReportFailure, NamesTheReportsMessageAndSample) {
+  Parse parse;
+  EXPECT_EQ(parse.failure(GetParam().lines), GetParam().message);
+  EXPECT_EQ(parse.fallback_calls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportFailure, ::testing::ValuesIn(failure_cases()), case_name<FailureCase>);
 
 }  // namespace
 }  // namespace punchtally

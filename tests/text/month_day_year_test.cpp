@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
+#include <vector>
 
 namespace punchtally {
 namespace {
@@ -83,6 +86,34 @@ TEST(WeekdayAbbreviation, NamesTheDayOfTheWeek) {
   EXPECT_EQ(weekday_abbreviation(2024, 3, 7), "Thu");
   EXPECT_EQ(weekday_abbreviation(1999, 12, 31), "Fri");
   EXPECT_EQ(weekday_abbreviation(2068, 3, 8), "Thu");
+}
+
+// Every three-letter text over the letters of the names, in every case, is
+// judged against the names as the C library writes them.
+TEST(WeekdayAbbreviation, StartsATextInExactOrAnyCase) {
+  std::vector<std::string> names;
+  for (int day = 0; day < 7; ++day) {
+    std::tm moment{};
+    moment.tm_wday = day;
+    char name[8];
+    std::strftime(name, sizeof name, "%a", &moment);
+    names.emplace_back(name);
+  }
+  const std::string letters = "MTWFSonuehdaitrMONTUEWDHFRISATSUN";
+  for (const char a : letters) {
+    for (const char b : letters) {
+      for (const char c : letters) {
+        const std::string text{a, b, c};
+        const bool exact = std::find(names.begin(), names.end(), text) != names.end();
+        const bool any = std::any_of(names.begin(), names.end(),
+                                     [&](const std::string& name) { return lower_ascii(name) == lower_ascii(text); });
+        EXPECT_EQ(starts_with_weekday_abbreviation(text + " 3/4/24", LetterCase::exact), exact) << text;
+        EXPECT_EQ(starts_with_weekday_abbreviation(text, LetterCase::any), any) << text;
+      }
+    }
+  }
+  EXPECT_FALSE(starts_with_weekday_abbreviation("Mo", LetterCase::any));
+  EXPECT_FALSE(starts_with_weekday_abbreviation("", LetterCase::exact));
 }
 
 }  // namespace

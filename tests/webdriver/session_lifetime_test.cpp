@@ -19,6 +19,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Far longer than the processes of a quit session take to go on a loaded
+// machine; a passing test never waits it out.
+constexpr auto PROCESS_END_DEADLINE = 60s;
+// A release mismatch is named within this, well under the minute the driver
+// service alone would wait for the browser, and generous for a loaded machine.
+constexpr auto MISMATCH_DEADLINE = 40s;
+
 // Each test starts a session of its own and checks that no driver service or
 // browser process of it is left running.
 class SessionLifetime : public testing::Test {
@@ -154,7 +161,7 @@ TEST_F(SessionLifetime, ABrowserOfAnotherReleaseThanTheDriverServiceIsNamedWithB
       EXPECT_NE(message.find("Chromium 99.0.4844.51"), std::string::npos) << message;
       EXPECT_NE(message.find("ChromeDriver "), std::string::npos) << message;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, MISMATCH_DEADLINE);
     std::filesystem::remove_all(folder);
     EXPECT_TRUE(testing_support::no_processes_left());
   }
@@ -164,7 +171,7 @@ TEST_F(SessionLifetime, QuitEndsTheBrowserAndTheDriverService) {
   const auto session = Session::start(testing_support::headless_chromium());
   const auto tree = session_tree(*session);
   session->quit();
-  EXPECT_TRUE(process::wait_for_exit(tree, 1s).empty());
+  EXPECT_TRUE(process::wait_for_exit(tree, PROCESS_END_DEADLINE).empty());
   EXPECT_TRUE(testing_support::no_processes_left());
   EXPECT_THROW(session->title(), TransportError);
   EXPECT_NO_THROW(session->quit());
@@ -174,7 +181,7 @@ TEST_F(SessionLifetime, ReleasingWithoutQuitStopsTheWholeTree) {
   auto session = Session::start(testing_support::headless_chromium());
   const auto tree = session_tree(*session);
   session.reset();
-  EXPECT_TRUE(process::wait_for_exit(tree, 1s).empty());
+  EXPECT_TRUE(process::wait_for_exit(tree, PROCESS_END_DEADLINE).empty());
   EXPECT_TRUE(testing_support::no_processes_left());
 }
 

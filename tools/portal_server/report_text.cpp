@@ -4,6 +4,11 @@
 #include <chrono>
 #include <regex>
 
+// The stand-in portal reads and writes its dates, weekdays and report lines
+// with its own simple code (regular expressions, the C library's character
+// classes) on purpose: it is an independent peer of the program under test,
+// so it must not share the text library whose rules that program is tested on.
+
 namespace punchtally::stand_in {
 namespace {
 

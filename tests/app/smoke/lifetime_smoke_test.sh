@@ -41,7 +41,6 @@ start_portal "$portal" "$port"
 HOME="$work" TMPDIR="$work/tmp" "$program" &
 app_pid=$!
 window="$(wait_for_window "$title")" || fail "no window titled \"$title\""
-sleep 0.5
 
 sign_in_through_window
 

@@ -57,11 +57,17 @@ start_portal() {
   wait_until 5000 grep -q Listening "$work/portal.out" || fail "the stand-in portal did not start"
 }
 
+# Gives a window the input focus and returns once it has it; xdotool's own
+# wait has no end, so each try is cut short.
+focus_window() { timeout 5 xdotool windowfocus --sync "$1" 2> /dev/null; }
+
 # Fields in focus order from the user name: password, start date, end date,
-# output file, Browse, Run headless, then the four action buttons.
+# output file, Browse, Run headless, then the four action buttons. Keys go to
+# the window with the input focus, in order after the click, so the typing
+# waits for that focus, not for a fixed time.
 click_user_name() {
+  wait_until 15000 focus_window "$window" || fail "the window did not take the input focus"
   xdotool mousemove --window "$window" 430 30 click 1
-  sleep 0.2
 }
 press_button() {
   local tabs="$1" keys=()
@@ -79,8 +85,9 @@ sign_in_through_window() {
   local dialog
   # A browser's start and the sign-in take seconds, more on a loaded machine.
   dialog="$(wait_for_window "Logged In" 60000)" || fail "no \"Logged In\" dialog"
-  xdotool windowfocus --sync "$dialog" key Return
-  sleep 0.3
+  wait_until 15000 focus_window "$dialog" || fail "the \"Logged In\" dialog did not take the input focus"
+  xdotool key Return
+  wait_until 15000 eval '! window_shown "Logged In"' || fail "the \"Logged In\" dialog stayed open"
 }
 
 start_export_through_window() { press_button 9; }
