@@ -7,7 +7,7 @@ class QWidget;
 
 namespace punchtally {
 
-enum class DialogKind { Information, Error };
+enum class DialogKind { Information, Warning, Error };
 
 // Where the window's modal message boxes go. The program shows them; a test
 // hands in its own sink to see title and text without a box blocking it.
