@@ -42,12 +42,13 @@ std::size_t gap_end(std::string_view s, std::size_t pos) {
   return pos;
 }
 
-// A comma with no whitespace before it, then a gap and a character that is no
-// whitespace; ends after the gap.
+// A comma with no whitespace before it, then a gap, or straight away a letter
+// as in "Doe,Mary"; ends at the name's rest, which must follow.
 std::size_t name_comma_end(std::string_view s, std::size_t pos) {
   if (s[pos] != ',' || pos == 0 || whitespace_before(s, pos) != 0) return NPOS;
   const std::size_t end = gap_end(s, pos + 1);
-  return end == pos + 1 || end == s.size() ? NPOS : end;
+  if (end == s.size()) return NPOS;
+  return end > pos + 1 || is_ascii_letter(s[end]) ? end : NPOS;
 }
 
 // One or two digits that no digit precedes, ":", two digits, maybe a gap, and

@@ -6,7 +6,7 @@
 namespace punchtally {
 
 // The test for a line that a person would read as a punch although the
-// punch-line grammar may turn it down: a name with its comma and a gap, two
+// punch-line grammar may turn it down: a name with its comma, two
 // clock times with the meridiem in any letter case and with or without a gap
 // before it, and the hours, with anything before the name, between the name
 // and the first clock, and after the hours. Returns the line's name (from

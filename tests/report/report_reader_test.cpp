@@ -187,7 +187,7 @@ TEST(PunchReportReader, ReadsGeneratedReportsAsThePlainRulesDo) {
   }
 }
 
-TEST(PunchReportReader, GivesBackEachRowsTag) {
+TEST(PunchReportReader, GivesBackEachRowsLineNumber) {
   PunchReportReader reader;
   reader.add_line("Employee Punch Report for 1/5/2024", 1);
   reader.add_line("Roe, Pat Server 4:30 PM 11:15 PM 6.75", 3);
