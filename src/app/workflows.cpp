@@ -38,7 +38,7 @@ std::string check_the_report_text(const ReportFindings& findings, const std::vec
   text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
   text +=
       "Employee totals that disagree with the rows read: " + std::to_string(findings.total_mismatches.size()) + "\n";
-  for (std::size_t i = 0; i < texts.size() && i < LISTED_FINDINGS; ++i) text += "\n" + texts[i];
+  for (std::size_t i = 0; i < texts.size() && i < LISTED_FINDINGS; ++i) text += "\n- " + texts[i];
   text += texts.size() > LISTED_FINDINGS
               ? "\n\n" + std::to_string(texts.size() - LISTED_FINDINGS) + " more: see the WARNING lines of the log."
               : std::string("\n\nThe log holds each of them as a WARNING line.");
