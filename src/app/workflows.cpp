@@ -69,9 +69,11 @@ void export_worker(const TaskContext& task) {
 
   const std::string result = "Done. Exported " + std::to_string(rows.size()) + " row(s) to:\n" + path;
   task.ui.log(result);
-  task.ui.dialog(DialogKind::Information, "Success", result);
-  if (!findings.empty())
-    task.ui.dialog(DialogKind::Warning, "Check the Report", check_the_report_text(findings, warnings));
+  std::vector<DialogRequest> dialogs{{DialogKind::Information, "Success", result}};
+  if (!findings.empty()) {
+    dialogs.push_back({DialogKind::Warning, "Check the Report", check_the_report_text(findings, warnings)});
+  }
+  task.ui.dialogs_in_turn(std::move(dialogs));
 }
 
 }  // namespace
