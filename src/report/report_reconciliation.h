@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hours/punch_row.h"
@@ -28,7 +29,6 @@ class ReportTally {
   // far; the block's are those read since the previous total line.
   void total_line(std::string_view line, std::size_t line_number, const std::vector<PunchRow>& rows);
 
-  const ReportFindings& findings() const { return findings_; }
   ReportFindings take_findings() { return std::move(findings_); }
 
  private:
