@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, 7> kDays = {"Mon 3/4/24", "Tue 3/5/24", "
 constexpr std::array<std::string_view, 6> kShifts = {"8:00 AM 4:30 PM 8.50",  "10:45 AM 3:15 PM 4.50",
                                                      "4:00 PM 11:30 PM 7.50", "5:30 PM 1:15 AM 7.75",
                                                      "11:00 AM 7:00 PM 8.00", "6:15 AM 2:00 PM 7.75"};
+// The hours of each of kShifts, in hundredths.
+constexpr std::array<int, 6> kShiftHundredths = {850, 450, 750, 775, 800, 775};
 constexpr std::array<std::string_view, 3> kNotes = {"Auto-clocked out by system", "Unusually long shift",
                                                     "Manager: please verify punches"};
 
@@ -30,6 +32,7 @@ std::string realistic_report(std::size_t line_count) {
   for (std::size_t employee = 0; lines < line_count; ++employee) {
     const std::string name = "Worker" + std::to_string(employee % 4000) + ", Alexis";
     const std::string_view job = kJobs[employee % kJobs.size()];
+    int hundredths = 0;
     for (int shift = 0; shift < 14 && lines < line_count; ++shift) {
       text += name;
       text += ' ';
@@ -40,7 +43,9 @@ std::string realistic_report(std::size_t line_count) {
         text += kDays[static_cast<std::size_t>(shift) % kDays.size()];
         text += ' ';
       }
-      text += kShifts[random() % kShifts.size()];
+      const std::size_t kind = random() % kShifts.size();
+      text += kShifts[kind];
+      hundredths += kShiftHundredths[kind];
       text += '\n';
       ++lines;
       const auto extra = random() % 10;
@@ -54,7 +59,8 @@ std::string realistic_report(std::size_t line_count) {
       }
     }
     if (lines < line_count) {
-      text += "Employee Total 98.25\n";
+      const std::string cents = std::to_string(100 + hundredths % 100);
+      text += "Employee Total " + std::to_string(hundredths / 100) + "." + cents.substr(1) + "\n";
       ++lines;
     }
   }

@@ -9,10 +9,16 @@ DialogSink message_boxes(QWidget* parent) {
   return [parent = QPointer<QWidget>(parent)](DialogKind kind, const std::string& title, const std::string& text) {
     const QString qtitle = QString::fromStdString(title);
     const QString qtext = QString::fromStdString(text);
-    if (kind == DialogKind::Error) {
-      QMessageBox::critical(parent, qtitle, qtext);
-    } else {
-      QMessageBox::information(parent, qtitle, qtext);
+    switch (kind) {
+      case DialogKind::Error:
+        QMessageBox::critical(parent, qtitle, qtext);
+        break;
+      case DialogKind::Warning:
+        QMessageBox::warning(parent, qtitle, qtext);
+        break;
+      case DialogKind::Information:
+        QMessageBox::information(parent, qtitle, qtext);
+        break;
     }
   };
 }

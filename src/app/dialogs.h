@@ -7,7 +7,14 @@ class QWidget;
 
 namespace punchtally {
 
-enum class DialogKind { Information, Error };
+enum class DialogKind { Information, Warning, Error };
+
+// One modal message box, as a task asks for it.
+struct DialogRequest {
+  DialogKind kind;
+  std::string title;
+  std::string text;
+};
 
 // Where the window's modal message boxes go. The program shows them; a test
 // hands in its own sink to see title and text without a box blocking it.

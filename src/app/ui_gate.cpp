@@ -15,6 +15,16 @@ void UiHandle::dialog(DialogKind kind, std::string title, std::string text) cons
   });
 }
 
+void UiHandle::dialogs_in_turn(std::vector<DialogRequest> dialogs) const {
+  post([gate = gate_, dialogs = std::move(dialogs)](const UiHooks& hooks) {
+    for (const DialogRequest& request : dialogs) {
+      // The window may have started to close while the box before was open.
+      if (const auto open = gate.lock(); !open || !open->open_) return;
+      hooks.dialog(request.kind, request.title, request.text);
+    }
+  });
+}
+
 void UiHandle::task_ended() const {
   post([](const UiHooks& hooks) { hooks.task_ended(); });
 }

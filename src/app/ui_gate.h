@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/dialogs.h"
 
@@ -40,6 +41,9 @@ class UiHandle {
 
   void log(std::string line) const;
   void dialog(DialogKind kind, std::string title, std::string text) const;
+  // Shows each dialog once the one before it is closed. A modal box runs the
+  // event loop, in which separately posted dialogs would open over it.
+  void dialogs_in_turn(std::vector<DialogRequest> dialogs) const;
   void task_ended() const;
 
  private:

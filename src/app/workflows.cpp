@@ -4,7 +4,9 @@
 #include "app/payroll_app.h"
 #include "document/export_to_word.h"
 #include "error/value_error.h"
+#include "hours/report_date.h"
 #include "portal/portal_error.h"
+#include "report/finding_text.h"
 
 namespace punchtally {
 namespace {
@@ -26,22 +28,52 @@ void open_report_worker(const TaskContext& task) {
 
 void close_browser_worker(const TaskContext& task) { task.automation->close_browser(); }
 
+// The findings the warning dialog lists; the log holds every one.
+constexpr std::size_t LISTED_FINDINGS = 5;
+
+// The text of the warning dialog that follows "Success" when the report's
+// reconciliation found something.
+std::string check_the_report_text(const ReportFindings& findings, const std::vector<std::string>& texts) {
+  std::string text = "The document was written, but the report may hold hours that it does not count.\n\n";
+  text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
+  text +=
+      "Employee totals that disagree with the rows read: " + std::to_string(findings.total_mismatches.size()) + "\n";
+  for (std::size_t i = 0; i < texts.size() && i < LISTED_FINDINGS; ++i) text += "\n- " + texts[i];
+  text += texts.size() > LISTED_FINDINGS
+              ? "\n\n" + std::to_string(texts.size() - LISTED_FINDINGS) + " more: see the WARNING lines of the log."
+              : std::string("\n\nThe log holds each of them as a WARNING line.");
+  return text;
+}
+
 void export_worker(const TaskContext& task) {
   RosnetAutomation& rosnet = *task.automation;
   const WindowInputs& inputs = *task.inputs;
   if (!rosnet.has_browser()) throw BrowserNotOpenError();
   rosnet.focus_existing_report_tab_or_open();
-  rosnet.fill_report_dates_and_run(trimmed(inputs.start_date_var), trimmed(inputs.end_date_var));
-  const std::vector<PunchRow> rows = rosnet.scrape_visible_table();
+  // One reading of the dates serves the report and the document, so that
+  // the document names the range the report covered whatever is typed
+  // meanwhile.
+  const std::string start_date = trimmed(inputs.start_date_var);
+  const std::string end_date = trimmed(inputs.end_date_var);
+  rosnet.fill_report_dates_and_run(start_date, end_date);
+  ReportFindings findings;
+  const std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings);
+  const std::vector<std::string> warnings = finding_texts(findings);
+  for (const std::string& warning : warnings) task.ui.log("WARNING: " + warning);
+  if (range_exceeds_a_week(start_date, end_date)) task.ui.log(std::string(LONG_RANGE_NOTE));
 
-  // Read again here, after the report: an edit made meanwhile counts.
+  // Read here, after the report: an edit made meanwhile counts.
   const std::string path = trimmed(inputs.output_var);
   task.ui.log("Writing Word document: " + path);
-  export_to_word(rows, trimmed(inputs.start_date_var), trimmed(inputs.end_date_var), path);
+  export_to_word(rows, start_date, end_date, path);
 
   const std::string result = "Done. Exported " + std::to_string(rows.size()) + " row(s) to:\n" + path;
   task.ui.log(result);
-  task.ui.dialog(DialogKind::Information, "Success", result);
+  std::vector<DialogRequest> dialogs{{DialogKind::Information, "Success", result}};
+  if (!findings.empty()) {
+    dialogs.push_back({DialogKind::Warning, "Check the Report", check_the_report_text(findings, warnings)});
+  }
+  task.ui.dialogs_in_turn(std::move(dialogs));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "error/value_error.h"
+#include "text/ascii.h"
 
 namespace punchtally {
 
@@ -56,6 +57,28 @@ Amount& Amount::operator+=(Amount other) {
   }
   hundredths_ = sum;
   return *this;
+}
+
+std::optional<Amount> exact_amount(std::string_view text) {
+  // Fifteen significant digits always survive the way through a double, and
+  // their hundredths fit the count.
+  constexpr std::size_t MOST_DIGITS = 15;
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  if (whole.empty() || (point != std::string_view::npos && (fraction.empty() || fraction.size() > 2)) ||
+      whole.size() + fraction.size() > MOST_DIGITS) {
+    return std::nullopt;
+  }
+  std::int64_t hundredths = 0;
+  for (const std::string_view digits : {whole, fraction}) {
+    for (const char c : digits) {
+      if (!is_ascii_digit(c)) return std::nullopt;
+      hundredths = hundredths * 10 + ascii_digit_value(c);
+    }
+  }
+  for (std::size_t scale = fraction.size(); scale < 2; ++scale) hundredths *= 10;
+  return Amount::from_hundredths(hundredths);
 }
 
 Amount q2(double value) {

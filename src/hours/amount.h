@@ -2,7 +2,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace punchtally {
 
@@ -32,6 +34,11 @@ class Amount {
 // double's shortest round-trip decimal text (2.675 gives 2.68). A value that is
 // not finite or whose hundredths do not fit raises a ValueError.
 Amount q2(double value);
+
+// The amount that a decimal text names: one or more digits, optionally "."
+// and one or two digits, fifteen digits at most, so that it is also what q2
+// gives for the text's nearest double. None for any other text.
+std::optional<Amount> exact_amount(std::string_view text);
 
 // An amount, or a sum of amounts, is already exact: returned unchanged.
 constexpr Amount q2(Amount value) { return value; }

@@ -1,5 +1,7 @@
 #include "hours/report_date.h"
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "error/value_error.h"
@@ -19,6 +21,21 @@ void validate_report_date(std::string_view text, std::string_view which) {
   if (!is_calendar_date(static_cast<int>(date.year), date.month, date.day)) {
     throw ValueError(std::string(which) + " is not a calendar date: " + detail::quoted(text));
   }
+}
+
+bool range_exceeds_a_week(std::string_view start, std::string_view end) {
+  const auto day_of = [](std::string_view text) -> std::optional<std::chrono::sys_days> {
+    const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);
+    if (!reading.date || reading.date->length != text.size()) return std::nullopt;
+    const std::chrono::year_month_day date(std::chrono::year(static_cast<int>(reading.date->year)),
+                                           std::chrono::month(reading.date->month),
+                                           std::chrono::day(reading.date->day));
+    if (!date.ok()) return std::nullopt;
+    return std::chrono::sys_days(date);
+  };
+  const std::optional<std::chrono::sys_days> first = day_of(start);
+  const std::optional<std::chrono::sys_days> last = day_of(end);
+  return first && last && *last - *first >= std::chrono::days(7);
 }
 
 }  // namespace punchtally

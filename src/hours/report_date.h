@@ -17,4 +17,13 @@ constexpr MonthDayYearForm REPORT_DATE_FORM{"-", {1, 2, 0, 99}, {1, 2, 0, 99}, {
 // e.g. "Start date") and what is wrong with it.
 void validate_report_date(std::string_view text, std::string_view which);
 
+// The log line for a range of more than seven days: overtime counts past its
+// threshold over the whole range, with no weekly restart.
+constexpr std::string_view LONG_RANGE_NOTE =
+    "Note: the range holds more than one week; overtime counts past 40 hours over the whole range, not per week.";
+
+// Whether the range from start to end, both days counted, holds more than
+// seven days; false when either is no report date.
+bool range_exceeds_a_week(std::string_view start, std::string_view end);
+
 }  // namespace punchtally

@@ -62,13 +62,13 @@ std::string selected_tab_line(const std::string& title, const std::string& url) 
 
 RosnetAutomation::TabReading RosnetAutomation::read_tab(webdriver::Session& driver) {
   const nlohmann::json page = driver.execute_script(page_scripts::READ_TAB);
-  TabReading reading{page_scripts::text_at(page, "url"), page_scripts::text_at(page, "title"), {}, false};
+  TabReading reading{page_scripts::text_at(page, "url"), page_scripts::text_at(page, "title"), {}, {}, false};
   if (page.is_object()) {
     const auto text = page.find("text");
     if (text != page.end() && !text->is_null()) {
       reading.has_body = true;
       if (text->is_string()) {
-        reading.lines = split_report_lines(text->get_ref<const std::string&>());
+        reading.lines = split_report_lines(text->get_ref<const std::string&>(), &reading.line_numbers);
       }
     }
   }
@@ -204,7 +204,7 @@ WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current
   return {false, false};
 }
 
-std::vector<PunchRow> RosnetAutomation::scrape_visible_table() {
+std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* findings) {
   log("Parsing Employee Punch report from body text...");
   const TabReading reading = read_tab(*require_driver());
   if (!reading.has_body) {
@@ -219,7 +219,12 @@ std::vector<PunchRow> RosnetAutomation::scrape_visible_table() {
     }
     return values;
   };
-  return parse_punch_report_lines(reading.lines, narrate, fallback_date_values);
+  PunchReportReader reader;
+  reader.reserve(reading.lines.size());
+  for (std::size_t i = 0; i < reading.lines.size(); ++i) reader.add_line(reading.lines[i], reading.line_numbers[i]);
+  PunchReportReader::Result result = reader.finish(narrate, fallback_date_values);
+  if (findings) *findings = std::move(result.findings);
+  return std::move(result.rows);
 }
 
 }  // namespace punchtally

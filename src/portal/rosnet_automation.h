@@ -10,6 +10,7 @@
 #include "portal/input_descriptor.h"
 #include "process/process_tree.h"
 #include "report/log_sink.h"
+#include "report/report_findings.h"
 #include "webdriver/element.h"
 #include "webdriver/session.h"
 #include "webdriver/waiter.h"
@@ -87,7 +88,9 @@ class RosnetAutomation {
 
   // Result page.
   WatchResult wait_for_report_refresh();
-  std::vector<PunchRow> scrape_visible_table();
+  // The rows of the current tab's report. When findings is given, it
+  // receives the reconciliation of that reading.
+  std::vector<PunchRow> scrape_visible_table(ReportFindings* findings = nullptr);
 
   // Submission.
   void fill_report_dates_and_run(const std::string& start_date, const std::string& end_date);
@@ -112,11 +115,13 @@ class RosnetAutomation {
   };
 
   // What one page script read from the current tab: its address, its title
-  // and the report lines of its body text (none when it has no body).
+  // and the report lines of its body text (none when it has no body), each
+  // with its line number in that text.
   struct TabReading {
     std::string url;
     std::string title;
     std::vector<std::string> lines;
+    std::vector<std::size_t> line_numbers;
     bool has_body = false;
   };
 

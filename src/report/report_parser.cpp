@@ -105,6 +105,8 @@ class LineFacts {
     return *note_;
   }
 
+  bool is_total() const { return starts_with_any_case(line_, EMPLOYEE_TOTAL_PHRASE); }
+
  private:
   std::string_view line_;
   bool fields_known_ = false;
@@ -114,7 +116,8 @@ class LineFacts {
 };
 
 // Builds the row in its place in the list: a row is moved nowhere.
-void append_row(detail::ReportWalk& walk, const PunchLineFields& fields, std::string_view day, std::size_t tag) {
+void append_row(detail::ReportWalk& walk, const PunchLineFields& fields, std::string_view day,
+                std::size_t line_number) {
   PunchRow& row = walk.rows.emplace_back();
   row.employee_name = fields.employee_name;
   row.crew_job = fields.crew_job;
@@ -122,26 +125,29 @@ void append_row(detail::ReportWalk& walk, const PunchLineFields& fields, std::st
   row.shift_begin = fields.shift_begin;
   row.shift_end = fields.shift_end;
   row.hours = read_decimal(fields.hours);
-  walk.tags.push_back(tag);
+  walk.tally.row_read(fields.hours, row.hours);
+  walk.line_numbers.push_back(line_number);
   walk.current = walk.rows.size() - 1;
 }
 
 enum class WithoutDay : unsigned char { make_row, ignore };
 
 // The walk's rules for one line that is not skipped.
-void walk_line(detail::ReportWalk& walk, LineFacts& facts, std::size_t tag, WithoutDay without_day,
+void walk_line(detail::ReportWalk& walk, LineFacts& facts, std::size_t line_number, WithoutDay without_day,
                std::string_view report_day) {
   const bool has_row = walk.current != detail::ReportWalk::NO_ROW;
-  if (starts_with_any_case(facts.text(), EMPLOYEE_TOTAL_PHRASE)) {
+  if (facts.is_total()) {
+    walk.tally.total_line(facts.text(), line_number, walk.rows);
     walk.current = detail::ReportWalk::NO_ROW;
   } else if (has_row && facts.is_money()) {
     walk.rows[walk.current].decl_tips = money_value(facts.text());
   } else if (has_row && facts.is_note()) {
     walk.rows[walk.current].note = facts.text();
-  } else if (const auto& fields = facts.fields()) {
-    const bool with_day = !fields->day.empty();
-    if (!with_day && without_day == WithoutDay::ignore) return;
-    append_row(walk, *fields, with_day ? fields->day : report_day, tag);
+  } else if (const auto& fields = facts.fields();
+             fields && (!fields->day.empty() || without_day == WithoutDay::make_row)) {
+    append_row(walk, *fields, fields->day.empty() ? report_day : fields->day, line_number);
+  } else {
+    walk.tally.line_ignored(facts.text(), line_number);
   }
 }
 
@@ -160,7 +166,7 @@ std::string sample_line(std::string_view line) {
 
 void PunchReportReader::reserve(std::size_t rows) {
   main_.rows.reserve(rows);
-  main_.tags.reserve(rows);
+  main_.line_numbers.reserve(rows);
   // The rows of a large report fill tens of megabytes. In pages of 2 MiB they
   // cost one page fault each instead of one per 4 KiB, which in a virtual
   // machine is most of the time spent building them. The advice is only a
@@ -175,7 +181,7 @@ void PunchReportReader::reserve(std::size_t rows) {
   }
 }
 
-void PunchReportReader::add_line(std::string_view line, std::size_t tag) {
+void PunchReportReader::add_line(std::string_view line, std::size_t line_number) {
   if (sample_.size() < SAMPLE_LINE_COUNT) sample_.push_back(sample_line(line));
   if (report_day_.empty()) {
     report_day_ = header_day(line);
@@ -199,8 +205,8 @@ void PunchReportReader::add_line(std::string_view line, std::size_t tag) {
   if (is_skipped_line(line)) return;
   // The two readings part at the first punch line without a day field.
   if (report_day_.empty() && !ignoring_ && facts.fields() && facts.fields()->day.empty()) ignoring_ = main_;
-  walk_line(main_, facts, tag, WithoutDay::make_row, report_day_);
-  if (ignoring_) walk_line(*ignoring_, facts, tag, WithoutDay::ignore, report_day_);
+  walk_line(main_, facts, line_number, WithoutDay::make_row, report_day_);
+  if (ignoring_) walk_line(*ignoring_, facts, line_number, WithoutDay::ignore, report_day_);
 }
 
 PunchReportReader::Result PunchReportReader::finish(const LogSink& log,
@@ -228,14 +234,14 @@ PunchReportReader::Result PunchReportReader::finish(const LogSink& log,
     throw ReportError(failure_with_sample("Could not parse any employee punch rows from the report.", sample_));
   }
   log("Parsed " + std::to_string(walk->rows.size()) + " employee punch rows.");
-  return Result{std::move(walk->rows), std::move(walk->tags)};
+  return Result{std::move(walk->rows), std::move(walk->line_numbers), walk->tally.take_findings()};
 }
 
 std::vector<PunchRow> parse_punch_report_lines(const std::vector<std::string>& lines, const LogSink& log,
                                                const FallbackDateSource& fallback_date_values) {
   PunchReportReader reader;
   reader.reserve(lines.size());
-  for (const std::string& line : lines) reader.add_line(line);
+  for (std::size_t i = 0; i < lines.size(); ++i) reader.add_line(lines[i], i + 1);
   return reader.finish(log, fallback_date_values).rows;
 }
 

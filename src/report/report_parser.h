@@ -10,6 +10,8 @@
 #include "hours/punch_row.h"
 #include "report/log_sink.h"
 #include "report/report_error.h"
+#include "report/report_findings.h"
+#include "report/report_reconciliation.h"
 
 namespace punchtally {
 
@@ -26,33 +28,38 @@ class NoPunchLinesError : public ReportError {
 
 namespace detail {
 
-// The rows of one way of reading a report's lines.
+// The rows of one way of reading a report's lines, and its reconciliation.
 struct ReportWalk {
   static constexpr std::size_t NO_ROW = static_cast<std::size_t>(-1);
   std::vector<PunchRow> rows;
-  std::vector<std::size_t> tags;
+  std::vector<std::size_t> line_numbers;
   std::size_t current = NO_ROW;  // a position, not a pointer: appending may move the rows
+  ReportTally tally;
 };
 
 }  // namespace detail
 
 // Reads report lines one at a time, in page order, so that a report of any
 // length can be parsed while only its rows are held. Each line is matched
-// against the punch-line grammar at most once.
+// against the punch-line grammar at most once. The same walk reconciles the
+// reading: it names the lines that look like punches but made no row, and
+// the employee totals that the rows read do not add up to.
 class PunchReportReader {
  public:
   // Room for this many rows, so that a large report's rows are not copied as
   // their list grows.
   void reserve(std::size_t rows);
 
-  // Takes the next report line. tag comes back beside the row that the line
-  // makes (a line number, say). Raises the ValueError of a header date that
-  // is no calendar date.
-  void add_line(std::string_view line, std::size_t tag = 0);
+  // Takes the next report line and its line number (the line of the page
+  // text or file, counting from 1), which comes back beside the row that the
+  // line makes and names the line in the findings. Raises the ValueError of
+  // a header date that is no calendar date.
+  void add_line(std::string_view line, std::size_t line_number);
 
   struct Result {
-    std::vector<PunchRow> rows;     // in report order, never empty
-    std::vector<std::size_t> tags;  // the tag of each row's line
+    std::vector<PunchRow> rows;             // in report order, never empty
+    std::vector<std::size_t> line_numbers;  // the line number of each row's line
+    ReportFindings findings;                // of the reading that made the rows
   };
 
   // The rows of all lines taken. Raises NoPunchLinesError or ReportError
@@ -76,7 +83,7 @@ class PunchReportReader {
 };
 
 // Turns report lines into punch rows in report order, never empty, as
-// PunchReportReader does.
+// PunchReportReader does, numbering the lines from 1.
 std::vector<PunchRow> parse_punch_report_lines(const std::vector<std::string>& lines, const LogSink& log,
                                                const FallbackDateSource& fallback_date_values);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QMetaObject>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,6 +38,31 @@ TEST(UiGate, PostsFromAnotherThreadRunLaterOnTheUiThreadInPostingOrder) {
   QCoreApplication::processEvents();
   EXPECT_EQ(window.calls, (std::vector<std::string>{"log one", "information Ready: open", "log two",
                                                     "error Error: failed", "ended"}));
+}
+
+// A modal box runs an event loop of its own until it is closed, in which
+// separately posted calls run: a dialog shown in turn must not open over the
+// one before it.
+TEST(UiGate, ShowsDialogsInTurnEachAfterTheOneBeforeIsClosed) {
+  std::vector<std::string> calls;
+  auto gate = std::make_shared<UiGate>(UiHooks{
+      {},
+      [&calls](DialogKind, const std::string& title, const std::string&) {
+        calls.push_back("open " + title);
+        // Closed once the calls posted before it have run.
+        QEventLoop box;
+        QMetaObject::invokeMethod(&box, &QEventLoop::quit, Qt::QueuedConnection);
+        box.exec();
+        calls.push_back("close " + title);
+      },
+      {},
+  });
+  const UiHandle handle(gate);
+  handle.dialogs_in_turn({{DialogKind::Information, "Success", "done"}, {DialogKind::Warning, "Check", "see"}});
+  handle.dialog(DialogKind::Information, "Later", "posted after them");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(calls, (std::vector<std::string>{"open Success", "open Later", "close Later", "close Success", "open Check",
+                                             "close Check"}));
 }
 
 TEST(UiGate, DropsWhatArrivesAfterItClosed) {

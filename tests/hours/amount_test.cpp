@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "error/value_error.h"
 #include "hours/amount.h"
@@ -100,6 +102,23 @@ TEST(AmountSum, OverflowRaisesInsteadOfWrapping) {
   Amount a = Amount::from_hundredths(std::numeric_limits<std::int64_t>::max() - 1);
   a += Amount::from_hundredths(1);
   EXPECT_EQ(a, max);
+}
+
+// A decimal text names its amount exactly, and agrees with q2 of the text's
+// double wherever it names one.
+TEST(ExactAmount, ReadsTwoDecimalsAtMostAndAgreesWithQ2) {
+  const std::pair<const char*, std::int64_t> read[] = {
+      {"0", 0},    {"8", 800},      {"8.5", 850},     {"8.50", 850},
+      {"0.01", 1}, {"24.60", 2460}, {"1000", 100000}, {"9999999999999.99", 999999999999999},
+  };
+  for (const auto& [text, hundredths] : read) {
+    ASSERT_EQ(exact_amount(text), Amount::from_hundredths(hundredths)) << text;
+    EXPECT_EQ(q2(std::stod(text)), Amount::from_hundredths(hundredths)) << text;
+  }
+  for (const char* text : {"", ".", "8.", ".5", "8.004", "8,50", "-8", "+8", "8.5 ", " 8", "1e3", "9999999999999.999",
+                           "99999999999999.99", "12345678901234567890"}) {
+    EXPECT_EQ(exact_amount(text), std::nullopt) << text;
+  }
 }
 
 }  // namespace

@@ -66,5 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Year0", "01-01-0000", "End date", "End date is not a calendar date: \"01-01-0000\""}),
     [](const ::testing::TestParamInfo<RefusedCase>& tested) { return std::string(tested.param.name); });
 
+TEST(ReportDate, TellsARangeOfMoreThanSevenDays) {
+  EXPECT_FALSE(range_exceeds_a_week("03-04-2024", "03-10-2024"));  // seven days, both counted
+  EXPECT_TRUE(range_exceeds_a_week("03-04-2024", "03-11-2024"));
+  EXPECT_TRUE(range_exceeds_a_week("2-25-2024", "3-3-2024"));  // over a leap day
+  EXPECT_FALSE(range_exceeds_a_week("2-25-2023", "3-3-2023"));
+  EXPECT_TRUE(range_exceeds_a_week("12-28-2023", "01-15-2024"));
+  EXPECT_FALSE(range_exceeds_a_week("03-10-2024", "03-04-2024"));  // the end before the start
+  EXPECT_FALSE(range_exceeds_a_week("03-04-2024", "13-11-2024"));  // no report date
+  EXPECT_FALSE(range_exceeds_a_week("03-04-2024", "02-30-2024"));
+  EXPECT_FALSE(range_exceeds_a_week("03/04/2024", "03-30-2024"));
+}
+
 }  // namespace
 }  // namespace punchtally

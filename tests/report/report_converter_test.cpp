@@ -148,6 +148,19 @@ std::string cut_line(const std::string& line) { return line.substr(0, 200) + "\x
 
 const std::string kLongName(5000, 'x');
 
+// A report with one punch printed with "am" and "pm" in small letters, and
+// the warnings it gives.
+const std::string kNearMissReport =
+    "Employee Punch Report for 3/4/2024\n"
+    "Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+    "\n"
+    "Worker, One Cook Tue 3/5/24 9:00 am 5:00 pm 8.00\n"
+    "Employee Total 16.00\n";
+const std::string kNearMissWarnings =
+    "warning: line 4 looks like a punch but was not read: Worker, One Cook Tue 3/5/24 9:00 am 5:00 pm 8.00\n"
+    "warning: line 5: the Employee Total of Worker, One is 16.00 hours, but the rows read for it add up to 8.00 "
+    "hours\n";
+
 std::vector<FailureCase> failure_cases() {
   const std::string small = (kFixtures / "small_report.txt").string();
   const std::string latin1 = (kFixtures / "latin1_report.txt").string();
@@ -199,6 +212,8 @@ std::vector<FailureCase> failure_cases() {
        "Cannot read line 1 of report {report}: " + cut_line("Worker, " + kLongName) +
            "\ncannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): "
            "the date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
+      {"StrictWithANearMiss", with_dates({"{report}", "--strict"}), kNearMissReport,
+       kNearMissWarnings + "--strict: the report gave 2 warning(s); {output} was not written."},
       {"NoRowsWithLongSample", with_dates({"{report}"}),
        "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" + kLongName + "\n",
        "Could not parse any employee punch rows from the report.\n\nSample lines:\n"
@@ -291,6 +306,31 @@ TEST_F(ReportConverter, ExplainsItself) {
   const ProgramRun result = run({"--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY", 0), 0u);
+  EXPECT_NE(result.out.find("\n  --strict   any such warning is a failure"), std::string::npos) << result.out;
+}
+
+TEST_F(ReportConverter, WarnsOfWhatItDidNotReadAndStillWritesTheDocument) {
+  const fs::path report = dir_ / "report.txt";
+  write_file(report, kNearMissReport);
+  const fs::path output = dir_ / "summary.docx";
+  const ProgramRun result =
+      run({report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output", output.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, kNearMissWarnings);
+  EXPECT_EQ(result.out, "Parsed 1 employee punch rows.\nDone. Exported 1 row(s) to:\n" + output.string() + "\n");
+  EXPECT_NE(document_text(output).find("\nWorker, One | 8.00 | 0.00 | 0.00 | 0.00 | 8.00\n"), std::string::npos);
+}
+
+TEST_F(ReportConverter, WritesUnderStrictWhenTheReportReadsWholeAndNotesALongRange) {
+  const fs::path output = dir_ / "summary.docx";
+  write_file(output, "an earlier summary");
+  const ProgramRun result = run({(kFixtures / "small_report.txt").string(), "--strict", "--start", "03-04-2024",
+                                 "--end", "03-11-2024", "--output", output.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err,
+            "Note: the range holds more than one week; overtime counts past 40 hours over the whole range, not per "
+            "week.\n");
+  EXPECT_NE(document_text(output).find("Normal: Verified Grand Total: 52.26 hours\n"), std::string::npos);
 }
 
 }  // namespace

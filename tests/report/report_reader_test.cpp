@@ -187,7 +187,7 @@ TEST(PunchReportReader, ReadsGeneratedReportsAsThePlainRulesDo) {
   }
 }
 
-TEST(PunchReportReader, GivesBackEachRowsTag) {
+TEST(PunchReportReader, GivesBackEachRowsLineNumber) {
   PunchReportReader reader;
   reader.add_line("Employee Punch Report for 1/5/2024", 1);
   reader.add_line("Roe, Pat Server 4:30 PM 11:15 PM 6.75", 3);
@@ -195,7 +195,7 @@ TEST(PunchReportReader, GivesBackEachRowsTag) {
   reader.add_line("Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00", 9);
   const PunchReportReader::Result result = reader.finish([](const std::string&) {}, [] { return Lines{}; });
   ASSERT_EQ(result.rows.size(), 2u);
-  EXPECT_EQ(result.tags, (std::vector<std::size_t>{3, 9}));
+  EXPECT_EQ(result.line_numbers, (std::vector<std::size_t>{3, 9}));
   EXPECT_EQ(result.rows[0].day, "Fri 01/05/24");
   EXPECT_EQ(result.rows[0].decl_tips, 7.25);
 }

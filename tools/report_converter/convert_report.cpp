@@ -11,6 +11,7 @@
 #include "hours/punch_row.h"
 #include "hours/report_date.h"
 #include "hours/shift_times.h"
+#include "report/finding_text.h"
 #include "report/report_parser.h"
 #include "report_input.h"
 #include "text/month_day_year.h"
@@ -44,7 +45,7 @@ void name_unreadable_row(const PunchReportReader::Result& parsed, const ReportIn
     try {
       parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
     } catch (const ValueError& error) {
-      const std::size_t number = parsed.tags[i];
+      const std::size_t number = parsed.line_numbers[i];
       std::string message = "Cannot read line " + std::to_string(number) + " of report " + input.name();
       if (const std::optional<std::string> line = input.reread_line(number)) message += ": " + sample_line(*line);
       throw ValueError(message + "\n" + error.what());
@@ -54,7 +55,7 @@ void name_unreadable_row(const PunchReportReader::Result& parsed, const ReportIn
 
 }  // namespace
 
-void convert_report(const ConverterOptions& options, std::ostream& out) {
+void convert_report(const ConverterOptions& options, std::ostream& out, std::ostream& err) {
   const std::string output_path = trimmed(options.output_path);
   const std::string start_date = trimmed(options.start_date);
   const std::string end_date = trimmed(options.end_date);
@@ -78,6 +79,14 @@ void convert_report(const ConverterOptions& options, std::ostream& out) {
     // converter has not got.
     throw ValueError("Report " + input.name() + " holds no punch lines: it is empty or not an Employee Punch Report.");
   }
+  const std::vector<std::string> warnings = finding_texts(parsed.findings);
+  for (const std::string& warning : warnings) err << "warning: " << warning << '\n';
+  if (!warnings.empty() && options.findings == FindingPolicy::fail) {
+    throw ValueError("--strict: the report gave " + std::to_string(warnings.size()) + " warning(s); " + output_path +
+                     " was not written.");
+  }
+  if (range_exceeds_a_week(start_date, end_date)) err << LONG_RANGE_NOTE << '\n';
+  err.flush();
   try {
     export_to_word(parsed.rows, start_date, end_date, output_path);
   } catch (const ValueError&) {

@@ -5,6 +5,10 @@
 
 namespace punchtally {
 
+// What the findings of the report's reconciliation do: warn, or, with
+// --strict, also fail the conversion before anything is written.
+enum class FindingPolicy : unsigned char { warn, fail };
+
 // The command line of punchtally-report, as given; checking the values is the
 // conversion's first step.
 struct ConverterOptions {
@@ -12,6 +16,7 @@ struct ConverterOptions {
   std::string start_date;
   std::string end_date;
   std::string output_path;
+  FindingPolicy findings = FindingPolicy::warn;
   bool help = false;
 };
 

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
       std::cout << punchtally::CONVERTER_USAGE;
       return 0;
     }
-    punchtally::convert_report(options, std::cout);
+    punchtally::convert_report(options, std::cout, std::cerr);
     std::cout.flush();
     return std::cout ? 0 : 1;
   } catch (const std::exception& error) {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Times two builds of punchtally-report on the same realistic report, runs
+# alternating, and prints the median wall and processor time of each: the
+# cost of a change to the converter, measured against the build before it.
+# Usage: compare_report_converters.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR [LINES] [RUNS]
+set -euo pipefail
+before="${1:?usage: compare_report_converters.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR [LINES] [RUNS]}"
+after="${2:?usage: compare_report_converters.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR [LINES] [RUNS]}"
+lines="${3:-200000}"
+runs="${4:-25}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+"$after/bench/parser/make_punch_report" "$lines" "$work/report.txt"
+echo "report: $(wc -l <"$work/report.txt") lines, $(stat -c %s "$work/report.txt") bytes; $runs runs each"
+/usr/bin/python3 - "$work" "$runs" "$before/tools/report_converter/punchtally-report" \
+  "$after/tools/report_converter/punchtally-report" <<'PYTHON'
+import os, statistics, subprocess, sys, time
+work, runs, programs = sys.argv[1], int(sys.argv[2]), {"before": sys.argv[3], "after": sys.argv[4]}
+times = {name: [] for name in programs}
+for _ in range(runs):
+    for name, program in programs.items():
+        start = time.perf_counter()
+        child = subprocess.Popen([program, f"{work}/report.txt", "--start", "03-04-2024", "--end", "03-10-2024",
+                                  "--output", f"{work}/{name}.docx"], stdout=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        if status != 0:
+            sys.exit(f"{program} failed with status {status}")
+        times[name].append((time.perf_counter() - start, usage.ru_utime + usage.ru_stime))
+for name, samples in times.items():
+    wall = statistics.median(s[0] for s in samples) * 1000
+    cpu = statistics.median(s[1] for s in samples) * 1000
+    print(f"{name:6}: wall {wall:7.1f} ms, processor {cpu:7.1f} ms (medians)")
+PYTHON

@@ -1,0 +1,33 @@
+#include "report/finding_text.h"
+
+namespace punchtally {
+
+std::string finding_text(const UnreadPunchLine& line) {
+  return "line " + std::to_string(line.line_number) + " looks like a punch but was not read: " + line.text;
+}
+
+std::string finding_text(const TotalMismatch& mismatch) {
+  std::string text = "line " + std::to_string(mismatch.line_number) + ": the Employee Total";
+  if (!mismatch.employee_name.empty()) text += " of " + mismatch.employee_name;
+  return text + " is " + mismatch.report_total.to_string() + " hours, but the rows read for it add up to " +
+         mismatch.rows_sum.to_string() + " hours";
+}
+
+std::vector<std::string> finding_texts(const ReportFindings& findings) {
+  std::vector<std::string> texts;
+  texts.reserve(findings.unread_lines.size() + findings.total_mismatches.size());
+  // Both lists are in line order; merged, they read as the report does.
+  auto unread = findings.unread_lines.begin();
+  auto mismatch = findings.total_mismatches.begin();
+  while (unread != findings.unread_lines.end() || mismatch != findings.total_mismatches.end()) {
+    if (mismatch == findings.total_mismatches.end() ||
+        (unread != findings.unread_lines.end() && unread->line_number < mismatch->line_number)) {
+      texts.push_back(finding_text(*unread++));
+    } else {
+      texts.push_back(finding_text(*mismatch++));
+    }
+  }
+  return texts;
+}
+
+}  // namespace punchtally

@@ -1,0 +1,77 @@
+#include "report/report_reconciliation.h"
+
+#include "error/value_error.h"
+#include "report/punch_likeness.h"
+#include "report/report_fields.h"
+#include "report/report_parser.h"
+#include "report/report_phrases.h"
+#include "text/ascii.h"
+#include "text/whitespace.h"
+
+namespace punchtally {
+
+namespace {
+
+// The hours of a row as an amount: exact from the printed text where it has
+// two decimals at most, which is every real report; else rounded from the
+// value read. None when the value does not fit an amount.
+std::optional<Amount> hours_amount(std::string_view text, double value) {
+  if (const std::optional<Amount> exact = exact_amount(text)) return exact;
+  try {
+    return q2(value);
+  } catch (const ValueError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<Amount> employee_total_figure(std::string_view line) {
+  if (!starts_with_any_case(line, EMPLOYEE_TOTAL_PHRASE)) return std::nullopt;
+  std::string_view rest = line.substr(EMPLOYEE_TOTAL_PHRASE.size());
+  const bool colon = !rest.empty() && rest.front() == ':';
+  if (colon) rest.remove_prefix(1);
+  const std::string_view figure = trim_whitespace(rest);
+  if (figure.empty() || (!colon && figure.size() == rest.size())) return std::nullopt;
+  std::string digits;
+  digits.reserve(figure.size());
+  for (const char c : figure) {
+    if (c != ',') digits.push_back(c);
+  }
+  // The hours form: digits, maybe "." and digits.
+  if (digits.empty() || digits.front() == '$' || !is_money_text(digits)) return std::nullopt;
+  return hours_amount(digits, read_decimal(digits));
+}
+
+void ReportTally::row_read(std::string_view hours_text, double hours) {
+  if (!block_countable_) return;
+  const std::optional<Amount> amount = hours_amount(hours_text, hours);
+  if (!amount || __builtin_add_overflow(block_hundredths_, amount->hundredths(), &block_hundredths_)) {
+    block_countable_ = false;
+  }
+}
+
+void ReportTally::line_ignored(std::string_view line, std::size_t line_number) {
+  const std::optional<std::string_view> name = punch_like_name(line);
+  if (!name) return;
+  findings_.unread_lines.push_back({line_number, sample_line(line)});
+  if (block_unread_name_.empty()) block_unread_name_ = trim_whitespace(*name);
+}
+
+void ReportTally::total_line(std::string_view line, std::size_t line_number, const std::vector<PunchRow>& rows) {
+  if (block_countable_) {
+    if (const std::optional<Amount> figure = employee_total_figure(line)) {
+      const Amount sum = Amount::from_hundredths(block_hundredths_);
+      if (*figure != sum) {
+        const std::string& name = rows.size() > block_first_row_ ? rows.back().employee_name : block_unread_name_;
+        findings_.total_mismatches.push_back({name, *figure, sum, line_number});
+      }
+    }
+  }
+  block_hundredths_ = 0;
+  block_countable_ = true;
+  block_first_row_ = rows.size();
+  block_unread_name_.clear();
+}
+
+}  // namespace punchtally

@@ -1,0 +1,91 @@
+// The window's export of a report with one punch printed off the grammar,
+// against the stand-in portal: the log names the line and the employee total
+// that disagrees, a warning follows "Success", and the document names the
+// dates that ran the report although the start date is changed meanwhile.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "support/stand_in_portal_addresses.h"
+#include "window_under_test.h"
+
+namespace punchtally::app_test {
+namespace {
+
+std::vector<std::string> document_paragraphs(const std::string& path) {
+  const std::string command = std::string("/usr/bin/python3 ") + READ_DOCX_SCRIPT + " '" + path + "'";
+  const std::unique_ptr<FILE, int (*)(FILE*)> reader(popen(command.c_str(), "r"), &pclose);
+  std::string output;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, reader.get())) > 0;) output.append(buffer, n);
+  const nlohmann::json document = nlohmann::json::parse(output);
+  std::vector<std::string> paragraphs;
+  for (const nlohmann::json& block : document.at("blocks")) {
+    if (block.at("kind") != "table") paragraphs.push_back(block.at("text").get<std::string>());
+  }
+  return paragraphs;
+}
+
+TEST(ExportThroughWindow, WarnsAfterSuccessOfALineNotReadAndKeepsTheDatesThatRanTheReport) {
+  QTemporaryDir folder;
+  const std::string monday = "Alvarez, Maria Line Cook Mon 3/4/24 6:00 AM 2:30 PM 8.50";
+  const std::string near_miss = "Alvarez, Maria Line Cook Mon 3/4/24 6:00 am 2:30 pm 8.50";
+  std::string report = test_support::sample_report_text();
+  report.replace(report.find(monday), monday.size(), near_miss);
+  const std::string report_path = folder.filePath("report.txt").toStdString();
+  std::ofstream(report_path, std::ios::binary) << report;
+
+  test_support::StandInPortal portal({.report_file = report_path});
+  // The result page comes three seconds after the report is run, so that
+  // the start date can be changed while the export waits for it.
+  WindowUnderTest window(test_support::stand_in_portal_addresses(portal, {.result = "delay-3000"}));
+  WindowInputs& inputs = window.app.inputs();
+  const std::string output = folder.filePath("payroll.docx").toStdString();
+  inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
+  inputs.headless_var.set(true);
+  window.button("1) Login")->click();
+  ASSERT_TRUE(window.wait_idle());
+  inputs.start_date_var.set("03-04-2024");
+  inputs.end_date_var.set("03-12-2024");
+  inputs.output_var.set(output);
+  window.button("3) Run Export")->click();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&window] { return window.log_text().find("Waiting for report results...") != std::string::npos; }, 60000))
+      << window.log_text();
+  inputs.start_date_var.set("03-05-2024");
+  ASSERT_TRUE(window.wait_idle());
+
+  const std::string unread = "line 4 looks like a punch but was not read: " + near_miss;
+  const std::string total =
+      "line 10: the Employee Total of Alvarez, Maria is 49.25 hours, but the rows read for it add up to 40.75 hours";
+  ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();
+  EXPECT_EQ(window.dialogs[1],
+            (ShownDialog{DialogKind::Information, "Success", "Done. Exported 30 row(s) to:\n" + output}));
+  EXPECT_EQ(window.dialogs[2],
+            (ShownDialog{DialogKind::Warning, "Check the Report",
+                         "The document was written, but the report may hold hours that it does not count.\n\n"
+                         "Lines that look like punches but were not read: 1\n"
+                         "Employee totals that disagree with the rows read: 1\n\n"
+                         "- " +
+                             unread + "\n- " + total + "\n\nThe log holds each of them as a WARNING line."}));
+  const std::string log = window.log_text();
+  const std::string expected_tail = "WARNING: " + unread + "\nWARNING: " + total +
+                                    "\nNote: the range holds more than one week; overtime counts past 40 hours over "
+                                    "the whole range, not per week.\nWriting Word document: " +
+                                    output + "\nDone. Exported 30 row(s) to:\n" + output + "\n";
+  ASSERT_GE(log.size(), expected_tail.size());
+  EXPECT_EQ(log.substr(log.size() - expected_tail.size()), expected_tail) << log;
+
+  const std::vector<std::string> paragraphs = document_paragraphs(output);
+  EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), "Date range: 03-04-2024 to 03-12-2024"), paragraphs.end())
+      << ::testing::PrintToString(paragraphs);
+}
+
+}  // namespace
+}  // namespace punchtally::app_test
