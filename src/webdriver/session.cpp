@@ -59,8 +59,7 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
                                    {"implicit", 0}};
   const nlohmann::json capabilities = {
       {"capabilities",
-       {{"alwaysMatch",
-         {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}, {"timeouts", timeouts}}}}}};
+       {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}, {"timeouts", timeouts}}}}}};
   // A browser of another release than the driver service may never answer
   // over the pipe, and the driver service would wait a minute for it; so the
   // releases are compared once the launch fails or is slow, and a mismatch

@@ -161,8 +161,8 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
        [] { automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }},
   };
   const std::string origin = portal_->base_url().substr(0, portal_->base_url().size() - 1);
-  const std::string expected = "The ROSNET portal at " + origin +
-                               " did not answer within 3 s. Check your connection, or try again later.";
+  const std::string expected =
+      "The ROSNET portal at " + origin + " did not answer within 3 s. Check your connection, or try again later.";
   for (const Case& tried : cases) {
     SCOPED_TRACE(tried.name);
     tried.before_the_silence();
@@ -170,6 +170,7 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
     const Failure failure = failure_of(tried.step);
     portal_->answer_again();
     EXPECT_EQ(failure.message, expected);
+    EXPECT_GE(failure.took, PAGE_LOAD_LIMIT);
     EXPECT_LT(failure.took, ERROR_DEADLINE);
     EXPECT_TRUE(automation_->session_is_alive());
     sign_in();
