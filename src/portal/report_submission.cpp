@@ -1,5 +1,6 @@
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -53,8 +54,16 @@ void wait_for_criteria_body(const webdriver::Waiter& waiter) {
 }
 
 // Whether a tab shows the sign-in page. The watch for the result page may
-// leave another tab current than the one submitted, so every tab is asked.
+// leave another tab current than the one submitted, so every tab is asked;
+// when none shows it, the tab that was current is current again, for the
+// next submit path.
 bool any_tab_shows_sign_in_page(webdriver::Session& driver) {
+  std::optional<std::string> current;
+  try {
+    current = driver.window_handle();
+  } catch (const webdriver::NoSuchWindowError&) {
+    // The current tab is gone; there is none to come back to.
+  }
   for (const std::string& handle : driver.window_handles()) {
     try {
       driver.switch_to_window(handle);
@@ -63,6 +72,13 @@ bool any_tab_shows_sign_in_page(webdriver::Session& driver) {
       }
     } catch (const webdriver::NoSuchWindowError&) {
       // A tab closed meanwhile shows nothing.
+    }
+  }
+  if (current) {
+    try {
+      driver.switch_to_window(*current);
+    } catch (const webdriver::NoSuchWindowError&) {
+      // It closed meanwhile; the next path then fails on its fields.
     }
   }
   return false;

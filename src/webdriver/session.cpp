@@ -137,6 +137,14 @@ std::string Session::current_url() {
   return value.is_string() ? value.get<std::string>() : std::string();
 }
 
+std::string Session::window_handle() {
+  const nlohmann::json value = command(GET_WINDOW_HANDLE);
+  if (!value.is_string()) {
+    throw UnexpectedReplyError("Get Window Handle did not answer with a handle");
+  }
+  return value.get<std::string>();
+}
+
 std::vector<std::string> Session::window_handles() {
   const nlohmann::json value = command(GET_WINDOW_HANDLES);
   if (!value.is_array()) {

@@ -53,6 +53,8 @@ class Session : public std::enable_shared_from_this<Session> {
   void navigate(std::string_view url);
   std::string title();
   std::string current_url();
+  // The current tab's handle; NoSuchWindowError when that tab was closed.
+  std::string window_handle();
   std::vector<std::string> window_handles();
   void switch_to_window(const std::string& handle);
 
