@@ -23,6 +23,17 @@ void validate_report_date(std::string_view text, std::string_view which) {
   }
 }
 
+std::optional<std::string> date_input_value(std::string_view text) {
+  const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);
+  if (!reading.date || reading.date->length != text.size()) return std::nullopt;
+  const MonthDayYear& date = *reading.date;
+  if (!is_calendar_date(static_cast<int>(date.year), date.month, date.day)) return std::nullopt;
+  const auto two_digits = [](unsigned number) { return (number < 10 ? "0" : "") + std::to_string(number); };
+  std::string year = std::to_string(date.year);
+  year.insert(0, 4 - year.size(), '0');
+  return year + "-" + two_digits(date.month) + "-" + two_digits(date.day);
+}
+
 bool range_exceeds_a_week(std::string_view start, std::string_view end) {
   const auto day_of = [](std::string_view text) -> std::optional<std::chrono::sys_days> {
     const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "text/month_day_year.h"
@@ -16,6 +18,10 @@ constexpr MonthDayYearForm REPORT_DATE_FORM{"-", {1, 2, 0, 99}, {1, 2, 0, 99}, {
 // four-digit year, nothing else. Raises ValueError naming the date (which,
 // e.g. "Start date") and what is wrong with it.
 void validate_report_date(std::string_view text, std::string_view which);
+
+// The report date in the form a date input holds, YYYY-MM-DD with leading
+// zeros ("2024-03-04" for "3-4-2024"); none when the text is no report date.
+std::optional<std::string> date_input_value(std::string_view text);
 
 // The log line for a range of more than seven days: overtime counts past its
 // threshold over the whole range, with no weekly restart.

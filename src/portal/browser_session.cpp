@@ -18,14 +18,15 @@ constexpr auto KILL_GRACE = std::chrono::seconds(3);
 
 }  // namespace
 
-std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary) {
+std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary,
+                                                 std::chrono::seconds page_load_limit) {
   if (::access(browser_binary.c_str(), X_OK) != 0) {
     throw webdriver::SessionNotCreatedError(
         "The browser " + browser_binary +
         " is not installed. Install it, or build Punchtally with PUNCHTALLY_BROWSER_BINARY naming an installed "
         "Chromium-family browser (for example -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium).");
   }
-  return webdriver::Session::start({browser_binary, browser_launch_arguments(mode)});
+  return webdriver::Session::start({browser_binary, browser_launch_arguments(mode), page_load_limit});
 }
 
 bool RosnetAutomation::session_is_alive() const {
@@ -35,6 +36,9 @@ bool RosnetAutomation::session_is_alive() const {
   }
   try {
     current->current_url();
+    return true;
+  } catch (const webdriver::PageLoadTimeoutError&) {
+    // The browser answered; it is its page that the portal left loading.
     return true;
   } catch (const Error&) {
     return false;
@@ -49,13 +53,16 @@ void RosnetAutomation::ensure_browser(BrowserMode mode) {
     try {
       current->driver->title();
       return;
+    } catch (const webdriver::PageLoadTimeoutError&) {
+      // A browser whose page the portal left loading still answers.
+      return;
     } catch (const std::exception&) {
       // A session that no longer answers is forgotten; the driver service's
       // id stays until the launch below replaces it.
       publish({nullptr, nullptr, current->driver_service_pid});
     }
   }
-  auto driver = build_driver(mode, addresses_.browser_binary);
+  auto driver = build_driver(mode, addresses_.browser_binary, limits_.page_load);
   auto waiter = std::make_shared<const webdriver::Waiter>(driver, DEFAULT_WAIT);
   std::optional<process::ProcessId> service;
   try {

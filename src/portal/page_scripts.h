@@ -14,6 +14,10 @@ extern const std::string_view DESCRIBE_INPUTS;
 // Scrolls arguments[0] to the middle of the view.
 extern const std::string_view SCROLL_INTO_VIEW;
 
+// Whether arguments[0] is an input of type "date", whose value property
+// takes only the form YYYY-MM-DD.
+extern const std::string_view IS_DATE_INPUT;
+
 // Sets arguments[0]'s value property and attribute to arguments[1], then lets
 // the page's own listeners see it through bubbling input, change and blur.
 extern const std::string_view SET_VALUE_AND_NOTIFY;
@@ -30,6 +34,10 @@ extern const std::string_view READ_ADDRESS_AND_TITLE;
 // The address, the title and the body's rendered text (null when the page
 // has no body element): {url, title, text}.
 extern const std::string_view READ_TAB;
+
+// Whether the page's title holds the text arguments[0], or an element with
+// the id arguments[1] is shown (has a box).
+extern const std::string_view SHOWS_SIGN_IN_PAGE;
 
 // Takes the focus from whatever element holds it.
 extern const std::string_view BLUR_ACTIVE_ELEMENT;

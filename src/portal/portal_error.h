@@ -19,6 +19,21 @@ class SignInRefusedError : public PortalError {
   using PortalError::PortalError;
 };
 
+// The portal showed its sign-in page where a report page was asked for: it
+// ended the session, as portals do after some idle minutes.
+inline constexpr const char* SIGNED_OUT_MESSAGE =
+    "The ROSNET portal has signed you out. Press \"1) Login\" to sign in again, then run the export.";
+class SignedOutError : public PortalError {
+ public:
+  SignedOutError() : PortalError(SIGNED_OUT_MESSAGE) {}
+};
+
+// A portal page did not load within the session's page-load limit.
+class PortalNotAnsweringError : public PortalError {
+ public:
+  using PortalError::PortalError;
+};
+
 // An operation that needs the browser ran while none is open.
 class BrowserNotOpenError : public PortalError {
  public:

@@ -6,9 +6,11 @@
 #include <functional>
 #include <optional>
 
+#include "portal/page_load_limit.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
 #include "portal/portal_navigation.h"
+#include "portal/sign_in_page.h"
 #include "punchtally/build_constants.h"
 #include "report/report_phrases.h"
 #include "text/whitespace.h"
@@ -27,15 +29,13 @@ constexpr auto NEXT_STEP_WAIT = 3s;
 constexpr auto SIGNED_IN_WAIT = 40s;
 constexpr auto NEW_TAB_WAIT = 10s;
 
-constexpr const char* USERNAME_BOX = "floatingInput";
-constexpr const char* PASSWORD_BOX = "floatingPassword";
+constexpr std::string_view PASSWORD_BOX = "floatingPassword";
 constexpr std::array NEXT_STEP_BUTTONS{
     "//button[contains(.,'Next')]",
     "//button[contains(.,'Continue')]",
     "//button[contains(.,'Sign in')]",
 };
 constexpr const char* SIGN_IN_BUTTON = "//button[contains(.,'Sign In') or contains(.,'Login') or contains(.,'Log In')]";
-constexpr const char* LOGIN_TITLE_MARKER = "Login";
 constexpr const char* STILL_SIGNING_IN_MESSAGE =
     "The portal still shows its sign-in page 40 s after signing in, so the user name or password was probably "
     "not accepted. Check them and press \"1) Login\" again.";
@@ -79,10 +79,11 @@ void wait_for_body(const webdriver::Waiter& waiter) {
 }
 
 // Clicks the box, clears it and types the text.
-void fill_box(const std::shared_ptr<webdriver::Session>& driver, const char* id, const std::string& text) {
+void fill_box(const std::shared_ptr<webdriver::Session>& driver, std::string_view id, const std::string& text) {
+  const std::string box_id(id);
   const webdriver::Element box = webdriver::Waiter(driver, FIELD_WAIT)
-                                     .until(conditions::visibility_of_element_located(webdriver::by_id(id)),
-                                            std::string("the element with id \"") + id + "\" to be displayed");
+                                     .until(conditions::visibility_of_element_located(webdriver::by_id(box_id)),
+                                            "the element with id \"" + box_id + "\" to be displayed");
   box.click();
   box.clear();
   box.send_keys(text);
@@ -108,63 +109,67 @@ bool is_report_tab(std::string_view title, std::string_view url, std::string_vie
 
 void RosnetAutomation::login(const std::string& username, const std::string& password, BrowserMode mode) {
   ensure_browser(mode);
-  const auto current = open_state();
-  const auto& driver = current->driver;
+  within_page_load_limit(addresses_.rosnet_url, limits_.page_load, [&] {
+    const auto current = open_state();
+    const auto& driver = current->driver;
 
-  log("Opening ROSNET portal...");
-  navigate_to_portal_page(*driver, addresses_.rosnet_url);
-  wait_for_body(*current->wait);
-  const AddressAndTitle opened = address_and_title(*driver);
-  log("Current URL: " + opened.url);
-  log("Page title: " + opened.title);
+    log("Opening ROSNET portal...");
+    navigate_to_portal_page(*driver, addresses_.rosnet_url);
+    wait_for_body(*current->wait);
+    const AddressAndTitle opened = address_and_title(*driver);
+    log("Current URL: " + opened.url);
+    log("Page title: " + opened.title);
 
-  fill_box(driver, USERNAME_BOX, username);
-  log("Entered username.");
+    fill_box(driver, USERNAME_BOX, username);
+    log("Entered username.");
 
-  // The portal may ask for the user name alone first; a page without that
-  // step shows none of these buttons, and each wait then runs out.
-  std::optional<webdriver::Element> next_button;
-  for (const char* expression : NEXT_STEP_BUTTONS) {
-    try {
-      next_button = webdriver::Waiter(driver, NEXT_STEP_WAIT)
-                        .until(conditions::element_to_be_clickable(webdriver::by_xpath(expression)),
-                               std::string("the button ") + expression + " to be clickable");
-      break;
-    } catch (const webdriver::TimeoutError&) {
-      // Not this page's Next step; try the next candidate.
+    // The portal may ask for the user name alone first; a page without that
+    // step shows none of these buttons, and each wait then runs out.
+    std::optional<webdriver::Element> next_button;
+    for (const char* expression : NEXT_STEP_BUTTONS) {
+      try {
+        next_button = webdriver::Waiter(driver, NEXT_STEP_WAIT)
+                          .until(conditions::element_to_be_clickable(webdriver::by_xpath(expression)),
+                                 std::string("the button ") + expression + " to be clickable");
+        break;
+      } catch (const webdriver::TimeoutError&) {
+        // Not this page's Next step; try the next candidate.
+      }
     }
-  }
-  if (next_button) {
-    next_button->click();
-    log("Clicked Next button.");
-  }
+    if (next_button) {
+      next_button->click();
+      log("Clicked Next button.");
+    }
 
-  fill_box(driver, PASSWORD_BOX, password);
-  log("Entered password.");
+    fill_box(driver, PASSWORD_BOX, password);
+    log("Entered password.");
 
-  webdriver::Waiter(driver, FIELD_WAIT)
-      .until(conditions::element_to_be_clickable(webdriver::by_xpath(SIGN_IN_BUTTON)),
-             "the sign-in button to be clickable")
-      .click();
-  log("Clicked sign in.");
-  log("Waiting for login to complete...");
+    webdriver::Waiter(driver, FIELD_WAIT)
+        .until(conditions::element_to_be_clickable(webdriver::by_xpath(SIGN_IN_BUTTON)),
+               "the sign-in button to be clickable")
+        .click();
+    log("Clicked sign in.");
+    log("Waiting for login to complete...");
 
-  AddressAndTitle signed_in;
-  try {
-    signed_in = webdriver::Waiter(driver, SIGNED_IN_WAIT).until(signed_in_page(), "the page title to lose \"Login\"");
-  } catch (const webdriver::TimeoutError&) {
-    // The portal answers wrong credentials with its sign-in page again, so a
-    // title that keeps the marker is most likely a refused sign-in.
-    throw SignInRefusedError(STILL_SIGNING_IN_MESSAGE);
-  }
-  log("Logged in. Current URL: " + signed_in.url);
-  log("Logged in page title: " + signed_in.title);
+    AddressAndTitle signed_in;
+    try {
+      signed_in = webdriver::Waiter(driver, SIGNED_IN_WAIT).until(signed_in_page(), "the page title to lose \"Login\"");
+    } catch (const webdriver::TimeoutError&) {
+      // The portal answers wrong credentials with its sign-in page again, so a
+      // title that keeps the marker is most likely a refused sign-in.
+      throw SignInRefusedError(STILL_SIGNING_IN_MESSAGE);
+    }
+    log("Logged in. Current URL: " + signed_in.url);
+    log("Logged in page title: " + signed_in.title);
+  });
 }
 
 void RosnetAutomation::open_employee_punch_report() {
-  const auto driver = require_driver();
-  log("Opening Employee Punch Report criteria page...");
-  open_report_tab(driver->window_handles());
+  within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [this] {
+    const auto driver = require_driver();
+    log("Opening Employee Punch Report criteria page...");
+    open_report_tab(driver->window_handles());
+  });
 }
 
 void RosnetAutomation::open_report_tab(const std::vector<std::string>& handles_before) {
@@ -191,25 +196,27 @@ void RosnetAutomation::open_report_tab(const std::vector<std::string>& handles_b
 }
 
 void RosnetAutomation::focus_existing_report_tab_or_open() {
-  const auto driver = require_driver();
-  const std::vector<std::string> handles = driver->window_handles();
-  for (const std::string& handle : handles) {
-    driver->switch_to_window(handle);
-    const AddressAndTitle page = address_and_title(*driver);
-    const std::string title(trim_whitespace(page.title));
-    const std::string url(trim_whitespace(page.url));
-    std::string line = "Checking tab: title=";
-    line.append(title).append(" | url=").append(url);
-    log(line);
-    if (is_report_tab(title, url, address_path(addresses_.employee_punch_select_url))) {
-      log("Using existing Employee Punch page/tab.");
-      return;
+  within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [this] {
+    const auto driver = require_driver();
+    const std::vector<std::string> handles = driver->window_handles();
+    for (const std::string& handle : handles) {
+      driver->switch_to_window(handle);
+      const AddressAndTitle page = address_and_title(*driver);
+      const std::string title(trim_whitespace(page.title));
+      const std::string url(trim_whitespace(page.url));
+      std::string line = "Checking tab: title=";
+      line.append(title).append(" | url=").append(url);
+      log(line);
+      if (is_report_tab(title, url, address_path(addresses_.employee_punch_select_url))) {
+        log("Using existing Employee Punch page/tab.");
+        return;
+      }
     }
-  }
-  // Every tab was just listed and visited, so the list is the set of tabs
-  // that exist before the new one opens.
-  log("Opening Employee Punch Report criteria page...");
-  open_report_tab(handles);
+    // Every tab was just listed and visited, so the list is the set of tabs
+    // that exist before the new one opens.
+    log("Opening Employee Punch Report criteria page...");
+    open_report_tab(handles);
+  });
 }
 
 }  // namespace punchtally

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "hours/report_date.h"
 #include "portal/date_field_scoring.h"
 #include "portal/page_scripts.h"
 #include "portal/rosnet_automation.h"
@@ -43,8 +44,18 @@ DateInputs RosnetAutomation::_find_best_date_inputs() {
 
 void RosnetAutomation::set_input_value(const webdriver::Element& element, const std::string& value) {
   const auto driver = require_driver();
-  driver->execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({element.to_json()}));
+  const nlohmann::json element_argument = nlohmann::json::array({element.to_json()});
+  driver->execute_script(page_scripts::SCROLL_INTO_VIEW, element_argument);
   element.click();
+  if (driver->execute_script(page_scripts::IS_DATE_INPUT, element_argument) == true) {
+    // A date input's value is YYYY-MM-DD whatever it shows, and the order in
+    // which it shows the month, day and year follows the browser's language,
+    // so keys typed in the form the user wrote could land in the wrong parts.
+    // The script step alone fills it, with the same events.
+    const std::string iso = date_input_value(value).value_or(value);
+    driver->execute_script(page_scripts::SET_VALUE_AND_NOTIFY, nlohmann::json::array({element.to_json(), iso}));
+    return;
+  }
   // One typing command carries Control+A, Delete and the value: the page sees
   // the same key events as from three commands. The null key releases
   // Control, so the typing that follows is never taken as shortcuts.

@@ -1,15 +1,18 @@
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "error/error.h"
+#include "portal/page_load_limit.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
 #include "portal/portal_navigation.h"
 #include "portal/report_buttons.h"
 #include "portal/rosnet_automation.h"
+#include "portal/sign_in_page.h"
 #include "punchtally/build_constants.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
@@ -50,6 +53,37 @@ void wait_for_criteria_body(const webdriver::Waiter& waiter) {
                "the report criteria page body");
 }
 
+// Whether a tab shows the sign-in page. The watch for the result page may
+// leave another tab current than the one submitted, so every tab is asked;
+// when none shows it, the tab that was current is current again, for the
+// next submit path.
+bool any_tab_shows_sign_in_page(webdriver::Session& driver) {
+  std::optional<std::string> current;
+  try {
+    current = driver.window_handle();
+  } catch (const webdriver::NoSuchWindowError&) {
+    // The current tab is gone; there is none to come back to.
+  }
+  for (const std::string& handle : driver.window_handles()) {
+    try {
+      driver.switch_to_window(handle);
+      if (shows_sign_in_page(driver)) {
+        return true;
+      }
+    } catch (const webdriver::NoSuchWindowError&) {
+      // A tab closed meanwhile shows nothing.
+    }
+  }
+  if (current) {
+    try {
+      driver.switch_to_window(*current);
+    } catch (const webdriver::NoSuchWindowError&) {
+      // It closed meanwhile; the next path then fails on its fields.
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 DateInputs RosnetAutomation::find_date_inputs_or_reopen_criteria(const BrowserState& current) {
@@ -66,55 +100,73 @@ DateInputs RosnetAutomation::find_date_inputs_or_reopen_criteria(const BrowserSt
   log("The report tab shows an earlier result; opening the Employee Punch criteria page in it again...");
   navigate_to_portal_page(*current.driver, addresses_.employee_punch_select_url);
   wait_for_criteria_body(*current.wait);
+  if (shows_sign_in_page(*current.driver)) {
+    throw SignedOutError();
+  }
   return _find_best_date_inputs();
 }
 
 void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
-  log("Trying to fill report dates...");
-  const auto current = open_state();
-  wait_for_criteria_body(*current->wait);
+  within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [&] {
+    log("Trying to fill report dates...");
+    const auto current = open_state();
+    wait_for_criteria_body(*current->wait);
+    if (shows_sign_in_page(*current->driver)) {
+      throw SignedOutError();
+    }
 
-  const DateInputs fields = find_date_inputs_or_reopen_criteria(*current);
-  if (!fields.start || !fields.end) {
-    throw PortalError(missing_date_fields_message(fields.inputs));
-  }
-  set_input_value(*fields.start, start_date);
-  log("Filled start date: " + start_date);
-  set_input_value(*fields.end, end_date);
-  log("Filled end date: " + end_date);
+    const DateInputs fields = find_date_inputs_or_reopen_criteria(*current);
+    if (!fields.start || !fields.end) {
+      throw PortalError(missing_date_fields_message(fields.inputs));
+    }
+    set_input_value(*fields.start, start_date);
+    log("Filled start date: " + start_date);
+    set_input_value(*fields.end, end_date);
+    log("Filled end date: " + end_date);
 
-  struct SubmitPath {
-    const char* label;
-    std::function<bool()> action;
-  };
-  const SubmitPath paths[] = {
-      {"click view button", [&] { return _click_run_button(fields.start, fields.end); }},
-      {"press ENTER from end date field", [&] { return _submit_with_enter(*fields.end); }},
-      {"blur then click view button", [&] { return _blur_and_click_run(fields.start, fields.end); }},
-  };
-  for (const SubmitPath& path : paths) {
-    log(std::string("Trying submit path: ") + path.label + "...");
-    bool submitted = false;
-    try {
-      submitted = path.action();
-    } catch (const Error& error) {
-      log(std::string("Submit path failed before wait: ") + path.label + ": " + error.what());
+    struct SubmitPath {
+      const char* label;
+      std::function<bool()> action;
+    };
+    const SubmitPath paths[] = {
+        {"click view button", [&] { return _click_run_button(fields.start, fields.end); }},
+        {"press ENTER from end date field", [&] { return _submit_with_enter(*fields.end); }},
+        {"blur then click view button", [&] { return _blur_and_click_run(fields.start, fields.end); }},
+    };
+    for (const SubmitPath& path : paths) {
+      log(std::string("Trying submit path: ") + path.label + "...");
+      bool submitted = false;
+      try {
+        submitted = path.action();
+      } catch (const webdriver::PageLoadTimeoutError&) {
+        // A page that did not load in time is no failure of one path: the
+        // portal stopped answering, and every later path would wait as long.
+        // The catches of the paths below let it through for that reason.
+        throw;
+      } catch (const Error& error) {
+        log(std::string("Submit path failed before wait: ") + path.label + ": " + error.what());
+      }
+      if (!submitted) {
+        continue;
+      }
+      const WatchResult result = wait_for_report_refresh();
+      if (result.reached) {
+        return;
+      }
+      if (result.lost) {
+        throw PortalError(
+            "The browser session was lost right after submitting the report. ROSNET/Brave closed or crashed the "
+            "automated tab before the report loaded.");
+      }
+      // A portal that ended the session answers the submission with its
+      // sign-in page, and no later path can do better.
+      if (any_tab_shows_sign_in_page(*current->driver)) {
+        throw SignedOutError();
+      }
+      log("That submit path did not reach the report output, trying another method...");
     }
-    if (!submitted) {
-      continue;
-    }
-    const WatchResult result = wait_for_report_refresh();
-    if (result.reached) {
-      return;
-    }
-    if (result.lost) {
-      throw PortalError(
-          "The browser session was lost right after submitting the report. ROSNET/Brave closed or crashed the "
-          "automated tab before the report loaded.");
-    }
-    log("That submit path did not reach the report output, trying another method...");
-  }
-  throw PortalError("Filled the dates, but ROSNET did not navigate to the Employee Punch results page.");
+    throw PortalError("Filled the dates, but ROSNET did not navigate to the Employee Punch results page.");
+  });
 }
 
 bool RosnetAutomation::_click_run_button(const std::optional<webdriver::Element>& start_input,
@@ -140,6 +192,8 @@ bool RosnetAutomation::submit_enclosing_form(webdriver::Session& driver,
       }
       log(std::string("Submitted enclosing form from ") + field.name + " date field.");
       return true;
+    } catch (const webdriver::PageLoadTimeoutError&) {
+      throw;
     } catch (const Error&) {
       // A field gone stale, or a form whose submission fails, leaves the
       // buttons to try.
@@ -167,6 +221,8 @@ bool RosnetAutomation::click_nearby_button(webdriver::Session& driver,
         button.click();
         log(std::string("Clicked nearby report button from ") + field.name + " field: " + candidate);
         return true;
+      } catch (const webdriver::PageLoadTimeoutError&) {
+        throw;
       } catch (const Error&) {
         // No match, a stale element or a refused click: the next candidate may do.
       }
@@ -197,6 +253,8 @@ bool RosnetAutomation::_submit_with_enter(const webdriver::Element& end_input) {
   try {
     end_input.send_keys(webdriver::keys::TAB);
     end_input.send_keys(webdriver::keys::ENTER);
+  } catch (const webdriver::PageLoadTimeoutError&) {
+    throw;
   } catch (const Error&) {
     return false;
   }
@@ -208,6 +266,8 @@ bool RosnetAutomation::_blur_and_click_run(const std::optional<webdriver::Elemen
                                            const std::optional<webdriver::Element>& end_input) {
   try {
     require_driver()->execute_script(page_scripts::BLUR_ACTIVE_ELEMENT);
+  } catch (const webdriver::PageLoadTimeoutError&) {
+    throw;
   } catch (const Error&) {
     // Nothing may hold the focus any more; the click below is what matters.
   }

@@ -60,6 +60,10 @@ std::string selected_tab_line(const std::string& title, const std::string& url) 
 
 }  // namespace
 
+// A page that did not load within the session's limit means the portal
+// stopped answering, which no further look at the tabs can mend: the watch
+// lets PageLoadTimeoutError through wherever it absorbs other failures.
+
 RosnetAutomation::TabReading RosnetAutomation::read_tab(webdriver::Session& driver) {
   const nlohmann::json page = driver.execute_script(page_scripts::READ_TAB);
   TabReading reading{page_scripts::text_at(page, "url"), page_scripts::text_at(page, "title"), {}, {}, false};
@@ -81,6 +85,8 @@ bool RosnetAutomation::looks_like_result_page(webdriver::Session& driver) {
   try {
     const TabReading reading = read_tab(driver);
     return shows_result_page(reading.url, body_signs(reading.lines));
+  } catch (const webdriver::PageLoadTimeoutError&) {
+    throw;
   } catch (const webdriver::WebDriverError&) {
     return false;
   }
@@ -92,6 +98,8 @@ RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session&
   try {
     driver.switch_to_window(handle);
     reading = read_tab(driver);
+  } catch (const webdriver::PageLoadTimeoutError&) {
+    throw;
   } catch (const webdriver::WebDriverError&) {
     // The tab may have closed; the result-page test then looks at the tab
     // that is still current.
@@ -134,6 +142,8 @@ std::optional<WatchResult> RosnetAutomation::watch_tabs_until_deadline(webdriver
     std::vector<std::string> handles;
     try {
       handles = driver.window_handles();
+    } catch (const webdriver::PageLoadTimeoutError&) {
+      throw;
     } catch (const webdriver::WebDriverError&) {
       log("Browser session was lost while reading window handles.");
       return WatchResult{false, true};
@@ -171,6 +181,8 @@ WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current
   if (best) {
     try {
       driver.switch_to_window(best->handle);
+    } catch (const webdriver::PageLoadTimeoutError&) {
+      throw;
     } catch (const webdriver::WebDriverError&) {
       // The inspection below then looks at whichever tab is current.
     }
@@ -185,6 +197,8 @@ WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current
     log("Post-submit URL: " + reading.url);
     log("Post-submit title: " + reading.title);
     log("Post-submit body lines: " + std::to_string(reading.lines.size()));
+  } catch (const webdriver::PageLoadTimeoutError&) {
+    throw;
   } catch (const webdriver::WebDriverError&) {
     log("Browser session was lost during post-submit inspection.");
     return {false, true};

@@ -25,9 +25,10 @@ std::vector<std::string> browser_launch_arguments(BrowserMode mode) {
   return arguments;
 }
 
-RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses)
+RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses, PortalLimits limits)
     : logger(std::move(logger_sink)),
       addresses_(std::move(addresses)),
+      limits_(limits),
       state_(std::make_shared<const BrowserState>()) {}
 
 void RosnetAutomation::log(const std::string& message) const { logger(message); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,14 @@ struct PortalAddresses {
 };
 PortalAddresses default_portal_addresses();
 
+// How long the portal may take. The program uses these values; tests may
+// shorten them so that a portal that stops answering is seen soon.
+struct PortalLimits {
+  // A report page loads in a few seconds even on a slow line: a page that
+  // takes longer than this is a portal that stopped answering.
+  std::chrono::seconds page_load = std::chrono::seconds(30);
+};
+
 // The browser's command-line arguments for a launch, in order. "--no-sandbox"
 // is passed only when the program runs as root, where Chromium needs it.
 std::vector<std::string> browser_launch_arguments(BrowserMode mode);
@@ -35,7 +44,8 @@ std::vector<std::string> browser_launch_arguments(BrowserMode mode);
 // Launches the browser under WebDriver control.
 std::shared_ptr<webdriver::Session> build_driver(
     BrowserMode mode = BrowserMode::Windowed,
-    const std::string& browser_binary = default_portal_addresses().browser_binary);
+    const std::string& browser_binary = default_portal_addresses().browser_binary,
+    std::chrono::seconds page_load_limit = PortalLimits{}.page_load);
 
 // The two date fields chosen on the criteria page (both present or both
 // absent) and every input descriptor of the scan.
@@ -63,7 +73,8 @@ class RosnetAutomationAccess;
 // sees either the old session (whose commands then fail) or none.
 class RosnetAutomation {
  public:
-  explicit RosnetAutomation(LogSink logger, PortalAddresses addresses = default_portal_addresses());
+  explicit RosnetAutomation(LogSink logger, PortalAddresses addresses = default_portal_addresses(),
+                            PortalLimits limits = {});
   RosnetAutomation(const RosnetAutomation&) = delete;
   RosnetAutomation& operator=(const RosnetAutomation&) = delete;
 
@@ -96,6 +107,7 @@ class RosnetAutomation {
   void fill_report_dates_and_run(const std::string& start_date, const std::string& end_date);
 
   const PortalAddresses& addresses() const { return addresses_; }
+  const PortalLimits& limits() const { return limits_; }
 
  private:
   // Tests reach the session and the helpers below through this class alone.
@@ -172,6 +184,7 @@ class RosnetAutomation {
 
   LogSink logger;
   PortalAddresses addresses_;
+  PortalLimits limits_;
   std::atomic<std::shared_ptr<const BrowserState>> state_;
 };
 

@@ -74,6 +74,7 @@ inline constexpr SessionEndpoint DELETE_SESSION{"Delete Session", HttpMethod::De
 inline constexpr SessionEndpoint NAVIGATE_TO{"Navigate To", HttpMethod::Post, "/session/{sessionId}/url"};
 inline constexpr SessionEndpoint GET_CURRENT_URL{"Get Current URL", HttpMethod::Get, "/session/{sessionId}/url"};
 inline constexpr SessionEndpoint GET_TITLE{"Get Title", HttpMethod::Get, "/session/{sessionId}/title"};
+inline constexpr SessionEndpoint GET_WINDOW_HANDLE{"Get Window Handle", HttpMethod::Get, "/session/{sessionId}/window"};
 inline constexpr SessionEndpoint GET_WINDOW_HANDLES{"Get Window Handles", HttpMethod::Get,
                                                     "/session/{sessionId}/window/handles"};
 inline constexpr SessionEndpoint SWITCH_TO_WINDOW{"Switch To Window", HttpMethod::Post, "/session/{sessionId}/window"};

@@ -29,7 +29,7 @@ constexpr std::array ERROR_CODE_TYPES{
     error_code_type<NoSuchElementError>(),          error_code_type<StaleElementReferenceError>(),
     error_code_type<NoSuchWindowError>(),           error_code_type<InvalidSessionIdError>(),
     error_code_type<ElementNotInteractableError>(), error_code_type<JavascriptError>(),
-    error_code_type<SessionNotCreatedError>(),      error_code_type<TimeoutError>(),
+    error_code_type<SessionNotCreatedError>(),      error_code_type<PageLoadTimeoutError>(),
     error_code_type<ScriptTimeoutError>(),
 };
 

@@ -76,8 +76,15 @@ class UnexpectedReplyError : public CodedError<UNEXPECTED_REPLY> {
   using CodedError::CodedError;
 };
 
-// A waiter's condition did not hold in time. Also the W3C "timeout" reply.
+// A waiter's condition did not hold in time.
 class TimeoutError : public CodedError<TIMEOUT> {
+  using CodedError::CodedError;
+};
+// The W3C "timeout" reply: a page did not load within the session's
+// page-load limit, in a navigation or in a command that waited for one. It is
+// no TimeoutError, so that the waits which absorb their own time-out never
+// absorb a portal that stopped answering.
+class PageLoadTimeoutError : public CodedError<TIMEOUT> {
   using CodedError::CodedError;
 };
 // The W3C "script timeout" reply: a page script ran too long.

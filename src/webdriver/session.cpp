@@ -1,5 +1,6 @@
 #include "webdriver/session.h"
 
+#include <algorithm>
 #include <exception>
 #include <future>
 
@@ -20,12 +21,26 @@ constexpr auto RELEASE_CHECK_DELAY = std::chrono::seconds(3);
 
 enum class NewSessionOutcome { Created, Failed };
 
+// The driver service's limit for page scripts, set at session start with the
+// page-load limit so that every limit of the session is known here.
+constexpr auto SCRIPT_LIMIT = std::chrono::seconds(30);
+// The client's own limit when every limit of the driver service is shorter,
+// and how far above the longest of them it stays otherwise.
+constexpr auto LEAST_COMMAND_TIMEOUT = std::chrono::seconds(120);
+constexpr auto COMMAND_TIMEOUT_MARGIN = std::chrono::seconds(30);
+
 }  // namespace
+
+std::chrono::milliseconds command_timeout_for(std::chrono::milliseconds page_load_timeout) {
+  const std::chrono::milliseconds longest = std::max<std::chrono::milliseconds>(page_load_timeout, SCRIPT_LIMIT);
+  return std::max<std::chrono::milliseconds>(LEAST_COMMAND_TIMEOUT, longest + COMMAND_TIMEOUT_MARGIN);
+}
 
 std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::shared_ptr<Session> session(new Session());
   session->service_ = DriverService::start();
-  session->transport_ = std::make_unique<Transport>(session->service_->base_url());
+  session->transport_ =
+      std::make_unique<Transport>(session->service_->base_url(), command_timeout_for(options.page_load_timeout));
   // The browser speaks DevTools to the driver service over a pipe rather than
   // a loopback port that every local account could reach. Its profile is left
   // to the driver service, which makes it in its temporary folder, inside the
@@ -37,8 +52,14 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   if (!options.binary.empty()) {
     chrome_options["binary"] = options.binary;
   }
+  // The limits go with the capabilities, so that they hold from the first
+  // command on, at no extra round trip.
+  const nlohmann::json timeouts = {{"pageLoad", options.page_load_timeout.count()},
+                                   {"script", std::chrono::milliseconds(SCRIPT_LIMIT).count()},
+                                   {"implicit", 0}};
   const nlohmann::json capabilities = {
-      {"capabilities", {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}}}}}};
+      {"capabilities",
+       {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}, {"timeouts", timeouts}}}}}};
   // A browser of another release than the driver service may never answer
   // over the pipe, and the driver service would wait a minute for it; so the
   // releases are compared once the launch fails or is slow, and a mismatch
@@ -114,6 +135,14 @@ std::string Session::title() {
 std::string Session::current_url() {
   const nlohmann::json value = command(GET_CURRENT_URL);
   return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+std::string Session::window_handle() {
+  const nlohmann::json value = command(GET_WINDOW_HANDLE);
+  if (!value.is_string()) {
+    throw UnexpectedReplyError("Get Window Handle did not answer with a handle");
+  }
+  return value.get<std::string>();
 }
 
 std::vector<std::string> Session::window_handles() {

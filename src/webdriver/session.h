@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,7 +20,15 @@ namespace punchtally::webdriver {
 struct ChromiumOptions {
   std::string binary;                  // browser executable
   std::vector<std::string> arguments;  // command-line arguments, in order
+  // How long a navigation, or a command that waits for one, may wait for its
+  // page before it fails with PageLoadTimeoutError.
+  std::chrono::milliseconds page_load_timeout = std::chrono::seconds(30);
 };
+
+// The HTTP limit of every command of a session whose page-load limit is
+// given: above each limit of the driver service, so that the driver service,
+// which can say what did not answer, is always the one that times out.
+std::chrono::milliseconds command_timeout_for(std::chrono::milliseconds page_load_timeout);
 
 class DriverService;
 class Transport;
@@ -44,6 +53,8 @@ class Session : public std::enable_shared_from_this<Session> {
   void navigate(std::string_view url);
   std::string title();
   std::string current_url();
+  // The current tab's handle; NoSuchWindowError when that tab was closed.
+  std::string window_handle();
   std::vector<std::string> window_handles();
   void switch_to_window(const std::string& handle);
 

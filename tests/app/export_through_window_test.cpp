@@ -76,24 +76,45 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
   ASSERT_EQ(table.at("rows").size(), 1u + 8u + 1u);
   EXPECT_EQ(table.at("rows").at(1).at(0), "Alvarez, Maria");
 
+  // The portal ends the session: the export says so, "1) Login" signs in
+  // again in the same browser, and the next export succeeds.
+  const auto service = app.automation()->driver_service_pid();
+  portal.end_sessions();
+  window.button("3) Run Export")->click();
+  ASSERT_TRUE(window.wait_idle());
+  ASSERT_EQ(window.dialogs.size(), 4u) << window.log_text();
+  EXPECT_EQ(window.dialogs[3],
+            (ShownDialog{DialogKind::Error, "Error",
+                         "The ROSNET portal has signed you out. Press \"1) Login\" to sign in again, then run the "
+                         "export."}));
+  window.button("1) Login")->click();
+  ASSERT_TRUE(window.wait_idle());
+  ASSERT_EQ(window.dialogs.size(), 5u) << window.log_text();
+  EXPECT_EQ(window.dialogs[4], (ShownDialog{DialogKind::Information, "Logged In", "ROSNET login completed."}));
+  window.button("3) Run Export")->click();
+  ASSERT_TRUE(window.wait_idle());
+  ASSERT_EQ(window.dialogs.size(), 6u) << window.log_text();
+  EXPECT_EQ(window.dialogs[5], (ShownDialog{DialogKind::Information, "Success", result}));
+  EXPECT_EQ(app.automation()->driver_service_pid(), service);
+
   // A session whose browser has died still counts as one: the step starts,
   // and fails in the task with the WebDriver client's error.
   app.automation()->force_kill_browser_process_tree();
   const std::size_t log_before = window.log_text().size();
   window.button("2) Open Punch Report")->click();
   ASSERT_TRUE(window.wait_idle());
-  ASSERT_EQ(window.dialogs.size(), 4u) << window.log_text();
-  EXPECT_EQ(window.dialogs[3].kind, DialogKind::Error);
-  EXPECT_EQ(window.dialogs[3].title, "Error");
-  EXPECT_FALSE(window.dialogs[3].text.empty());
-  EXPECT_NE(window.log_text().find("ERROR: " + window.dialogs[3].text + "\n\n", log_before), std::string::npos)
+  ASSERT_EQ(window.dialogs.size(), 7u) << window.log_text();
+  EXPECT_EQ(window.dialogs[6].kind, DialogKind::Error);
+  EXPECT_EQ(window.dialogs[6].title, "Error");
+  EXPECT_FALSE(window.dialogs[6].text.empty());
+  EXPECT_NE(window.log_text().find("ERROR: " + window.dialogs[6].text + "\n\n", log_before), std::string::npos)
       << window.log_text();
   EXPECT_NE(window.log_text().find("webdriver::", log_before), std::string::npos) << window.log_text();
 
   window.button("Close Browser")->click();
   ASSERT_TRUE(window.wait_idle());
   EXPECT_FALSE(app.automation()->has_browser());
-  EXPECT_EQ(window.dialogs.size(), 4u);
+  EXPECT_EQ(window.dialogs.size(), 7u);
 }
 
 }  // namespace

@@ -78,5 +78,18 @@ TEST(ReportDate, TellsARangeOfMoreThanSevenDays) {
   EXPECT_FALSE(range_exceeds_a_week("03/04/2024", "03-30-2024"));
 }
 
+TEST(ReportDate, GivesADateInputItsIsoForm) {
+  EXPECT_EQ(date_input_value("03-04-2024"), "2024-03-04");
+  EXPECT_EQ(date_input_value("3-17-2024"), "2024-03-17");
+  EXPECT_EQ(date_input_value("12-31-1999"), "1999-12-31");
+  EXPECT_EQ(date_input_value("1-5-0987"), "0987-01-05");
+  EXPECT_EQ(date_input_value("02-29-2024"), "2024-02-29");
+  EXPECT_EQ(date_input_value("02-29-2023"), std::nullopt);
+  EXPECT_EQ(date_input_value("13-01-2024"), std::nullopt);
+  EXPECT_EQ(date_input_value("03/04/2024"), std::nullopt);
+  EXPECT_EQ(date_input_value("2024-03-04"), std::nullopt);
+  EXPECT_EQ(date_input_value("03-04-2024 "), std::nullopt);
+}
+
 }  // namespace
 }  // namespace punchtally

@@ -283,5 +283,47 @@ TEST_F(DateFields, TypedValueReachesThePageListeners) {
   }
 }
 
+// A date input takes only YYYY-MM-DD as its value; the portal's required date
+// inputs leave a form unsent while they are empty. The page's listeners see
+// the date input's own form, the log the date as the user typed it.
+TEST_F(DateFields, DateInputsTakeTheirOwnFormAndTheReportRuns) {
+  struct Page {
+    const char* fields;
+    const char* end_value;  // what the end field sends
+  };
+  for (const Page& page : {Page{"date-inputs", "2024-03-17"}, Page{"date-and-text", "03-17-2024"}}) {
+    SCOPED_TRACE(page.fields);
+    open_criteria({.fields = page.fields});
+    log_.clear();
+    automation_->fill_report_dates_and_run("03-04-2024", "03-17-2024");
+
+    EXPECT_NE(driver().current_url().find(std::string("?start=2024-03-04&end=") + page.end_value), std::string::npos)
+        << driver().current_url();
+    EXPECT_NE(run_script("return document.body.innerText;").get<std::string>().find("for 3/4/2024 - 3/17/2024"),
+              std::string::npos);
+    EXPECT_TRUE(logged("Filled start date: 03-04-2024"));
+    EXPECT_TRUE(logged("Filled end date: 03-17-2024"));
+    TearDown();
+  }
+}
+
+TEST_F(DateFields, ADateInputSeesItsValueInEveryScriptedEvent) {
+  open_criteria({.fields = "date-inputs"});
+  const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+  ASSERT_TRUE(found.start);
+  automation_->set_input_value(*found.start, "3-4-2024");
+
+  const nlohmann::json seen = run_script(
+      "const f = document.getElementById('f1');"
+      "return {value: f.value, active: document.activeElement.id,"
+      " events: window.__recordedEvents.filter((e) => e.id === 'f1')};");
+  EXPECT_EQ(seen.at("value"), "2024-03-04");
+  EXPECT_EQ(seen.at("active"), "f1");
+  const nlohmann::json expected = nlohmann::json::parse(
+      R"([{"type": "input", "id": "f1", "value": "2024-03-04"}, {"type": "change", "id": "f1", "value": "2024-03-04"},)"
+      R"( {"type": "blur", "id": "f1", "value": "2024-03-04"}])");
+  EXPECT_EQ(seen.at("events"), expected);
+}
+
 }  // namespace
 }  // namespace punchtally::test_support

@@ -50,7 +50,11 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
     std::ofstream(report_path) << test_support::generated_punch_report(LARGE_REPORT_ROWS);
     test_support::StandInPortalOptions options;
     options.report_file = report_path.string();
-    large_ = std::make_unique<PreparerSession>(options, test_support::PortalVariants{.result = "table"});
+    // Chromium lays such a table out in seconds, and in many more on a
+    // loaded machine. These tests are about reading it, so its pages may take
+    // as long as the driver service allows by its own default.
+    large_ = std::make_unique<PreparerSession>(options, test_support::PortalVariants{.result = "table"},
+                                               PortalLimits{std::chrono::minutes(5)});
   }
   static void TearDownTestSuite() {
     sample_.reset();

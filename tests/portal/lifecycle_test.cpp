@@ -89,6 +89,10 @@ TEST_F(BrowserLifecycle, ClosingTwiceLeavesNothingAndOnlySaysSoTheSecondTime) {
   RosnetAutomation& rosnet = automation();
   rosnet.ensure_browser(BrowserMode::Headless);
   ASSERT_FALSE(process::list_descendants(rosnet.driver_service_pid().value()).empty());
+  // The program's page-load limit reaches the driver service with the launch.
+  constexpr webdriver::SessionEndpoint GET_TIMEOUTS{"Get Timeouts", webdriver::HttpMethod::Get,
+                                                    "/session/{sessionId}/timeouts"};
+  EXPECT_EQ(test_support::RosnetAutomationAccess::session(rosnet)->command(GET_TIMEOUTS).at("pageLoad"), 30'000);
   rosnet.close_browser();
   EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
   expect_no_session(rosnet);

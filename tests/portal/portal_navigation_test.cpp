@@ -1,5 +1,7 @@
 #include "portal/portal_navigation.h"
 
+#include "portal/page_load_limit.h"
+
 #include <gtest/gtest.h>
 
 namespace punchtally {
@@ -46,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"no_network_error", "no such window: target window already closed", std::nullopt},
         FailureCase{"empty", "", std::nullopt}),
     [](const testing::TestParamInfo<FailureCase>& failure) { return std::string(failure.param.name); });
+
+TEST(PortalNotAnswering, NamesThePortalByItsOrigin) {
+  EXPECT_EQ(address_origin("https://portal.example.com/Report/Select/115?x=1"), "https://portal.example.com");
+  EXPECT_EQ(address_origin("http://127.0.0.1:8080/"), "http://127.0.0.1:8080");
+  EXPECT_EQ(address_origin("https://portal.example.com"), "https://portal.example.com");
+  EXPECT_EQ(address_origin("https://portal.example.com?login=next"), "https://portal.example.com");
+  EXPECT_EQ(portal_not_answering_message("https://portal.example.com", std::chrono::seconds(30)),
+            "The ROSNET portal at https://portal.example.com did not answer within 30 s. Check your connection, or "
+            "try again later.");
+}
 
 }  // namespace
 }  // namespace punchtally

@@ -19,10 +19,10 @@ namespace punchtally::test_support {
 // starts from the signed-in home page in a single tab.
 class PreparerSession {
  public:
-  PreparerSession(const StandInPortalOptions& options, const PortalVariants& variants)
+  PreparerSession(const StandInPortalOptions& options, const PortalVariants& variants, PortalLimits limits = {})
       : portal(options),
         automation([this](const std::string& line) { log.push_back(line); },
-                   stand_in_portal_addresses(portal, variants)) {
+                   stand_in_portal_addresses(portal, variants), limits) {
     automation.login(std::string(DEMO_USER), std::string(DEMO_PASSWORD), BrowserMode::Headless);
     const auto session = RosnetAutomationAccess::session(automation);
     home_url = session->current_url();

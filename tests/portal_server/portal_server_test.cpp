@@ -123,6 +123,28 @@ TEST_F(PortalServerTest, PagesBehindTheSignInRedirectToItWithoutAValidSession) {
   EXPECT_EQ(title_of(sign_in->body), "ROSNET Login");
 }
 
+TEST_F(PortalServerTest, SwitchesHoldPagesUntilTheyAnswerAgainAndEndEverySession) {
+  const auto session = signed_in();
+  const auto switched = [](const char* path) {
+    const auto response = client().Post(path);
+    return response && response->status == 204;
+  };
+  ASSERT_TRUE(switched("/stand-in/stop-answering"));
+  httplib::Client held = client();
+  held.set_read_timeout(1, 0);
+  EXPECT_FALSE(held.Get("/home", session)) << "a page was answered while the portal was told to stop";
+  ASSERT_TRUE(switched("/stand-in/answer-again"));
+  auto home = client().Get("/home", session);
+  ASSERT_TRUE(home);
+  EXPECT_EQ(home->status, 200);
+
+  ASSERT_TRUE(switched("/stand-in/end-sessions"));
+  auto ended = client().Get("/home", session);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(ended->status, 302);
+  EXPECT_EQ(ended->get_header_value("Location"), "/");
+}
+
 TEST_F(PortalServerTest, UnknownVariantNamesAreRefused) {
   const auto session = signed_in();
   for (const std::string path : {"/?login=two-page", "/Report/Select/115?fields=labels",
@@ -144,7 +166,8 @@ TEST_F(PortalServerTest, ResultHeaderShowsTheQueryDatesWithoutLeadingZeros) {
   };
   for (const Case& c : {Case{"start=03-04-2024&end=03-10-2024", "Employee Punch Report for 3/4/2024 - 3/10/2024"},
                         Case{"start=1-5-2024&end=01-11-2024", "Employee Punch Report for 1/5/2024 - 1/11/2024"},
-                        Case{"start=12/30/2023&end=02-29-2024", "Employee Punch Report for 12/30/2023 - 2/29/2024"}}) {
+                        Case{"start=12/30/2023&end=02-29-2024", "Employee Punch Report for 12/30/2023 - 2/29/2024"},
+                        Case{"start=2024-03-04&end=2024-03-17", "Employee Punch Report for 3/4/2024 - 3/17/2024"}}) {
     SCOPED_TRACE(c.query);
     auto response = client().Get("/pyrPunch.cfm?" + c.query + "&fields=nearby&submit=page-button", session);
     ASSERT_TRUE(response);
@@ -154,8 +177,9 @@ TEST_F(PortalServerTest, ResultHeaderShowsTheQueryDatesWithoutLeadingZeros) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), c.header);
   }
-  for (const std::string query : {"start=13-01-2024&end=03-10-2024", "start=02-30-2024&end=03-10-2024",
-                                  "start=03-04-24&end=03-10-2024", "end=03-10-2024"}) {
+  for (const std::string query :
+       {"start=13-01-2024&end=03-10-2024", "start=02-30-2024&end=03-10-2024", "start=03-04-24&end=03-10-2024",
+        "end=03-10-2024", "start=2024-02-30&end=2024-03-10", "start=2024-3-4&end=2024-03-10"}) {
     SCOPED_TRACE(query);
     auto response = client().Get("/pyrPunch.cfm?" + query, session);
     ASSERT_TRUE(response);

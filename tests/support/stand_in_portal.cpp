@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 namespace punchtally::test_support {
 namespace {
 
@@ -135,6 +137,22 @@ std::string StandInPortal::criteria_url(const PortalVariants& variants) const {
   return with_query(base_url_ + "Report/Select/115",
                     {{"fields", variants.fields}, {"submit", variants.submit}, {"result", variants.result}});
 }
+
+namespace {
+
+void switch_portal(int port, const char* path) {
+  httplib::Client client("127.0.0.1", port);
+  const httplib::Result result = client.Post(path);
+  if (!result || result->status != 204) {
+    throw std::runtime_error(std::string("the stand-in portal did not take ") + path);
+  }
+}
+
+}  // namespace
+
+void StandInPortal::end_sessions() const { switch_portal(port_, "/stand-in/end-sessions"); }
+void StandInPortal::stop_answering() const { switch_portal(port_, "/stand-in/stop-answering"); }
+void StandInPortal::answer_again() const { switch_portal(port_, "/stand-in/answer-again"); }
 
 int StandInPortal::stop() {
   if (wait_status_) return *wait_status_;

@@ -51,6 +51,14 @@ class StandInPortal {
   // The criteria page with the fields, submit and result variants named.
   std::string criteria_url(const PortalVariants& variants = {}) const;
 
+  // The portal's moods, switched from outside the browser: end_sessions
+  // forgets every sign-in, as a portal does after its idle time;
+  // stop_answering holds every later page request without an answer until
+  // answer_again.
+  void end_sessions() const;
+  void stop_answering() const;
+  void answer_again() const;
+
   // Stops the server now and returns its wait status; later calls return the
   // same status.
   int stop();

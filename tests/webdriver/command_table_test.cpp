@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndpointCase{"NavigateTo", [] { return request(NAVIGATE_TO); }, "Navigate To: POST /session/s1/url"},
         EndpointCase{"GetCurrentUrl", [] { return request(GET_CURRENT_URL); }, "Get Current URL: GET /session/s1/url"},
         EndpointCase{"GetTitle", [] { return request(GET_TITLE); }, "Get Title: GET /session/s1/title"},
+        EndpointCase{"GetWindowHandle", [] { return request(GET_WINDOW_HANDLE); },
+                     "Get Window Handle: GET /session/s1/window"},
         EndpointCase{"GetWindowHandles", [] { return request(GET_WINDOW_HANDLES); },
                      "Get Window Handles: GET /session/s1/window/handles"},
         EndpointCase{"SwitchToWindow", [] { return request(SWITCH_TO_WINDOW); },

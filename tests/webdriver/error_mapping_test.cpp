@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"ElementNotInteractable", "element not interactable", is<ElementNotInteractableError>},
                     CodeCase{"JavascriptError", "javascript error", is<JavascriptError>},
                     CodeCase{"SessionNotCreated", "session not created", is<SessionNotCreatedError>},
-                    CodeCase{"Timeout", "timeout", is<TimeoutError>},
+                    CodeCase{"Timeout", "timeout", is<PageLoadTimeoutError>},
                     CodeCase{"ScriptTimeout", "script timeout", is<ScriptTimeoutError>},
                     CodeCase{"UnknownError", "unknown error", is_plain},
                     CodeCase{"ElementClickIntercepted", "element click intercepted", is_plain},
@@ -100,12 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
                     own_code<JavascriptError>("JavascriptError", "javascript error"),
                     own_code<SessionNotCreatedError>("SessionNotCreated", "session not created"),
                     own_code<TimeoutError>("Timeout", "timeout"),
+                    own_code<PageLoadTimeoutError>("PageLoadTimeout", "timeout"),
                     own_code<ScriptTimeoutError>("ScriptTimeout", "script timeout"),
                     own_code<TransportError>("Transport", "transport error"),
                     own_code<UnexpectedReplyError>("UnexpectedReply", "unexpected reply")),
     [](const testing::TestParamInfo<OwnCodeCase>& tested) { return std::string(tested.param.name); });
 
-TEST(ThrowErrorReply, OnlyTheTimeoutCodesAreCaughtAsTimeoutError) {
+// A page that did not load is no waiter's time-out: the waits that absorb
+// their own time-out must not absorb it.
+TEST(ThrowErrorReply, OnlyTheScriptTimeoutIsCaughtAsTimeoutError) {
   const auto caught_as_timeout = [](const std::string& code) {
     try {
       throw_error_reply(500, w3c_reply(code, "m"));
@@ -115,7 +118,7 @@ TEST(ThrowErrorReply, OnlyTheTimeoutCodesAreCaughtAsTimeoutError) {
       return false;
     }
   };
-  EXPECT_TRUE(caught_as_timeout("timeout"));
+  EXPECT_FALSE(caught_as_timeout("timeout"));
   EXPECT_TRUE(caught_as_timeout("script timeout"));
   EXPECT_FALSE(caught_as_timeout("no such element"));
   EXPECT_FALSE(caught_as_timeout("unknown error"));

@@ -48,6 +48,19 @@ class SessionCommands : public testing::Test {
 
 std::shared_ptr<Session> SessionCommands::session_;
 
+// The driver service, not the client's own HTTP, must be the one that times
+// out: the client waits longer than every limit of the session.
+TEST_F(SessionCommands, StartsWithAPageLoadLimitBelowTheClientsOwn) {
+  constexpr SessionEndpoint GET_TIMEOUTS{"Get Timeouts", HttpMethod::Get, "/session/{sessionId}/timeouts"};
+  const nlohmann::json timeouts = session_->command(GET_TIMEOUTS);
+  EXPECT_EQ(timeouts.at("pageLoad"), 30'000);
+  EXPECT_EQ(timeouts.at("script"), 30'000);
+  EXPECT_EQ(timeouts.at("implicit"), 0);
+  EXPECT_EQ(command_timeout_for(std::chrono::seconds(30)), std::chrono::seconds(120));
+  EXPECT_EQ(command_timeout_for(std::chrono::seconds(3)), std::chrono::seconds(120));
+  EXPECT_EQ(command_timeout_for(std::chrono::seconds(300)), std::chrono::seconds(330));
+}
+
 TEST_F(SessionCommands, ReadsTitleAndAddress) {
   EXPECT_EQ(session_->title(), "Client Page");
   EXPECT_EQ(session_->current_url().rfind("data:text/html", 0), 0u);

@@ -79,9 +79,13 @@ std::string row(const FieldRow& field) {
          "</span>" + field.after + "</div></td></tr>\n";
 }
 
+std::string typed_input(std::string_view type, std::string_view id, std::string_view name, std::string_view extra) {
+  return "<input id=\"" + std::string(id) + "\" name=\"" + std::string(name) + "\" type=\"" + std::string(type) +
+         "\" class=\"entry\"" + std::string(extra) + ">";
+}
+
 std::string date_input(std::string_view id, std::string_view name, std::string_view extra) {
-  return "<input id=\"" + std::string(id) + "\" name=\"" + std::string(name) + "\" type=\"text\" class=\"entry\"" +
-         std::string(extra) + ">";
+  return typed_input("text", id, name, extra);
 }
 
 // Inputs that mention dates loudly but must never be taken for the date
@@ -148,6 +152,14 @@ std::string criteria_rows(FieldsVariant fields, SubmitVariant submit) {
              row({"", "Thru", date_input("f2", "c2", ""), after_end});
     case FieldsVariant::None:
       return std::string(SEARCH_ONLY_ROW);
+    // Required, as portals with date inputs make them: a form whose date
+    // input was left empty does not submit.
+    case FieldsVariant::DateInputs:
+      return row({R"(<label for="f1">Start Date</label>)", "", typed_input("date", "f1", "c1", " required"), ""}) +
+             row({R"(<label for="f2">End Date</label>)", "", typed_input("date", "f2", "c2", " required"), after_end});
+    case FieldsVariant::DateAndText:
+      return row({R"(<label for="f1">Start Date</label>)", "", typed_input("date", "f1", "c1", " required"), ""}) +
+             row({R"(<label for="f2">End Date</label>)", "", date_input("f2", "c2", " required"), after_end});
   }
   return "";
 }

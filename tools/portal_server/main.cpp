@@ -73,6 +73,7 @@ int serve(const Options& options) {
   sigwait(&stop_signals, &received);
   // A stop before the server runs would be lost, and the join would hang.
   while (!server.is_running() && !listening_ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  site.release_held_requests();
   server.stop();
   listener.join();
   return listen_failed ? 1 : 0;

@@ -1,5 +1,6 @@
 #include "portal_site.h"
 
+#include <chrono>
 #include <string_view>
 #include <utility>
 
@@ -14,6 +15,12 @@ namespace {
 
 constexpr std::string_view SESSION_COOKIE = "rosnet_session";
 constexpr const char* HTML = "text/html; charset=utf-8";
+// The switches that tests and demos use to play a portal's moods; they are
+// never held.
+constexpr std::string_view SWITCH_PREFIX = "/stand-in/";
+// A held request is answered at the latest after this, so that a test that
+// forgot to lift the silence does not park the server's workers for good.
+constexpr auto LONGEST_HOLD = std::chrono::minutes(2);
 
 std::string cookie_value(const httplib::Request& request, std::string_view name) {
   const std::string cookies = request.get_header_value("Cookie");
@@ -42,6 +49,22 @@ PortalSite::PortalSite(PortalAccount account, std::vector<std::string> report)
     : account_(std::move(account)), report_(std::move(report)) {}
 
 void PortalSite::install(httplib::Server& server) {
+  server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+    if (!request.path.starts_with(SWITCH_PREFIX)) hold_while_silent();
+    return httplib::Server::HandlerResponse::Unhandled;
+  });
+  server.Post("/stand-in/end-sessions", [this](const httplib::Request&, httplib::Response& response) {
+    sessions_.clear();
+    response.status = 204;
+  });
+  server.Post("/stand-in/stop-answering", [this](const httplib::Request&, httplib::Response& response) {
+    set_silent(true);
+    response.status = 204;
+  });
+  server.Post("/stand-in/answer-again", [this](const httplib::Request&, httplib::Response& response) {
+    set_silent(false);
+    response.status = 204;
+  });
   server.Get("/", [this](const httplib::Request& request, httplib::Response& response) { sign_in(request, response); });
   server.Post("/login",
               [this](const httplib::Request& request, httplib::Response& response) { log_in(request, response); });
@@ -113,6 +136,27 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
                                                                            : ResultLayout::Lines;
   response.set_content(result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout),
                        HTML);
+}
+
+void PortalSite::hold_while_silent() {
+  std::unique_lock lock(silence_mutex_);
+  silence_changed_.wait_for(lock, LONGEST_HOLD, [this] { return !silent_ || stopping_; });
+}
+
+void PortalSite::set_silent(bool silent) {
+  {
+    const std::lock_guard lock(silence_mutex_);
+    silent_ = silent;
+  }
+  silence_changed_.notify_all();
+}
+
+void PortalSite::release_held_requests() {
+  {
+    const std::lock_guard lock(silence_mutex_);
+    stopping_ = true;
+  }
+  silence_changed_.notify_all();
 }
 
 bool PortalSite::signed_in(const httplib::Request& request, httplib::Response& response) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,9 @@ class PortalSite {
  public:
   PortalSite(PortalAccount account, std::vector<std::string> report);
   void install(httplib::Server& server);
+  // Lets every held request go, and holds no more: called before the server
+  // stops, whose workers would otherwise wait for them.
+  void release_held_requests();
 
  private:
   void sign_in(const httplib::Request& request, httplib::Response& response);
@@ -28,6 +33,11 @@ class PortalSite {
   void criteria(const httplib::Request& request, httplib::Response& response);
   void result(const httplib::Request& request, httplib::Response& response);
 
+  // While the portal is told to stop answering, holds a page request
+  // without an answer until it is told to answer again or the server stops.
+  void hold_while_silent();
+  void set_silent(bool silent);
+
   // True when the request belongs to a signed-in session; otherwise the
   // response is made a redirect to the sign-in page.
   bool signed_in(const httplib::Request& request, httplib::Response& response) const;
@@ -35,6 +45,10 @@ class PortalSite {
   PortalAccount account_;
   std::vector<std::string> report_;
   SessionStore sessions_;
+  std::mutex silence_mutex_;
+  std::condition_variable silence_changed_;
+  bool silent_ = false;
+  bool stopping_ = false;
 };
 
 }  // namespace punchtally::stand_in

@@ -55,10 +55,17 @@ std::vector<std::string> without_day_fields(const std::vector<std::string>& line
 }
 
 std::optional<ReportDate> parse_typed_date(std::string_view text) {
-  static const std::regex pattern(R"((\d{1,2})[-/](\d{1,2})[-/](\d{4}))");
+  static const std::regex typed(R"((\d{1,2})[-/](\d{1,2})[-/](\d{4}))");
+  static const std::regex iso(R"((\d{4})-(\d{2})-(\d{2}))");
   std::match_results<std::string_view::const_iterator> match;
-  if (!std::regex_match(text.begin(), text.end(), match, pattern)) return std::nullopt;
-  const ReportDate date{std::stoi(match[1].str()), std::stoi(match[2].str()), std::stoi(match[3].str())};
+  ReportDate date;
+  if (std::regex_match(text.begin(), text.end(), match, typed)) {
+    date = {std::stoi(match[1].str()), std::stoi(match[2].str()), std::stoi(match[3].str())};
+  } else if (std::regex_match(text.begin(), text.end(), match, iso)) {
+    date = {std::stoi(match[2].str()), std::stoi(match[3].str()), std::stoi(match[1].str())};
+  } else {
+    return std::nullopt;
+  }
   const std::chrono::year_month_day calendar{std::chrono::year{date.year},
                                              std::chrono::month{static_cast<unsigned>(date.month)},
                                              std::chrono::day{static_cast<unsigned>(date.day)}};

@@ -28,7 +28,7 @@ struct ReportDate {
 };
 
 // A calendar date typed as MM-DD-YYYY (one or two digits for month and day;
-// "/" is accepted as separator too).
+// "/" is accepted as separator too), or as a date input sends it, YYYY-MM-DD.
 std::optional<ReportDate> parse_typed_date(std::string_view text);
 
 // M/D/YYYY, without leading zeros, as the report prints dates.

@@ -19,4 +19,9 @@ bool SessionStore::contains(const std::string& token) const {
   return tokens_.contains(token);
 }
 
+void SessionStore::clear() {
+  const std::lock_guard lock(mutex_);
+  tokens_.clear();
+}
+
 }  // namespace punchtally::stand_in

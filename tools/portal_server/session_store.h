@@ -12,6 +12,8 @@ class SessionStore {
  public:
   std::string open();
   bool contains(const std::string& token) const;
+  // Forgets every session, as a portal does after its idle time.
+  void clear();
 
  private:
   mutable std::mutex mutex_;

@@ -35,7 +35,7 @@ std::optional<LoginVariant> parse_login_variant(std::string_view name) {
 }
 
 std::optional<FieldsVariant> parse_fields_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, FieldsVariant>, 7> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, FieldsVariant>, 9> NAMES{{
       {"", FieldsVariant::Label},
       {"label", FieldsVariant::Label},
       {"placeholder", FieldsVariant::Placeholder},
@@ -43,6 +43,8 @@ std::optional<FieldsVariant> parse_fields_variant(std::string_view name) {
       {"decoys", FieldsVariant::Decoys},
       {"none", FieldsVariant::None},
       {"prefilled", FieldsVariant::Prefilled},
+      {"date-inputs", FieldsVariant::DateInputs},
+      {"date-and-text", FieldsVariant::DateAndText},
   }};
   return look_up(NAMES, name);
 }

@@ -10,7 +10,7 @@ namespace punchtally::stand_in {
 // server serves every test. An empty value names the default variant.
 
 enum class LoginVariant { Next, Continue, SignInStep, OnePage, HiddenNext, NoUserBox };
-enum class FieldsVariant { Label, Placeholder, Nearby, Decoys, None, Prefilled };
+enum class FieldsVariant { Label, Placeholder, Nearby, Decoys, None, Prefilled, DateInputs, DateAndText };
 enum class SubmitVariant { Form, NearbyButton, PageButton, HiddenFirst, CapsViewReport, EnterOnly, Nothing };
 enum class ResultMode { SameTab, NewTab, CloseTab, Delay, NoHeader, NarrowNoBreakSpace, Table };
 

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "portal/log_capture.h"
+#include "portal/portal_error.h"
+#include "portal/rosnet_automation.h"
+#include "process/process_tree.h"
+#include "support/rosnet_automation_access.h"
+#include "support/stand_in_portal_addresses.h"
+#include "webdriver_support/own_processes.h"
+
+namespace punchtally {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string SIGNED_OUT =
+    "The ROSNET portal has signed you out. Press \"1) Login\" to sign in again, then run the export.";
+// Short, so that a portal that stops answering is seen soon; the program's
+// own limit is 30 s.
+constexpr auto PAGE_LOAD_LIMIT = 3s;
+// Generous: the road must end on the page-load limit, long before the
+// client's own HTTP limit of two minutes.
+constexpr auto ERROR_DEADLINE = 60s;
+
+// The portal as a preparer meets it after some time: it ends the session, or
+// stops answering. One stand-in portal and one browser, signed in once, serve
+// every case; each case leaves the browser signed in for the next.
+class PortalMoods : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    testing_support::adopt_orphans();
+    portal_ = std::make_unique<test_support::StandInPortal>();
+    automation_ = std::make_unique<RosnetAutomation>(log_.sink(), test_support::stand_in_portal_addresses(*portal_),
+                                                     PortalLimits{PAGE_LOAD_LIMIT});
+    sign_in();
+    service_ = automation_->driver_service_pid();
+  }
+
+  static void TearDownTestSuite() {
+    portal_->answer_again();
+    automation_->close_browser();
+    auto processes = testing_support::own_descendants();
+    std::erase_if(processes, [](const process::ProcessId& p) { return p.pid == portal_->pid(); });
+    for (const process::ProcessId& process : process::wait_for_exit(processes, 5s)) {
+      ADD_FAILURE() << "left running: " << process.pid << " " << testing_support::process_name(process.pid);
+    }
+    automation_.reset();
+    portal_.reset();
+  }
+
+  void TearDown() override {
+    // Every case works in the one browser it began with.
+    EXPECT_EQ(automation_->driver_service_pid(), service_);
+  }
+
+  static void sign_in() {
+    automation_->login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
+                       BrowserMode::Headless);
+  }
+
+  // The export's road through the portal, as "3) Run Export" takes it.
+  static std::vector<PunchRow> run_export() {
+    automation_->focus_existing_report_tab_or_open();
+    automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    return automation_->scrape_visible_table();
+  }
+
+  // The message of the portal error that the action ends with, and how long
+  // it took to come.
+  struct Failure {
+    std::string message;
+    std::chrono::steady_clock::duration took;
+  };
+  static Failure failure_of(const std::function<void()>& action) {
+    const auto began = std::chrono::steady_clock::now();
+    try {
+      action();
+    } catch (const PortalError& error) {
+      return {error.what(), std::chrono::steady_clock::now() - began};
+    }
+    return {"(no error)", std::chrono::steady_clock::now() - began};
+  }
+
+  static inline std::unique_ptr<test_support::StandInPortal> portal_;
+  static inline std::unique_ptr<RosnetAutomation> automation_;
+  static inline test_support::LogCapture log_;
+  static inline std::optional<process::ProcessId> service_;
+};
+
+// Where the session ended: before the export found its report tab, with the
+// report tab showing an earlier result, or between filling the dates and the
+// submission. Each time the export says so, "1) Login" signs in again in the
+// same browser, and the next export reads the report.
+TEST_F(PortalMoods, ASessionThePortalEndedSendsTheUserToSignIn) {
+  struct Case {
+    const char* name;
+    std::function<void()> export_after_the_end;
+    const char* seen;  // a log line of the step that met the sign-in page
+  };
+  // The submission case comes first: the watch for the result takes any tab
+  // that shows one, and the later cases leave such tabs behind.
+  const Case cases[] = {
+      {"SubmissionAnsweredWithSignIn",
+       [] {
+         automation_->open_employee_punch_report();
+         portal_->end_sessions();
+         automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+       },
+       "Trying submit path: click view button..."},
+      {"CriteriaPageOpensAsSignIn",
+       [] {
+         portal_->end_sessions();
+         automation_->open_employee_punch_report();
+         automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+       },
+       "Punch criteria tab title: ROSNET Login"},
+      {"ReportTabShowsAnEarlierResult",
+       [] {
+         ASSERT_FALSE(run_export().empty());
+         portal_->end_sessions();
+         run_export();
+       },
+       "The report tab shows an earlier result; opening the Employee Punch criteria page in it again..."},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.name);
+    log_.take();
+    EXPECT_EQ(failure_of(tried.export_after_the_end).message, SIGNED_OUT);
+    const std::vector<std::string> lines = log_.take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), tried.seen), lines.end()) << tried.seen;
+    sign_in();
+    EXPECT_FALSE(run_export().empty());
+  }
+}
+
+// Where the portal stopped answering: at the sign-in page, at the report's
+// criteria page, or at its result. Each time the step ends on the page-load
+// limit with a message that names the portal, and once the portal answers
+// again the same browser signs in and exports.
+TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
+  struct Case {
+    const char* name;
+    std::function<void()> before_the_silence;
+    std::function<void()> step;
+  };
+  const Case cases[] = {
+      {"SignIn", [] {}, [] { sign_in(); }},
+      {"CriteriaPage", [] {},
+       [] {
+         automation_->open_employee_punch_report();
+         automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+       }},
+      {"ResultPage", [] { automation_->open_employee_punch_report(); },
+       [] { automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }},
+  };
+  const std::string origin = portal_->base_url().substr(0, portal_->base_url().size() - 1);
+  const std::string expected =
+      "The ROSNET portal at " + origin + " did not answer within 3 s. Check your connection, or try again later.";
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.name);
+    tried.before_the_silence();
+    portal_->stop_answering();
+    const Failure failure = failure_of(tried.step);
+    portal_->answer_again();
+    EXPECT_EQ(failure.message, expected);
+    EXPECT_GE(failure.took, PAGE_LOAD_LIMIT);
+    EXPECT_LT(failure.took, ERROR_DEADLINE);
+    EXPECT_TRUE(automation_->session_is_alive());
+    sign_in();
+    EXPECT_FALSE(run_export().empty());
+  }
+}
+
+}  // namespace
+}  // namespace punchtally
