@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/sized_widgets.h"
+#include "app/task_progress.h"
 #include "app/widget_binding.h"
 #include "punchtally/build_constants.h"
 
@@ -95,8 +96,10 @@ struct Action {
   std::function<void()> run;
 };
 
-// Row 6: the action buttons side by side from the left.
-std::array<QPushButton*, 4> add_action_row(QGridLayout& grid, QWidget* frame, const std::array<Action, 4>& actions) {
+// Row 6: the action buttons side by side from the left, and the task's
+// progress to their right.
+std::array<QPushButton*, 4> add_action_row(QGridLayout& grid, QWidget* frame, const std::array<Action, 4>& actions,
+                                           TaskProgress*& progress) {
   auto* button_row = new QWidget(frame);
   auto* buttons = new QHBoxLayout(button_row);
   buttons->setContentsMargins(0, 0, 0, 0);
@@ -107,6 +110,8 @@ std::array<QPushButton*, 4> add_action_row(QGridLayout& grid, QWidget* frame, co
     QObject::connect(made[i], &QPushButton::clicked, actions[i].run);
     buttons->addLayout(padded(made[i], Padding{4, 0, 0}));
   }
+  progress = new TaskProgress(button_row);
+  buttons->addWidget(progress);
   buttons->addStretch(1);
   grid.addLayout(padded(button_row, Padding{6, 8, 8}), 6, 0, 1, 3);
   return made;
@@ -147,7 +152,11 @@ PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs)
           [this](DialogKind kind, const std::string& title, const std::string& text) {
             show_dialog(kind, title, text);
           },
-          [this] { set_busy(false); },
+          [this] {
+            progress_->finish();
+            set_busy(false);
+          },
+          [this](TaskStep begun) { progress_->begin_step(begun); },
       })) {
   setWindowTitle(QString::fromUtf8(APP_TITLE));
   resize(860, 620);
@@ -155,8 +164,10 @@ PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs)
   setAttribute(Qt::WA_DeleteOnClose);
   // The sink holds only a weak handle to the window: the automation may
   // outlive it in the hands of a task.
+  // Steps take the log lines' road, so that they arrive in order with them.
   rosnet_ = std::make_shared<RosnetAutomation>([ui = UiHandle(gate_)](const std::string& message) { ui.log(message); },
-                                               std::move(addresses));
+                                               std::move(addresses),
+                                               [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); });
   build_ui();
 }
 
@@ -179,7 +190,8 @@ void PayrollApp::build_ui() {
                                        {"2) Open Punch Report", [this] { start_open_report(); }},
                                        {"3) Run Export", [this] { start_run_export(); }},
                                        {"Close Browser", [this] { start_close_browser(); }},
-                                   }});
+                                   }},
+                                   progress_);
   add_help(*grid, frame);
   log_box_ = add_log(*grid, frame);
 

@@ -16,6 +16,10 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace punchtally {
+class TaskProgress;
+}
+
+namespace punchtally {
 
 namespace app_test {
 class WindowProbe;
@@ -76,6 +80,8 @@ class PayrollApp : public QWidget {
   // browser.
   std::array<QPushButton*, 4> action_buttons_{};
   QPlainTextEdit* log_box_ = nullptr;
+  // Beside the action buttons; shown while a task runs.
+  TaskProgress* progress_ = nullptr;
 };
 
 }  // namespace punchtally

@@ -29,6 +29,12 @@ void UiHandle::task_ended() const {
   post([](const UiHooks& hooks) { hooks.task_ended(); });
 }
 
+void UiHandle::step(TaskStep begun) const {
+  post([begun](const UiHooks& hooks) {
+    if (hooks.step) hooks.step(begun);
+  });
+}
+
 void UiHandle::post(std::function<void(const UiHooks&)> call) const {
   // Posted to the application object rather than to a widget: it outlives
   // every window, and a queued call to one receiver keeps posting order. The

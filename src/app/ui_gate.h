@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "report/task_step.h"
 
 namespace punchtally {
 
@@ -14,6 +15,8 @@ struct UiHooks {
   std::function<void(const std::string& line)> log;
   DialogSink dialog;
   std::function<void()> task_ended;
+  // Hooks that not every gate needs; a call to an empty one is dropped.
+  std::function<void(TaskStep begun)> step{};
 };
 
 // The window's door for calls from other threads. The window owns it and
@@ -45,6 +48,7 @@ class UiHandle {
   // event loop, in which separately posted dialogs would open over it.
   void dialogs_in_turn(std::vector<DialogRequest> dialogs) const;
   void task_ended() const;
+  void step(TaskStep begun) const;
 
  private:
   void post(std::function<void(const UiHooks&)> call) const;

@@ -72,12 +72,14 @@ DateInputs RosnetAutomation::find_date_inputs_or_reopen_criteria(const BrowserSt
 void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
   log("Trying to fill report dates...");
   const auto current = open_state();
+  step(TaskStep::finding_date_fields);
   wait_for_criteria_body(*current->wait);
 
   const DateInputs fields = find_date_inputs_or_reopen_criteria(*current);
   if (!fields.start || !fields.end) {
     throw PortalError(missing_date_fields_message(fields.inputs));
   }
+  step(TaskStep::filling_dates);
   set_input_value(*fields.start, start_date);
   log("Filled start date: " + start_date);
   set_input_value(*fields.end, end_date);
@@ -93,6 +95,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
       {"blur then click view button", [&] { return _blur_and_click_run(fields.start, fields.end); }},
   };
   for (const SubmitPath& path : paths) {
+    step(TaskStep::submitting);
     log(std::string("Trying submit path: ") + path.label + "...");
     bool submitted = false;
     try {

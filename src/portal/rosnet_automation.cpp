@@ -25,12 +25,17 @@ std::vector<std::string> browser_launch_arguments(BrowserMode mode) {
   return arguments;
 }
 
-RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses)
+RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses, StepSink steps)
     : logger(std::move(logger_sink)),
+      steps_(std::move(steps)),
       addresses_(std::move(addresses)),
       state_(std::make_shared<const BrowserState>()) {}
 
 void RosnetAutomation::log(const std::string& message) const { logger(message); }
+
+void RosnetAutomation::step(TaskStep begun) const {
+  if (steps_) steps_(begun);
+}
 
 std::optional<process::ProcessId> RosnetAutomation::driver_service_pid() const { return state()->driver_service_pid; }
 

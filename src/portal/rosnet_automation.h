@@ -11,6 +11,7 @@
 #include "process/process_tree.h"
 #include "report/log_sink.h"
 #include "report/report_findings.h"
+#include "report/task_step.h"
 #include "webdriver/element.h"
 #include "webdriver/session.h"
 #include "webdriver/waiter.h"
@@ -63,11 +64,14 @@ class RosnetAutomationAccess;
 // sees either the old session (whose commands then fail) or none.
 class RosnetAutomation {
  public:
-  explicit RosnetAutomation(LogSink logger, PortalAddresses addresses = default_portal_addresses());
+  // steps, when given, hears each step of sign-in and export as it begins.
+  explicit RosnetAutomation(LogSink logger, PortalAddresses addresses = default_portal_addresses(),
+                            StepSink steps = {});
   RosnetAutomation(const RosnetAutomation&) = delete;
   RosnetAutomation& operator=(const RosnetAutomation&) = delete;
 
   void log(const std::string& message) const;
+  void step(TaskStep begun) const;
 
   std::optional<process::ProcessId> driver_service_pid() const;
 
@@ -171,6 +175,7 @@ class RosnetAutomation {
   WatchResult inspect_after_deadline(const BrowserState& current, const std::optional<BestTab>& best);
 
   LogSink logger;
+  StepSink steps_;
   PortalAddresses addresses_;
   std::atomic<std::shared_ptr<const BrowserState>> state_;
 };
