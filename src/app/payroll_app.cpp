@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/sized_widgets.h"
+#include "app/summary_window.h"
 #include "app/task_progress.h"
 #include "app/widget_binding.h"
 #include "punchtally/build_constants.h"
@@ -144,9 +145,10 @@ const std::string& default_output() {
   return path;
 }
 
-PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs)
+PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs, DesktopSeams desktop)
     : inputs_(std::make_shared<WindowInputs>(DEFAULT_USERNAME, default_output())),
       dialogs_(dialogs ? std::move(dialogs) : message_boxes(this)),
+      desktop_(std::move(desktop)),
       gate_(std::make_shared<UiGate>(UiHooks{
           [this](const std::string& line) { log(line); },
           [this](DialogKind kind, const std::string& title, const std::string& text) {
@@ -157,7 +159,22 @@ PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs)
             set_busy(false);
           },
           [this](TaskStep begun) { progress_->begin_step(begun); },
+          [this](const DialogRequest& request) { desktop_.button_dialogs(request); },
+          [this](std::shared_ptr<const ExportOutcome> outcome) {
+            last_export_ = std::move(outcome);
+            if (summary_window_) summary_window_->show_export(last_export_);
+          },
+          [this](const std::string& path) { desktop_.open_document(path); },
+          [this] { show_summary(); },
       })) {
+  if (!desktop_.button_dialogs) {
+    // A test that records plain boxes sees these boxes the same way.
+    desktop_.button_dialogs = dialogs ? ButtonDialogSink([sink = dialogs_](const DialogRequest& request) {
+      sink(request.kind, request.title, request.text);
+    })
+                                      : message_boxes_with_buttons(this);
+  }
+  if (!desktop_.open_document) desktop_.open_document = desktop_opener();
   setWindowTitle(QString::fromUtf8(APP_TITLE));
   resize(860, 620);
   // Closing the window ends its life; main ends the program on that.
@@ -224,7 +241,18 @@ void PayrollApp::show_dialog(DialogKind kind, const std::string& title, const st
   dialogs_(kind, title, text);
 }
 
+void PayrollApp::show_summary() {
+  if (!last_export_) return;
+  if (!summary_window_) {
+    summary_window_ = new SummaryWindow(this);
+    summary_window_->show_export(last_export_);
+  }
+  summary_window_->show();
+  summary_window_->raise();
+}
+
 void PayrollApp::closeEvent(QCloseEvent* event) {
+  if (summary_window_) summary_window_->close();
   try {
     rosnet_->close_browser();
   } catch (...) {

@@ -4,7 +4,9 @@
 #include "app/payroll_app.h"
 #include "app/task_progress.h"
 #include "document/export_to_word.h"
+#include "document/summary_table.h"
 #include "error/value_error.h"
+#include "hours/employee_hours.h"
 #include "hours/report_date.h"
 #include "portal/portal_error.h"
 #include "report/finding_text.h"
@@ -68,11 +70,20 @@ void export_worker(const TaskContext& task) {
   const std::string path = trimmed(inputs.output_var);
   rosnet.step(TaskStep::writing_document);
   task.ui.log("Writing Word document: " + path);
-  export_to_word(rows, start_date, end_date, path);
+  // One table serves the document and the summary window.
+  auto outcome = std::make_shared<ExportOutcome>(
+      ExportOutcome{start_date, end_date, path, make_summary_table(summarize_employee_hours(rows)), warnings});
+  write_summary_document(outcome->table, start_date, end_date, path);
+  task.ui.export_finished(std::move(outcome));
 
   const std::string result = "Done. Exported " + std::to_string(rows.size()) + " row(s) to:\n" + path;
   task.ui.log(result);
-  std::vector<DialogRequest> dialogs{{DialogKind::Information, "Success", result}};
+  const UiHandle ui = task.ui;
+  std::vector<DialogRequest> dialogs{
+      {DialogKind::Information,
+       "Success",
+       result,
+       {{"Open Document", [ui, path] { ui.open_document(path); }}, {"Show Summary", [ui] { ui.show_summary(); }}}}};
   if (!findings.empty()) {
     dialogs.push_back({DialogKind::Warning, "Check the Report", check_the_report_text(findings, warnings)});
   }
