@@ -147,7 +147,8 @@ const std::string& default_output() {
 
 PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs, DesktopSeams desktop)
     : inputs_(std::make_shared<WindowInputs>(DEFAULT_USERNAME, default_output())),
-      dialogs_(dialogs ? std::move(dialogs) : message_boxes(this)),
+      // Copied, not moved: the box sink below looks at what was given.
+      dialogs_(dialogs ? dialogs : message_boxes(this)),
       desktop_(std::move(desktop)),
       gate_(std::make_shared<UiGate>(UiHooks{
           [this](const std::string& line) { log(line); },
