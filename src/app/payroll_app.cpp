@@ -145,9 +145,8 @@ const std::string& default_output() {
   return path;
 }
 
-PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs, DesktopSeams desktop)
+PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, DesktopSeams desktop)
     : inputs_(std::make_shared<WindowInputs>(DEFAULT_USERNAME, default_output())),
-      // Copied, not moved: the box sink below looks at what was given.
       dialogs_(dialogs ? dialogs : message_boxes(this)),
       desktop_(std::move(desktop)),
       gate_(std::make_shared<UiGate>(UiHooks{

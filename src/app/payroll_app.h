@@ -49,7 +49,7 @@ class PayrollApp : public QWidget {
  public:
   // dialogs defaults to modal message boxes over the window. The window
   // deletes itself once it has been closed.
-  explicit PayrollApp(PortalAddresses addresses, DialogSink dialogs = {}, DesktopSeams desktop = {});
+  explicit PayrollApp(PortalAddresses addresses, const DialogSink& dialogs = {}, DesktopSeams desktop = {});
   ~PayrollApp() override;
   PayrollApp(const PayrollApp&) = delete;
   PayrollApp& operator=(const PayrollApp&) = delete;
