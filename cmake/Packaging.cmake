@@ -21,5 +21,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # does not pull in; the stand-in portal links cpp-httplib. The browser is driven
 # through chromedriver, which brings Chromium with it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6, qt6-qpa-plugins, libcurl4, libzip4, libpugixml1v5, libcpp-httplib0.11, chromium-driver")
+    "libqt6widgets6, libqt6charts6, qt6-qpa-plugins, libcurl4, libzip4, libpugixml1v5, libcpp-httplib0.11, chromium-driver")
 include(CPack)

@@ -14,6 +14,8 @@
 #include <functional>
 
 #include "app/sized_widgets.h"
+#include "app/summary_window.h"
+#include "app/task_progress.h"
 #include "app/widget_binding.h"
 #include "punchtally/build_constants.h"
 
@@ -95,8 +97,10 @@ struct Action {
   std::function<void()> run;
 };
 
-// Row 6: the action buttons side by side from the left.
-std::array<QPushButton*, 4> add_action_row(QGridLayout& grid, QWidget* frame, const std::array<Action, 4>& actions) {
+// Row 6: the action buttons side by side from the left, and the task's
+// progress to their right.
+std::array<QPushButton*, 4> add_action_row(QGridLayout& grid, QWidget* frame, const std::array<Action, 4>& actions,
+                                           TaskProgress*& progress) {
   auto* button_row = new QWidget(frame);
   auto* buttons = new QHBoxLayout(button_row);
   buttons->setContentsMargins(0, 0, 0, 0);
@@ -107,6 +111,8 @@ std::array<QPushButton*, 4> add_action_row(QGridLayout& grid, QWidget* frame, co
     QObject::connect(made[i], &QPushButton::clicked, actions[i].run);
     buttons->addLayout(padded(made[i], Padding{4, 0, 0}));
   }
+  progress = new TaskProgress(button_row);
+  buttons->addWidget(progress);
   buttons->addStretch(1);
   grid.addLayout(padded(button_row, Padding{6, 8, 8}), 6, 0, 1, 3);
   return made;
@@ -139,24 +145,46 @@ const std::string& default_output() {
   return path;
 }
 
-PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs)
+PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, DesktopSeams desktop)
     : inputs_(std::make_shared<WindowInputs>(DEFAULT_USERNAME, default_output())),
-      dialogs_(dialogs ? std::move(dialogs) : message_boxes(this)),
+      dialogs_(dialogs ? dialogs : message_boxes(this)),
+      desktop_(std::move(desktop)),
       gate_(std::make_shared<UiGate>(UiHooks{
           [this](const std::string& line) { log(line); },
           [this](DialogKind kind, const std::string& title, const std::string& text) {
             show_dialog(kind, title, text);
           },
-          [this] { set_busy(false); },
+          [this] {
+            progress_->finish();
+            set_busy(false);
+          },
+          [this](TaskStep begun) { progress_->begin_step(begun); },
+          [this](const DialogRequest& request) { desktop_.button_dialogs(request); },
+          [this](std::shared_ptr<const ExportOutcome> outcome) {
+            last_export_ = std::move(outcome);
+            if (summary_window_) summary_window_->show_export(last_export_);
+          },
+          [this](const std::string& path) { desktop_.open_document(path); },
+          [this] { show_summary(); },
       })) {
+  if (!desktop_.button_dialogs) {
+    // A test that records plain boxes sees these boxes the same way.
+    desktop_.button_dialogs = dialogs ? ButtonDialogSink([sink = dialogs_](const DialogRequest& request) {
+      sink(request.kind, request.title, request.text);
+    })
+                                      : message_boxes_with_buttons(this);
+  }
+  if (!desktop_.open_document) desktop_.open_document = desktop_opener();
   setWindowTitle(QString::fromUtf8(APP_TITLE));
   resize(860, 620);
   // Closing the window ends its life; main ends the program on that.
   setAttribute(Qt::WA_DeleteOnClose);
   // The sink holds only a weak handle to the window: the automation may
   // outlive it in the hands of a task.
+  // Steps take the log lines' road, so that they arrive in order with them.
   rosnet_ = std::make_shared<RosnetAutomation>([ui = UiHandle(gate_)](const std::string& message) { ui.log(message); },
-                                               std::move(addresses));
+                                               std::move(addresses), PortalLimits{},
+                                               [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); });
   build_ui();
 }
 
@@ -179,7 +207,8 @@ void PayrollApp::build_ui() {
                                        {"2) Open Punch Report", [this] { start_open_report(); }},
                                        {"3) Run Export", [this] { start_run_export(); }},
                                        {"Close Browser", [this] { start_close_browser(); }},
-                                   }});
+                                   }},
+                                   progress_);
   add_help(*grid, frame);
   log_box_ = add_log(*grid, frame);
 
@@ -212,7 +241,18 @@ void PayrollApp::show_dialog(DialogKind kind, const std::string& title, const st
   dialogs_(kind, title, text);
 }
 
+void PayrollApp::show_summary() {
+  if (!last_export_) return;
+  if (!summary_window_) {
+    summary_window_ = new SummaryWindow(this);
+    summary_window_->show_export(last_export_);
+  }
+  summary_window_->show();
+  summary_window_->raise();
+}
+
 void PayrollApp::closeEvent(QCloseEvent* event) {
+  if (summary_window_) summary_window_->close();
   try {
     rosnet_->close_browser();
   } catch (...) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -16,6 +17,11 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace punchtally {
+class SummaryWindow;
+class TaskProgress;
+}  // namespace punchtally
+
+namespace punchtally {
 
 namespace app_test {
 class WindowProbe;
@@ -24,6 +30,14 @@ class WindowProbe;
 // The user's home directory joined with "employee_punch_report.docx", worked
 // out on the first call.
 const std::string& default_output();
+
+// What the window hands to the desktop, for a test to stand in for: boxes
+// with buttons beside OK (by default the dialog sink's boxes when a test
+// gives one, else real ones) and the opening of the written document.
+struct DesktopSeams {
+  ButtonDialogSink button_dialogs{};
+  DocumentOpener open_document{};
+};
 
 // The tool's top-level window: its fields, buttons and log, the browser
 // automation, and one background task at a time. Everything here belongs to
@@ -35,7 +49,7 @@ class PayrollApp : public QWidget {
  public:
   // dialogs defaults to modal message boxes over the window. The window
   // deletes itself once it has been closed.
-  explicit PayrollApp(PortalAddresses addresses, DialogSink dialogs = {});
+  explicit PayrollApp(PortalAddresses addresses, const DialogSink& dialogs = {}, DesktopSeams desktop = {});
   ~PayrollApp() override;
   PayrollApp(const PayrollApp&) = delete;
   PayrollApp& operator=(const PayrollApp&) = delete;
@@ -56,6 +70,8 @@ class PayrollApp : public QWidget {
   void show_dialog(DialogKind kind, const std::string& title, const std::string& text);
 
   void set_busy(bool busy);
+  // Opens the summary window on the last export, or brings it forward.
+  void show_summary();
   void run_background(WorkBody target);
 
   void validate_credentials() const;
@@ -68,6 +84,7 @@ class PayrollApp : public QWidget {
 
   std::shared_ptr<WindowInputs> inputs_;
   DialogSink dialogs_;
+  DesktopSeams desktop_;
   std::shared_ptr<UiGate> gate_;
   // Shared with the running task, which may outlive the window.
   std::shared_ptr<RosnetAutomation> rosnet_;
@@ -76,6 +93,11 @@ class PayrollApp : public QWidget {
   // browser.
   std::array<QPushButton*, 4> action_buttons_{};
   QPlainTextEdit* log_box_ = nullptr;
+  // Beside the action buttons; shown while a task runs.
+  TaskProgress* progress_ = nullptr;
+  // The figures of the last export only, and the window that shows them.
+  std::shared_ptr<const ExportOutcome> last_export_;
+  QPointer<SummaryWindow> summary_window_;
 };
 
 }  // namespace punchtally

@@ -20,13 +20,41 @@ void UiHandle::dialogs_in_turn(std::vector<DialogRequest> dialogs) const {
     for (const DialogRequest& request : dialogs) {
       // The window may have started to close while the box before was open.
       if (const auto open = gate.lock(); !open || !open->open_) return;
-      hooks.dialog(request.kind, request.title, request.text);
+      if (request.buttons.empty() || !hooks.button_dialog) {
+        hooks.dialog(request.kind, request.title, request.text);
+      } else {
+        hooks.button_dialog(request);
+      }
     }
   });
 }
 
 void UiHandle::task_ended() const {
   post([](const UiHooks& hooks) { hooks.task_ended(); });
+}
+
+void UiHandle::step(TaskStep begun) const {
+  post([begun](const UiHooks& hooks) {
+    if (hooks.step) hooks.step(begun);
+  });
+}
+
+void UiHandle::export_finished(std::shared_ptr<const ExportOutcome> outcome) const {
+  post([outcome = std::move(outcome)](const UiHooks& hooks) {
+    if (hooks.export_finished) hooks.export_finished(outcome);
+  });
+}
+
+void UiHandle::open_document(std::string path) const {
+  post([path = std::move(path)](const UiHooks& hooks) {
+    if (hooks.open_document) hooks.open_document(path);
+  });
+}
+
+void UiHandle::show_summary() const {
+  post([](const UiHooks& hooks) {
+    if (hooks.show_summary) hooks.show_summary();
+  });
 }
 
 void UiHandle::post(std::function<void(const UiHooks&)> call) const {

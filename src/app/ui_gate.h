@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/export_outcome.h"
+#include "report/task_step.h"
 
 namespace punchtally {
 
@@ -14,6 +16,12 @@ struct UiHooks {
   std::function<void(const std::string& line)> log;
   DialogSink dialog;
   std::function<void()> task_ended;
+  // Hooks that not every gate needs; a call to an empty one is dropped.
+  std::function<void(TaskStep begun)> step{};
+  ButtonDialogSink button_dialog{};
+  std::function<void(std::shared_ptr<const ExportOutcome> outcome)> export_finished{};
+  std::function<void(const std::string& path)> open_document{};
+  std::function<void()> show_summary{};
 };
 
 // The window's door for calls from other threads. The window owns it and
@@ -45,6 +53,11 @@ class UiHandle {
   // event loop, in which separately posted dialogs would open over it.
   void dialogs_in_turn(std::vector<DialogRequest> dialogs) const;
   void task_ended() const;
+  void step(TaskStep begun) const;
+  // The export's figures become the window's last export.
+  void export_finished(std::shared_ptr<const ExportOutcome> outcome) const;
+  void open_document(std::string path) const;
+  void show_summary() const;
 
  private:
   void post(std::function<void(const UiHooks&)> call) const;

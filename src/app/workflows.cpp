@@ -2,8 +2,11 @@
 
 #include "app/input_text.h"
 #include "app/payroll_app.h"
+#include "app/task_progress.h"
 #include "document/export_to_word.h"
+#include "document/summary_table.h"
 #include "error/value_error.h"
+#include "hours/employee_hours.h"
 #include "hours/report_date.h"
 #include "portal/portal_error.h"
 #include "report/finding_text.h"
@@ -58,18 +61,29 @@ void export_worker(const TaskContext& task) {
   rosnet.fill_report_dates_and_run(start_date, end_date);
   ReportFindings findings;
   const std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings);
+  rosnet.step(TaskStep::checking_report);
   const std::vector<std::string> warnings = finding_texts(findings);
   for (const std::string& warning : warnings) task.ui.log("WARNING: " + warning);
   if (range_exceeds_a_week(start_date, end_date)) task.ui.log(std::string(LONG_RANGE_NOTE));
 
   // Read here, after the report: an edit made meanwhile counts.
   const std::string path = trimmed(inputs.output_var);
+  rosnet.step(TaskStep::writing_document);
   task.ui.log("Writing Word document: " + path);
-  export_to_word(rows, start_date, end_date, path);
+  // One table serves the document and the summary window.
+  auto outcome = std::make_shared<ExportOutcome>(
+      ExportOutcome{start_date, end_date, path, make_summary_table(summarize_employee_hours(rows)), warnings});
+  write_summary_document(outcome->table, start_date, end_date, path);
+  task.ui.export_finished(std::move(outcome));
 
   const std::string result = "Done. Exported " + std::to_string(rows.size()) + " row(s) to:\n" + path;
   task.ui.log(result);
-  std::vector<DialogRequest> dialogs{{DialogKind::Information, "Success", result}};
+  const UiHandle ui = task.ui;
+  std::vector<DialogRequest> dialogs{
+      {DialogKind::Information,
+       "Success",
+       result,
+       {{"Open Document", [ui, path] { ui.open_document(path); }}, {"Show Summary", [ui] { ui.show_summary(); }}}}};
   if (!findings.empty()) {
     dialogs.push_back({DialogKind::Warning, "Check the Report", check_the_report_text(findings, warnings)});
   }
@@ -87,6 +101,7 @@ void PayrollApp::start_login() {
   }
   log_box_->clear();
   threadsafe_log("Starting login...");
+  progress_->plan(login_steps());
   run_background({"login_worker", login_worker});
 }
 
@@ -96,6 +111,7 @@ void PayrollApp::start_open_report() {
     return;
   }
   threadsafe_log("Opening the Employee Punch Report page...");
+  progress_->plan(open_report_steps());
   run_background({"open_report_worker", open_report_worker});
 }
 
@@ -108,9 +124,13 @@ void PayrollApp::start_run_export() {
     return;
   }
   threadsafe_log("Starting automated export...");
+  progress_->plan(export_steps());
   run_background({"export_worker", export_worker});
 }
 
-void PayrollApp::start_close_browser() { run_background({"close_browser_worker", close_browser_worker}); }
+void PayrollApp::start_close_browser() {
+  progress_->plan(close_browser_steps());
+  run_background({"close_browser_worker", close_browser_worker});
+}
 
 }  // namespace punchtally

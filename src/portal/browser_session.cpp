@@ -84,6 +84,7 @@ void RosnetAutomation::force_kill_browser_process_tree() {
 }
 
 void RosnetAutomation::close_browser() {
+  step(TaskStep::closing_browser);
   const auto current = state();
   if (!current->driver) {
     log("Browser is already closed.");

@@ -118,6 +118,7 @@ RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session&
 }
 
 WatchResult RosnetAutomation::wait_for_report_refresh() {
+  step(TaskStep::waiting_for_report);
   log("Waiting for report results...");
   const auto current = state();
   std::optional<BestTab> best;
@@ -219,6 +220,7 @@ WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current
 }
 
 std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* findings) {
+  step(TaskStep::reading_report);
   log("Parsing Employee Punch report from body text...");
   const TabReading reading = read_tab(*require_driver());
   if (!reading.has_body) {

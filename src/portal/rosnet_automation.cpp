@@ -25,13 +25,18 @@ std::vector<std::string> browser_launch_arguments(BrowserMode mode) {
   return arguments;
 }
 
-RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses, PortalLimits limits)
+RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses, PortalLimits limits, StepSink steps)
     : logger(std::move(logger_sink)),
+      steps_(std::move(steps)),
       addresses_(std::move(addresses)),
       limits_(limits),
       state_(std::make_shared<const BrowserState>()) {}
 
 void RosnetAutomation::log(const std::string& message) const { logger(message); }
+
+void RosnetAutomation::step(TaskStep begun) const {
+  if (steps_) steps_(begun);
+}
 
 std::optional<process::ProcessId> RosnetAutomation::driver_service_pid() const { return state()->driver_service_pid; }
 

@@ -12,6 +12,7 @@
 #include "process/process_tree.h"
 #include "report/log_sink.h"
 #include "report/report_findings.h"
+#include "report/task_step.h"
 #include "webdriver/element.h"
 #include "webdriver/session.h"
 #include "webdriver/waiter.h"
@@ -73,12 +74,14 @@ class RosnetAutomationAccess;
 // sees either the old session (whose commands then fail) or none.
 class RosnetAutomation {
  public:
+  // steps, when given, hears each step of sign-in and export as it begins.
   explicit RosnetAutomation(LogSink logger, PortalAddresses addresses = default_portal_addresses(),
-                            PortalLimits limits = {});
+                            PortalLimits limits = {}, StepSink steps = {});
   RosnetAutomation(const RosnetAutomation&) = delete;
   RosnetAutomation& operator=(const RosnetAutomation&) = delete;
 
   void log(const std::string& message) const;
+  void step(TaskStep begun) const;
 
   std::optional<process::ProcessId> driver_service_pid() const;
 
@@ -183,6 +186,7 @@ class RosnetAutomation {
   WatchResult inspect_after_deadline(const BrowserState& current, const std::optional<BestTab>& best);
 
   LogSink logger;
+  StepSink steps_;
   PortalAddresses addresses_;
   PortalLimits limits_;
   std::atomic<std::shared_ptr<const BrowserState>> state_;

@@ -48,11 +48,14 @@ struct ShownDialog {
 class WindowUnderTest {
  public:
   explicit WindowUnderTest(PortalAddresses addresses = {"/usr/bin/chromium", "http://127.0.0.1:9/",
-                                                        "http://127.0.0.1:9/"})
-      : window(new PayrollApp(std::move(addresses),
-                              [this](DialogKind kind, const std::string& title, const std::string& text) {
-                                dialogs.push_back({kind, title, text});
-                              })),
+                                                        "http://127.0.0.1:9/"},
+                           DesktopSeams desktop = {})
+      : window(new PayrollApp(
+            std::move(addresses),
+            [this](DialogKind kind, const std::string& title, const std::string& text) {
+              dialogs.push_back({kind, title, text});
+            },
+            std::move(desktop))),
         app(*window),
         automation_(app.automation()) {
     window->show();

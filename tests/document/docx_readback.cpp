@@ -13,10 +13,8 @@ namespace {
 
 std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
-}  // namespace
-
-nlohmann::json read_docx(const std::filesystem::path& path) {
-  const std::string command = "/usr/bin/python3 " + quoted(READ_DOCX_SCRIPT) + " " + quoted(path);
+nlohmann::json run_reader(const char* script, const std::filesystem::path& path) {
+  const std::string command = "/usr/bin/python3 " + quoted(script) + " " + quoted(path);
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) throw std::runtime_error("Cannot run " + command);
   std::string output;
@@ -28,6 +26,12 @@ nlohmann::json read_docx(const std::filesystem::path& path) {
   }
   return nlohmann::json::parse(output);
 }
+
+}  // namespace
+
+nlohmann::json read_docx(const std::filesystem::path& path) { return run_reader(READ_DOCX_SCRIPT, path); }
+
+nlohmann::json read_csv(const std::filesystem::path& path) { return run_reader(READ_CSV_SCRIPT, path); }
 
 int unzip_test(const std::filesystem::path& path) {
   const int status = std::system(("unzip -tq " + quoted(path) + " > /dev/null").c_str());

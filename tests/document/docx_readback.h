@@ -11,6 +11,10 @@ namespace punchtally::testing_support {
 // read_docx.py for the fields. Raises std::runtime_error if the reader fails.
 nlohmann::json read_docx(const std::filesystem::path& path);
 
+// The rows that Python's csv module reads from the file, each a list of its
+// fields. Raises std::runtime_error if the reader fails.
+nlohmann::json read_csv(const std::filesystem::path& path);
+
 // The exit status of `unzip -t`, which checks every member's checksum.
 int unzip_test(const std::filesystem::path& path);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "document/docx_readback.h"
 #include "listed_characters.h"
 
 namespace punchtally {
@@ -101,6 +102,41 @@ TEST_F(ReportConverter, WritesTheSummaryOfAReportFile) {
                                        "TOTAL | 39.13 | 9.13 | 0.00 | 4.00 | 52.26\n");
 }
 
+TEST_F(ReportConverter, WritesTheTableAsCsvWithOrWithoutTheDocument) {
+  const fs::path report = dir_ / "report.txt";
+  write_file(report,
+             "Employee Punch Report for 3/4/2024 to 3/10/2024\n"
+             "=Cmd, Al Cook Mon 3/4/24 8:00 AM 4:00 PM 8.00\n"
+             "Doe \"Jo\", Ann Host Sat 3/9/24 8:00 AM 12:30 PM 4.50\n"
+             "Worker, One Line Cook Fri 3/8/24 2:00 PM 10:00 PM 8.00\n");
+  const fs::path docx = dir_ / "summary.docx";
+  const fs::path csv = dir_ / "summary.csv";
+  const ProgramRun both = run({report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output",
+                               docx.string(), "--csv", csv.string()});
+  ASSERT_EQ(both.status, 0) << both.err;
+  EXPECT_EQ(both.out, "Parsed 3 employee punch rows.\nDone. Exported 3 row(s) to:\n" + docx.string() + "\n" +
+                          csv.string() + "\n");
+
+  const nlohmann::json document = testing_support::read_docx(docx);
+  nlohmann::json expected;
+  for (const nlohmann::json& block : document["blocks"]) {
+    if (block["kind"] == "table") expected = block["rows"];
+  }
+  ASSERT_EQ(expected.size(), 5u);
+  expected[1][0] = "'=Cmd, Al";
+  EXPECT_EQ(testing_support::read_csv(csv), expected);
+  EXPECT_EQ(expected[2], nlohmann::json::parse(R"(["Doe \"Jo\", Ann", "0.00", "4.50", "0.00", "0.00", "4.50"])"));
+
+  const fs::path alone = dir_ / "alone.csv";
+  const ProgramRun csv_only =
+      run({report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--csv=" + alone.string()});
+  ASSERT_EQ(csv_only.status, 0) << csv_only.err;
+  EXPECT_EQ(read_file(alone), read_file(csv));
+  std::size_t documents = 0;
+  for (const auto& entry : fs::directory_iterator(dir_)) documents += entry.path().extension() == ".docx" ? 1 : 0;
+  EXPECT_EQ(documents, 1u);
+}
+
 TEST_F(ReportConverter, ReadsStandardInputAndFallsBackToTheStartDate) {
   const fs::path report = dir_ / "report.txt";
   // A byte order mark before the first line is no part of it.
@@ -161,16 +197,21 @@ const std::string kNearMissWarnings =
     "warning: line 5: the Employee Total of Worker, One is 16.00 hours, but the rows read for it add up to 8.00 "
     "hours\n";
 
+const std::string kNoOutput = "Output path is required: give --output OUT.docx, --csv OUT.csv or both.";
+
 std::vector<FailureCase> failure_cases() {
   const std::string small = (kFixtures / "small_report.txt").string();
   const std::string latin1 = (kFixtures / "latin1_report.txt").string();
   const std::string no_punch_lines = (kFixtures / "no_punch_lines.txt").string();
   return {
       {"BlankOutputPath",
-       {small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", " "},
+       {small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", " ", "--csv", ""},
        "",
-       "Output path is required."},
-      {"NoOutputPath", {small, "--start", "03/04/2024", "--end", "03-10-2024"}, "", "Output path is required."},
+       kNoOutput},
+      {"NoOutputPath", {small, "--start", "03/04/2024", "--end", "03-10-2024"}, "", kNoOutput},
+      {"CsvOverTheDocument", with_dates({small, "--csv", "{dir}/./existing.docx"}), "",
+       "--output and --csv name the same file: {dir}/./existing.docx"},
+      {"CsvAtAFolder", with_dates({small, "--csv", "{dir}"}), "", "Cannot save '{dir}': Is a directory"},
       {"SlashedStartDate",
        {small, "--start", "03/04/2024", "--end", "3-10-24", "--output", "{output}"},
        "",
@@ -214,6 +255,8 @@ std::vector<FailureCase> failure_cases() {
            "the date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
       {"StrictWithANearMiss", with_dates({"{report}", "--strict"}), kNearMissReport,
        kNearMissWarnings + "--strict: the report gave 2 warning(s); {output} was not written."},
+      {"StrictWithBoth", with_dates({"{report}", "--strict", "--csv", "{dir}/new.csv"}), kNearMissReport,
+       kNearMissWarnings + "--strict: the report gave 2 warning(s); {output} and {dir}/new.csv were not written."},
       {"NoRowsWithLongSample", with_dates({"{report}"}),
        "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" + kLongName + "\n",
        "Could not parse any employee punch rows from the report.\n\nSample lines:\n"
@@ -307,6 +350,8 @@ TEST_F(ReportConverter, ExplainsItself) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY", 0), 0u);
   EXPECT_NE(result.out.find("\n  --strict   any such warning is a failure"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n  --csv OUT.csv  also, or instead,"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("begins with =, +, - or @ gets a ' in front"), std::string::npos) << result.out;
 }
 
 TEST_F(ReportConverter, WarnsOfWhatItDidNotReadAndStillWritesTheDocument) {

@@ -6,8 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include <filesystem>
+#include <system_error>
+
 #include "document/export_to_word.h"
+#include "document/save_target.h"
+#include "document/summary_csv.h"
+#include "document/summary_table.h"
 #include "error/value_error.h"
+#include "hours/employee_hours.h"
 #include "hours/punch_row.h"
 #include "hours/report_date.h"
 #include "hours/shift_times.h"
@@ -53,13 +60,37 @@ void name_unreadable_row(const PunchReportReader::Result& parsed, const ReportIn
   }
 }
 
+// Whether the two paths name one file, so that the second save would replace
+// the first: the same text once links and "." or ".." are resolved.
+bool same_file(const std::string& a, const std::string& b) {
+  std::error_code ignored_a, ignored_b;
+  const std::filesystem::path resolved_a = std::filesystem::weakly_canonical(a, ignored_a);
+  const std::filesystem::path resolved_b = std::filesystem::weakly_canonical(b, ignored_b);
+  return a == b || (!resolved_a.empty() && resolved_a == resolved_b);
+}
+
+// The files a run writes, the document first, for the messages that name them.
+std::vector<std::string> written_paths(const std::string& output_path, const std::string& csv_path) {
+  std::vector<std::string> paths;
+  if (!output_path.empty()) paths.push_back(output_path);
+  if (!csv_path.empty()) paths.push_back(csv_path);
+  return paths;
+}
+
 }  // namespace
 
 void convert_report(const ConverterOptions& options, std::ostream& out, std::ostream& err) {
   const std::string output_path = trimmed(options.output_path);
+  const std::string csv_path = trimmed(options.csv_path);
   const std::string start_date = trimmed(options.start_date);
   const std::string end_date = trimmed(options.end_date);
-  if (output_path.empty()) throw ValueError("Output path is required.");
+  if (output_path.empty() && csv_path.empty()) {
+    throw ValueError("Output path is required: give --output OUT.docx, --csv OUT.csv or both.");
+  }
+  if (!output_path.empty() && !csv_path.empty() && same_file(output_path, csv_path)) {
+    throw ValueError("--output and --csv name the same file: " + csv_path);
+  }
+  const std::vector<std::string> paths = written_paths(output_path, csv_path);
   validate_report_date(start_date, "Start date");
   validate_report_date(end_date, "End date");
 
@@ -82,18 +113,26 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   const std::vector<std::string> warnings = finding_texts(parsed.findings);
   for (const std::string& warning : warnings) err << "warning: " << warning << '\n';
   if (!warnings.empty() && options.findings == FindingPolicy::fail) {
-    throw ValueError("--strict: the report gave " + std::to_string(warnings.size()) + " warning(s); " + output_path +
-                     " was not written.");
+    const std::string not_written =
+        paths.size() == 1 ? paths[0] + " was not written." : paths[0] + " and " + paths[1] + " were not written.";
+    throw ValueError("--strict: the report gave " + std::to_string(warnings.size()) + " warning(s); " + not_written);
   }
   if (range_exceeds_a_week(start_date, end_date)) err << LONG_RANGE_NOTE << '\n';
   err.flush();
+  SummaryTable table;
   try {
-    export_to_word(parsed.rows, start_date, end_date, output_path);
+    table = make_summary_table(summarize_employee_hours(parsed.rows));
   } catch (const ValueError&) {
     name_unreadable_row(parsed, input);
     throw;
   }
-  out << "Done. Exported " << parsed.rows.size() << " row(s) to:\n" << output_path << '\n';
+  // Both files are saved one after the other; a path that cannot take its
+  // file is refused before either is written.
+  for (const std::string& path : paths) find_save_target(path);
+  if (!output_path.empty()) write_summary_document(table, start_date, end_date, output_path);
+  if (!csv_path.empty()) save_summary_csv(table, csv_path);
+  out << "Done. Exported " << parsed.rows.size() << " row(s) to:\n";
+  for (const std::string& path : paths) out << path << '\n';
 }
 
 }  // namespace punchtally

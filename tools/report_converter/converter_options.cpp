@@ -7,7 +7,8 @@
 namespace punchtally {
 
 const char* const CONVERTER_USAGE =
-    "Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY --output OUT.docx [--strict]\n"
+    "Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY\n"
+    "                         [--output OUT.docx] [--csv OUT.csv] [--strict]\n"
     "\n"
     "Reads the text of an Employee Punch Report result page (UTF-8) from REPORT.txt,\n"
     "or from standard input when REPORT.txt is \"-\" or left out, turns its punch lines\n"
@@ -18,13 +19,21 @@ const char* const CONVERTER_USAGE =
     "On failure the message goes to standard error, the exit status is 1 and any\n"
     "file already at OUT.docx is left as it was.\n"
     "\n"
+    "  --csv OUT.csv  also, or instead, writes the document's table as CSV (RFC 4180,\n"
+    "                 UTF-8, lines ended by CR LF): a header row, one row per\n"
+    "                 employee and the TOTAL row, figures with two decimals. A name\n"
+    "                 that begins with =, +, - or @ gets a ' in front, so that a\n"
+    "                 spreadsheet shows it as text and does not run it as a formula.\n"
+    "                 It is saved as the document is: all or nothing.\n"
+    "At least one of --output and --csv is needed.\n"
+    "\n"
     "The report is also checked against itself. Each line that looks like a punch\n"
     "but was not read (an edit mark after the hours, \"am\" in small letters, no gap\n"
     "before AM), and each \"Employee Total\" that differs from the sum of the hours\n"
     "read since the previous total, gives one line on standard error that begins\n"
     "\"warning:\" and names the report line (and the employee, for a total). The\n"
     "document is still written and the exit status stays 0, unless:\n"
-    "  --strict   any such warning is a failure: exit status 1, no document written.\n"
+    "  --strict   any such warning is a failure: exit status 1, nothing written.\n"
     "A range of more than seven days gives a note on standard error: overtime\n"
     "counts past 40 hours over the whole range, not per week.\n";
 
@@ -57,7 +66,8 @@ ConverterOptions parse_converter_options(const std::vector<std::string>& args) {
     } else if (arg == "--strict") {
       options.findings = FindingPolicy::fail;
     } else if (read_option(args, i, "--start", options.start_date) || read_option(args, i, "--end", options.end_date) ||
-               read_option(args, i, "--output", options.output_path)) {
+               read_option(args, i, "--output", options.output_path) ||
+               read_option(args, i, "--csv", options.csv_path)) {
     } else if (arg.size() > 1 && arg.front() == '-') {
       throw ValueError("Unknown option: " + arg);
     } else if (have_report) {

@@ -16,6 +16,7 @@ struct ConverterOptions {
   std::string start_date;
   std::string end_date;
   std::string output_path;
+  std::string csv_path;
   FindingPolicy findings = FindingPolicy::warn;
   bool help = false;
 };

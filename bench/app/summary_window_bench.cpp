@@ -1,0 +1,78 @@
+// How long the summary window takes to open on a large export: made, filled,
+// laid out and painted once (table and chart), on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPixmap>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <cstdlib>
+#include <memory>
+
+#include "app/summary_window.h"
+#include "hours/employee_hours.h"
+
+namespace punchtally {
+namespace {
+
+// Employees with figures spread like a restaurant's: most under 40 hours,
+// every seventh with overtime, some with weekend hours.
+std::shared_ptr<const ExportOutcome> large_export(int employees) {
+  EmployeeHoursSummary summary;
+  for (int i = 0; i < employees; ++i) {
+    EmployeeHours hours;
+    hours.regular = Amount::from_hundredths(1000 + (i * 137) % 3000);
+    hours.weekend = Amount::from_hundredths((i % 3) * 650);
+    hours.regular_ot = Amount::from_hundredths(i % 7 == 0 ? 425 : 0);
+    hours.weekend_ot = Amount::from_hundredths(i % 14 == 0 ? 150 : 0);
+    hours.total = hours.regular + hours.weekend + hours.regular_ot + hours.weekend_ot;
+    summary["Employee " + std::to_string(100000 + i) + ", Name"] = hours;
+  }
+  auto outcome = std::make_shared<ExportOutcome>();
+  outcome->start_date = "03-04-2024";
+  outcome->end_date = "03-10-2024";
+  outcome->output_path = "/tmp/employee_punch_report.docx";
+  outcome->table = make_summary_table(summary);
+  return outcome;
+}
+
+void BM_OpenSummaryWindow(benchmark::State& state) {
+  const auto outcome = large_export(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    SummaryWindow window(nullptr);
+    window.show_export(outcome);
+    window.show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_OpenSummaryWindow)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// One scroll step of the chart, repainted.
+void BM_ScrollChart(benchmark::State& state) {
+  const auto outcome = large_export(static_cast<int>(state.range(0)));
+  SummaryWindow window(nullptr);
+  window.show_export(outcome);
+  window.show();
+  QCoreApplication::processEvents();
+  QScrollBar* bar = window.findChild<QScrollArea*>()->verticalScrollBar();
+  int step = 0;
+  for (auto _ : state) {
+    bar->setValue((step++ * bar->pageStep()) % (bar->maximum() + 1));
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_ScrollChart)->Arg(500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace punchtally
+
+int main(int argc, char** argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

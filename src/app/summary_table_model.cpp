@@ -1,0 +1,89 @@
+#include "app/summary_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
+namespace punchtally {
+namespace {
+
+constexpr int REGULAR_OT_COLUMN = 3;
+constexpr int WEEKEND_OT_COLUMN = 4;
+const QColor OVERTIME_BACKGROUND(255, 221, 170);
+
+}  // namespace
+
+SummaryTableModel::SummaryTableModel(std::shared_ptr<const ExportOutcome> outcome, QObject* parent)
+    : QAbstractTableModel(parent), outcome_(std::move(outcome)) {}
+
+int SummaryTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(outcome_->table.employees.size()) + 1;
+}
+
+int SummaryTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(SUMMARY_HEADER.size());
+}
+
+bool SummaryTableModel::is_totals(int row) const { return row == static_cast<int>(outcome_->table.employees.size()); }
+
+const SummaryLine& SummaryTableModel::line(int row) const {
+  return is_totals(row) ? outcome_->table.totals : outcome_->table.employees.at(static_cast<std::size_t>(row));
+}
+
+QVariant SummaryTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const SummaryLine& shown = line(index.row());
+  const int column = index.column();
+  const auto figure = [&] { return shown.figures.at(static_cast<std::size_t>(column - 1)); };
+  switch (role) {
+    case Qt::DisplayRole:
+      return column == 0 ? QString::fromStdString(shown.name) : QString::fromStdString(figure().to_string());
+    case SORT_ROLE:
+      return column == 0 ? QVariant(QString::fromStdString(shown.name))
+                         : QVariant(static_cast<qlonglong>(figure().hundredths()));
+    case Qt::TextAlignmentRole:
+      return column == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+      if ((column == REGULAR_OT_COLUMN || column == WEEKEND_OT_COLUMN) && figure().hundredths() > 0) {
+        return QBrush(OVERTIME_BACKGROUND);
+      }
+      return {};
+    case Qt::FontRole: {
+      const bool overtime = (column == REGULAR_OT_COLUMN || column == WEEKEND_OT_COLUMN) && figure().hundredths() > 0;
+      if (!overtime && !is_totals(index.row())) return {};
+      QFont font;
+      font.setBold(true);
+      return font;
+    }
+    default:
+      return {};
+  }
+}
+
+QVariant SummaryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  if (section < 0 || section >= static_cast<int>(SUMMARY_HEADER.size())) return {};
+  return QString(SUMMARY_HEADER.at(static_cast<std::size_t>(section)));
+}
+
+SummarySortModel::SummarySortModel(QObject* parent) : QSortFilterProxyModel(parent) {
+  setSortRole(SummaryTableModel::SORT_ROLE);
+}
+
+bool SummarySortModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  const auto* model = static_cast<const SummaryTableModel*>(sourceModel());
+  const bool left_totals = model->is_totals(left.row());
+  const bool right_totals = model->is_totals(right.row());
+  // Qt turns the comparison round for a descending order; the totals row
+  // stays last either way.
+  if (left_totals || right_totals) return (sortOrder() == Qt::AscendingOrder) == right_totals;
+  const QVariant a = left.data(SummaryTableModel::SORT_ROLE);
+  const QVariant b = right.data(SummaryTableModel::SORT_ROLE);
+  if (left.column() == 0) {
+    // Code-point order, as the document sorts the names.
+    return a.toString().toStdU32String() < b.toString().toStdU32String();
+  }
+  return a.toLongLong() < b.toLongLong();
+}
+
+}  // namespace punchtally

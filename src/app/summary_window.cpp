@@ -1,0 +1,159 @@
+#include "app/summary_window.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHorizontalStackedBarSeries>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <array>
+
+#include "app/summary_table_model.h"
+#include "hours/employee_hours.h"
+
+namespace punchtally {
+namespace {
+
+// Each bar's height, and the room for the chart's title, legend and axis.
+constexpr int BAR_PIXELS = 22;
+constexpr int CHART_FRAME_PIXELS = 120;
+
+struct Bucket {
+  const char* name;
+  QColor colour;
+};
+
+constexpr std::size_t BUCKETS = 4;
+const std::array<Bucket, BUCKETS> BUCKET_COLOURS{{
+    {"Regular", QColor(76, 114, 176)},
+    {"Weekend", QColor(85, 168, 104)},
+    {"Regular OT", QColor(221, 132, 82)},
+    {"Weekend OT", QColor(196, 78, 82)},
+}};
+
+double hours_of(Amount amount) { return static_cast<double>(amount.hundredths()) / 100.0; }
+
+}  // namespace
+
+SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setWindowTitle("Payroll Summary");
+  resize(900, 720);
+  auto* column = new QVBoxLayout(this);
+  range_ = new QLabel(this);
+  output_ = new QLabel(this);
+  output_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  column->addWidget(range_);
+  column->addWidget(output_);
+
+  auto* split = new QSplitter(Qt::Vertical, this);
+  table_ = new QTableView(split);
+  table_->setSortingEnabled(true);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->verticalHeader()->hide();
+  sorted_ = new SummarySortModel(this);
+  table_->setModel(sorted_);
+  split->addWidget(table_);
+
+  auto* scroll = new QScrollArea(split);
+  scroll->setWidgetResizable(true);
+  chart_view_ = new QChartView(scroll);
+  chart_view_->setRenderHint(QPainter::Antialiasing, false);
+  scroll->setWidget(chart_view_);
+  split->addWidget(scroll);
+
+  auto* checking = new QWidget(split);
+  auto* checking_column = new QVBoxLayout(checking);
+  checking_column->setContentsMargins(0, 0, 0, 0);
+  checking_column->addWidget(new QLabel("What needs checking", checking));
+  findings_ = new QListWidget(checking);
+  checking_column->addWidget(findings_);
+  split->addWidget(checking);
+  column->addWidget(split, 1);
+
+  connect(sorted_, &QAbstractItemModel::layoutChanged, this, [this] { rebuild_chart(); });
+}
+
+void SummaryWindow::show_export(std::shared_ptr<const ExportOutcome> outcome) {
+  outcome_ = std::move(outcome);
+  range_->setText(QString::fromStdString("Date range: " + outcome_->start_date + " to " + outcome_->end_date));
+  output_->setText(QString::fromStdString("Output: " + outcome_->output_path));
+
+  auto* model = new SummaryTableModel(outcome_, this);
+  sorted_->setSourceModel(model);
+  delete model_;
+  model_ = model;
+  // Unsorted until the user picks a column: the document's order.
+  sorted_->sort(-1);
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+
+  findings_->clear();
+  for (const std::string& finding : outcome_->findings) findings_->addItem(QString::fromStdString(finding));
+  if (outcome_->findings.empty()) findings_->addItem("Nothing: every punch line was read and every total agrees.");
+  rebuild_chart();
+}
+
+void SummaryWindow::rebuild_chart() {
+  if (!outcome_) return;
+  const int employees = sorted_->rowCount() - 1;
+  auto* chart = new QChart;
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setTitle("Hours per employee");
+  auto* series = new QHorizontalStackedBarSeries(chart);
+  std::array<QBarSet*, BUCKETS> sets{};
+  for (std::size_t bucket = 0; bucket < BUCKETS; ++bucket) {
+    sets[bucket] = new QBarSet(BUCKET_COLOURS[bucket].name, series);
+    sets[bucket]->setColor(BUCKET_COLOURS[bucket].colour);
+  }
+  QStringList names;
+  double longest = OVERTIME_THRESHOLD_HOURS;
+  // A horizontal chart counts its categories from the bottom up.
+  for (int row = employees - 1; row >= 0; --row) {
+    const SummaryLine& line = model_->line(sorted_->mapToSource(sorted_->index(row, 0)).row());
+    names << QString::fromStdString(line.name);
+    for (std::size_t bucket = 0; bucket < BUCKETS; ++bucket) sets[bucket]->append(hours_of(line.figures[bucket]));
+    longest = std::max(longest, hours_of(line.figures[4]));
+  }
+  for (QBarSet* set : sets) series->append(set);
+  chart->addSeries(series);
+
+  auto* categories = new QBarCategoryAxis(chart);
+  categories->append(names);
+  auto* hours = new QValueAxis(chart);
+  hours->setRange(0, longest * 1.05);
+  hours->setTitleText("hours");
+  chart->addAxis(categories, Qt::AlignLeft);
+  chart->addAxis(hours, Qt::AlignBottom);
+  series->attachAxis(categories);
+  series->attachAxis(hours);
+
+  auto* marker = new QLineSeries(chart);
+  marker->setName("40 hours");
+  marker->append(OVERTIME_THRESHOLD_HOURS, -0.5);
+  marker->append(OVERTIME_THRESHOLD_HOURS, employees - 0.5);
+  marker->setPen(QPen(Qt::black, 2, Qt::DashLine));
+  chart->addSeries(marker);
+  auto* marker_rows = new QValueAxis(chart);
+  marker_rows->setRange(-0.5, employees - 0.5);
+  marker_rows->setVisible(false);
+  chart->addAxis(marker_rows, Qt::AlignRight);
+  marker->attachAxis(hours);
+  marker->attachAxis(marker_rows);
+
+  QChart* old = chart_view_->chart();
+  chart_view_->setChart(chart);
+  delete old;
+  chart_view_->setMinimumHeight(CHART_FRAME_PIXELS + BAR_PIXELS * employees);
+}
+
+}  // namespace punchtally

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "app/export_outcome.h"
+
+class QChart;
+class QChartView;
+class QLabel;
+class QListWidget;
+class QTableView;
+
+namespace punchtally {
+
+class SummarySortModel;
+class SummaryTableModel;
+
+// The second, non-modal window: the last export's date range, output path,
+// summary table, a stacked bar per employee and what needs checking.
+class SummaryWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own that closes with parent.
+  explicit SummaryWindow(QWidget* parent);
+
+  // Replaces what the window shows with this export.
+  void show_export(std::shared_ptr<const ExportOutcome> outcome);
+
+ private:
+  // The bars follow the table's order, the first row at the top.
+  void rebuild_chart();
+
+  std::shared_ptr<const ExportOutcome> outcome_;
+  QLabel* range_ = nullptr;
+  QLabel* output_ = nullptr;
+  QTableView* table_ = nullptr;
+  SummaryTableModel* model_ = nullptr;
+  SummarySortModel* sorted_ = nullptr;
+  QChartView* chart_view_ = nullptr;
+  QListWidget* findings_ = nullptr;
+};
+
+}  // namespace punchtally

@@ -1,0 +1,75 @@
+#include "app/task_progress.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
+
+namespace punchtally {
+namespace {
+
+constexpr int BAR_WIDTH = 120;
+constexpr int BAR_HEIGHT = 8;
+
+}  // namespace
+
+TaskProgress::TaskProgress(QWidget* parent) : QWidget(parent) {
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(8, 0, 0, 0);
+  row->setSpacing(8);
+  bar_ = new QProgressBar(this);
+  bar_->setTextVisible(false);
+  bar_->setFixedSize(BAR_WIDTH, BAR_HEIGHT);
+  label_ = new QLabel(this);
+  label_->setTextFormat(Qt::PlainText);
+  row->addWidget(bar_, 0, Qt::AlignVCenter);
+  row->addWidget(label_, 0, Qt::AlignVCenter);
+  hide();
+}
+
+void TaskProgress::plan(std::vector<TaskStep> steps) { steps_ = std::move(steps); }
+
+void TaskProgress::begin_step(TaskStep step) {
+  const auto found = std::find(steps_.begin(), steps_.end(), step);
+  if (found == steps_.end()) return;
+  const int index = static_cast<int>(found - steps_.begin());
+  const int count = static_cast<int>(steps_.size());
+  // A range of 0 to 0 is Qt's busy indicator.
+  if (step_measure(step) == StepMeasure::open_ended) {
+    bar_->setRange(0, 0);
+  } else {
+    bar_->setRange(0, count);
+    bar_->setValue(index);
+  }
+  const std::string_view name = step_name(step);
+  const QString text = QString("%1 of %2: %3")
+                           .arg(index + 1)
+                           .arg(count)
+                           .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  label_->setText(text);
+  show();
+  emit step_shown(text);
+}
+
+void TaskProgress::finish() {
+  hide();
+  steps_.clear();
+  label_->clear();
+}
+
+std::vector<TaskStep> login_steps() {
+  return {TaskStep::opening_browser, TaskStep::opening_portal, TaskStep::entering_user_name,
+          TaskStep::entering_password, TaskStep::signing_in};
+}
+
+std::vector<TaskStep> open_report_steps() { return {TaskStep::opening_report_tab}; }
+
+std::vector<TaskStep> export_steps() {
+  return {TaskStep::opening_report_tab, TaskStep::finding_date_fields, TaskStep::filling_dates,
+          TaskStep::submitting,         TaskStep::waiting_for_report,  TaskStep::reading_report,
+          TaskStep::checking_report,    TaskStep::writing_document};
+}
+
+std::vector<TaskStep> close_browser_steps() { return {TaskStep::closing_browser}; }
+
+}  // namespace punchtally

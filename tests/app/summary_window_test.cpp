@@ -1,0 +1,144 @@
+// The summary window against the document: the same export's table read by
+// python-docx, cell for cell, and the chart's bars against the table.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChartView>
+#include <QHorizontalStackedBarSeries>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableView>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/summary_window.h"
+#include "document/docx_readback.h"
+#include "document/export_to_word.h"
+#include "hours/employee_hours.h"
+#include "report/report_lines.h"
+#include "report/report_parser.h"
+#include "support/generated_report.h"
+
+namespace punchtally::app_test {
+namespace {
+
+using nlohmann::json;
+
+// The export of a generated report of the given number of punch lines.
+std::shared_ptr<const ExportOutcome> generated_export(std::size_t punch_lines, const std::string& output) {
+  PunchReportReader reader;
+  for_each_report_line(test_support::generated_punch_report(punch_lines),
+                       [&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
+  const PunchReportReader::Result parsed =
+      reader.finish([](const std::string&) {}, [] { return std::vector<std::string>{}; });
+  auto outcome = std::make_shared<ExportOutcome>(
+      ExportOutcome{"03-04-2024",
+                    "03-10-2024",
+                    output,
+                    make_summary_table(summarize_employee_hours(parsed.rows)),
+                    {"line 9 looks like a punch but was not read: Doe, Mary Cook Tue 3/5/24 9:00 am 5:00 pm 8.00"}});
+  write_summary_document(outcome->table, outcome->start_date, outcome->end_date, output);
+  return outcome;
+}
+
+json document_table(const std::string& path) {
+  const json document = testing_support::read_docx(path);
+  for (const json& block : document.at("blocks")) {
+    if (block.at("kind") == "table") return block.at("rows");
+  }
+  return json::array();
+}
+
+json shown_table(const QAbstractItemModel& model) {
+  json rows = json::array();
+  json header = json::array();
+  for (int column = 0; column < model.columnCount(); ++column) {
+    header.push_back(model.headerData(column, Qt::Horizontal).toString().toStdString());
+  }
+  rows.push_back(header);
+  for (int row = 0; row < model.rowCount(); ++row) {
+    json cells = json::array();
+    for (int column = 0; column < model.columnCount(); ++column) {
+      cells.push_back(model.index(row, column).data().toString().toStdString());
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// Each employee's four bucket values in the chart, by name.
+std::map<std::string, std::vector<double>> chart_bars(const SummaryWindow& window, std::vector<std::string>& order) {
+  const QChart* chart = window.findChild<QChartView*>()->chart();
+  auto* series = qobject_cast<QHorizontalStackedBarSeries*>(chart->series().at(0));
+  const auto* categories = qobject_cast<const QBarCategoryAxis*>(series->attachedAxes().at(0));
+  std::map<std::string, std::vector<double>> bars;
+  order.clear();
+  for (int i = 0; i < categories->count(); ++i) {
+    const std::string name = categories->at(i).toStdString();
+    order.insert(order.begin(), name);
+    for (const QBarSet* set : series->barSets()) {
+      EXPECT_EQ(set->count(), categories->count());
+      bars[name].push_back(set->at(i));
+    }
+  }
+  return bars;
+}
+
+class SummaryWindowOfGeneratedReport : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(SummaryWindowOfGeneratedReport, TableEqualsTheDocumentAndTheBarsEqualTheTable) {
+  testing_support::TemporaryFolder folder;
+  const std::string output = (folder.path() / "summary.docx").string();
+  const auto outcome = generated_export(GetParam(), output);
+  SummaryWindow window(nullptr);
+  window.show_export(outcome);
+  window.show();
+
+  const QTableView* table = window.findChild<QTableView*>();
+  ASSERT_NE(table, nullptr);
+  const json shown = shown_table(*table->model());
+  EXPECT_EQ(shown, document_table(output));
+  EXPECT_EQ(shown.back().at(0), "TOTAL");
+
+  bool range_shown = false, output_shown = false;
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    range_shown |= label->text() == "Date range: 03-04-2024 to 03-10-2024";
+    output_shown |= label->text().toStdString() == "Output: " + output;
+  }
+  EXPECT_TRUE(range_shown);
+  EXPECT_TRUE(output_shown);
+  const QListWidget* findings = window.findChild<QListWidget*>();
+  ASSERT_EQ(findings->count(), 1);
+  EXPECT_EQ(findings->item(0)->text().toStdString(), outcome->findings.at(0));
+
+  // Sorted by total hours, highest first: the totals row stays last and the
+  // bars follow the table from the top.
+  window.findChild<QTableView*>()->sortByColumn(5, Qt::DescendingOrder);
+  const QAbstractItemModel& model = *table->model();
+  std::vector<std::string> order;
+  const auto bars = chart_bars(window, order);
+  ASSERT_EQ(bars.size(), outcome->table.employees.size());
+  ASSERT_EQ(model.rowCount(), static_cast<int>(order.size()) + 1);
+  EXPECT_EQ(model.index(model.rowCount() - 1, 0).data().toString(), "TOTAL");
+  for (int row = 0; row + 1 < model.rowCount(); ++row) {
+    const std::string name = model.index(row, 0).data().toString().toStdString();
+    EXPECT_EQ(order.at(static_cast<std::size_t>(row)), name);
+    if (row > 0) {
+      EXPECT_GE(model.index(row - 1, 5).data().toDouble(), model.index(row, 5).data().toDouble());
+    }
+    for (int bucket = 0; bucket < 4; ++bucket) {
+      EXPECT_DOUBLE_EQ(bars.at(name).at(static_cast<std::size_t>(bucket)),
+                       model.index(row, bucket + 1).data().toString().toDouble())
+          << name;
+    }
+  }
+}
+
+// One employee, a working week with overtime, and a page of employees.
+INSTANTIATE_TEST_SUITE_P(Sizes, SummaryWindowOfGeneratedReport, ::testing::Values(1u, 7u, 60u, 400u));
+
+}  // namespace
+}  // namespace punchtally::app_test
