@@ -38,10 +38,11 @@ void unknown_variant(httplib::Response& response, std::string_view kind, std::st
 
 }  // namespace
 
-PortalSite::PortalSite(PortalAccount account, std::vector<std::string> report)
-    : account_(std::move(account)), report_(std::move(report)) {}
+PortalSite::PortalSite(PortalAccount account, std::vector<std::string> report, std::chrono::milliseconds asset_delay)
+    : account_(std::move(account)), report_(std::move(report)), assets_(asset_delay) {}
 
 void PortalSite::install(httplib::Server& server) {
+  assets_.install(server);
   server.Get("/", [this](const httplib::Request& request, httplib::Response& response) { sign_in(request, response); });
   server.Post("/login",
               [this](const httplib::Request& request, httplib::Response& response) { log_in(request, response); });
@@ -57,7 +58,7 @@ void PortalSite::sign_in(const httplib::Request& request, httplib::Response& res
   const std::string name = request.get_param_value("login");
   const auto variant = parse_login_variant(name);
   if (!variant) return unknown_variant(response, "login", name);
-  response.set_content(sign_in_page(*variant, name, false), HTML);
+  serve_page(response, sign_in_page(*variant, name, false));
 }
 
 void PortalSite::log_in(const httplib::Request& request, httplib::Response& response) {
@@ -66,7 +67,7 @@ void PortalSite::log_in(const httplib::Request& request, httplib::Response& resp
   if (!variant) return unknown_variant(response, "login", name);
   if (request.get_param_value("username") != account_.user ||
       request.get_param_value("password") != account_.password) {
-    response.set_content(sign_in_page(*variant, name, true), HTML);
+    serve_page(response, sign_in_page(*variant, name, true));
     return;
   }
   response.set_header("Set-Cookie",
@@ -76,7 +77,7 @@ void PortalSite::log_in(const httplib::Request& request, httplib::Response& resp
 
 void PortalSite::home(const httplib::Request& request, httplib::Response& response) {
   if (!signed_in(request, response)) return;
-  response.set_content(home_page(account_.user), HTML);
+  serve_page(response, home_page(account_.user));
 }
 
 void PortalSite::criteria(const httplib::Request& request, httplib::Response& response) {
@@ -90,7 +91,7 @@ void PortalSite::criteria(const httplib::Request& request, httplib::Response& re
   if (!submit) return unknown_variant(response, "submit", submit_name);
   const auto result_variant = parse_result_variant(result_name);
   if (!result_variant) return unknown_variant(response, "result", result_name);
-  response.set_content(criteria_page(*fields, *submit, *result_variant), HTML);
+  serve_page(response, criteria_page(*fields, *submit, *result_variant));
 }
 
 void PortalSite::result(const httplib::Request& request, httplib::Response& response) {
@@ -109,10 +110,15 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
   }
   const bool narrow = result_variant->mode == ResultMode::NarrowNoBreakSpace;
   const ResultLayout layout = result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
-                              : result_variant->mode == ResultMode::Table  ? ResultLayout::Table
-                                                                           : ResultLayout::Lines;
-  response.set_content(result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout),
-                       HTML);
+                              : result_variant->mode == ResultMode::Table ||
+                                      result_variant->mode == ResultMode::NewTabTable
+                                  ? ResultLayout::Table
+                                  : ResultLayout::Lines;
+  serve_page(response, result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout));
+}
+
+void PortalSite::serve_page(httplib::Response& response, std::string page) const {
+  response.set_content(assets_.added_to(std::move(page)), HTML);
 }
 
 bool PortalSite::signed_in(const httplib::Request& request, httplib::Response& response) const {

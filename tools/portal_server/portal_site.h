@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include <httplib.h>
 
 #include "session_store.h"
+#include "slow_assets.h"
 
 namespace punchtally::stand_in {
 
@@ -18,8 +20,12 @@ struct PortalAccount {
 // it is installed on.
 class PortalSite {
  public:
-  PortalSite(PortalAccount account, std::vector<std::string> report);
+  // With an asset delay above zero, every page is heavy (see SlowAssets).
+  PortalSite(PortalAccount account, std::vector<std::string> report,
+             std::chrono::milliseconds asset_delay = std::chrono::milliseconds(0));
   void install(httplib::Server& server);
+  // Lets every asset still held back go, so that the server can stop.
+  void release_assets() { assets_.release(); }
 
  private:
   void sign_in(const httplib::Request& request, httplib::Response& response);
@@ -31,10 +37,12 @@ class PortalSite {
   // True when the request belongs to a signed-in session; otherwise the
   // response is made a redirect to the sign-in page.
   bool signed_in(const httplib::Request& request, httplib::Response& response) const;
+  void serve_page(httplib::Response& response, std::string page) const;
 
   PortalAccount account_;
   std::vector<std::string> report_;
   SessionStore sessions_;
+  SlowAssets assets_;
 };
 
 }  // namespace punchtally::stand_in
