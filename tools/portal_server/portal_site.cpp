@@ -1,5 +1,6 @@
 #include "portal_site.h"
 
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -117,8 +118,16 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
   serve_page(response, result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout));
 }
 
+// Served uncompressed: the library compresses a plain body with Brotli at its
+// slowest setting whenever the browser accepts it, which holds a large result
+// page back for seconds before its first byte, far longer than a real portal
+// takes. A body of known length from a provider goes out as it is.
 void PortalSite::serve_page(httplib::Response& response, std::string page) const {
-  response.set_content(assets_.added_to(std::move(page)), HTML);
+  auto body = std::make_shared<const std::string>(assets_.added_to(std::move(page)));
+  response.set_content_provider(
+      body->size(), HTML, [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        return sink.write(body->data() + offset, length);
+      });
 }
 
 bool PortalSite::signed_in(const httplib::Request& request, httplib::Response& response) const {
