@@ -20,6 +20,18 @@ constexpr auto RELEASE_CHECK_DELAY = std::chrono::seconds(3);
 
 enum class NewSessionOutcome { Created, Failed };
 
+const char* page_load_strategy_name(PageLoadStrategy strategy) {
+  switch (strategy) {
+    case PageLoadStrategy::Eager:
+      return "eager";
+    case PageLoadStrategy::None:
+      return "none";
+    case PageLoadStrategy::Normal:
+      break;
+  }
+  return "normal";
+}
+
 }  // namespace
 
 std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
@@ -37,8 +49,11 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   if (!options.binary.empty()) {
     chrome_options["binary"] = options.binary;
   }
-  const nlohmann::json capabilities = {
-      {"capabilities", {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}}}}}};
+  const nlohmann::json capabilities = {{"capabilities",
+                                        {{"alwaysMatch",
+                                          {{"browserName", "chrome"},
+                                           {"pageLoadStrategy", page_load_strategy_name(options.page_load)},
+                                           {"goog:chromeOptions", chrome_options}}}}}};
   // A browser of another release than the driver service may never answer
   // over the pipe, and the driver service would wait a minute for it; so the
   // releases are compared once the launch fails or is slow, and a mismatch

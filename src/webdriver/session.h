@@ -16,9 +16,14 @@
 
 namespace punchtally::webdriver {
 
+// When a navigation counts as done: Normal at the page's load event, after
+// its last image and script; Eager once the document is parsed; None at once.
+enum class PageLoadStrategy { Normal, Eager, None };
+
 struct ChromiumOptions {
-  std::string binary;                  // browser executable
-  std::vector<std::string> arguments;  // command-line arguments, in order
+  std::string binary;                                     // browser executable
+  std::vector<std::string> arguments;                     // command-line arguments, in order
+  PageLoadStrategy page_load = PageLoadStrategy::Normal;  // the WebDriver default
 };
 
 class DriverService;

@@ -110,11 +110,11 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
     return;
   }
   const bool narrow = result_variant->mode == ResultMode::NarrowNoBreakSpace;
-  const ResultLayout layout = result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
-                              : result_variant->mode == ResultMode::Table ||
-                                      result_variant->mode == ResultMode::NewTabTable
-                                  ? ResultLayout::Table
-                                  : ResultLayout::Lines;
+  const ResultLayout layout =
+      result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
+      : result_variant->mode == ResultMode::Table || result_variant->mode == ResultMode::NewTabTable
+          ? ResultLayout::Table
+          : ResultLayout::Lines;
   serve_page(response, result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout));
 }
 
@@ -124,10 +124,10 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
 // takes. A body of known length from a provider goes out as it is.
 void PortalSite::serve_page(httplib::Response& response, std::string page) const {
   auto body = std::make_shared<const std::string>(assets_.added_to(std::move(page)));
-  response.set_content_provider(
-      body->size(), HTML, [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-        return sink.write(body->data() + offset, length);
-      });
+  response.set_content_provider(body->size(), HTML,
+                                [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                  return sink.write(body->data() + offset, length);
+                                });
 }
 
 bool PortalSite::signed_in(const httplib::Request& request, httplib::Response& response) const {
