@@ -170,10 +170,10 @@ class RosnetAutomation {
   bool session_lost() const;
   static bool looks_like_result_page(webdriver::Session& driver);
   // Scores the tab, which becomes the current tab, and tells whether the
-  // result-page test accepts the tab that is current afterwards. `reading`
+  // result-page test accepts the tab that is current afterwards. `kept`
   // receives what was read of the tab, or nothing when that failed.
   static ScoreRecord score_handle(webdriver::Session& driver, const std::string& handle, bool& accepted,
-                                  std::optional<TabReading>& reading);
+                                  std::optional<TabReading>& kept);
   // Keeps the reading of the tab the watch accepted when its body already
   // shows the report, for the reading of the rows that follows.
   void keep_result_reading(std::optional<TabReading> reading);
