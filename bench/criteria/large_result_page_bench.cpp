@@ -1,72 +1,110 @@
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+
+#include <array>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
+#include "document/export_to_word.h"
 #include "support/generated_report.h"
 #include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
-#include "webdriver/expected_conditions.h"
-#include "webdriver/waiter.h"
 
 namespace punchtally {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double seconds_between(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double>(to - from).count();
-}
+// The steps of one export, each ended by the first log line that begins with
+// its marker, or by the end of the reading or of the document.
+struct Step {
+  const char* counter;
+  std::string_view ending_line;
+};
+constexpr std::array<Step, 5> LOGGED_STEPS{{
+    {"open_tab_s", "Punch criteria URL: "},
+    {"fill_s", "Filled end date: "},
+    {"submit_s", "Waiting for report results..."},
+    {"watch_s", "Selected tab after submit: "},
+    {"read_body_s", "Body text lines found: "},
+}};
 
-// An export on a result page that lays out 20,000 punch lines as an HTML
-// table. The timed part is the reading of the result page: the watch for it
-// (from its first line to the tab it selects) and the reading of the rows.
-// The submission, which includes the page's load, is counted apart.
-void BM_ReadLargeTableResultPage(benchmark::State& state) {
-  const auto rows_wanted = static_cast<std::size_t>(state.range(0));
-  const std::filesystem::path report =
-      std::filesystem::temp_directory_path() / ("punchtally-bench-report-" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(report) << test_support::generated_punch_report(rows_wanted);
+// "3) Run Export" on a portal whose result opens in a new tab as an HTML
+// table of many punch lines, along the window's own path: the signed-in
+// browser has only its home tab, so the export opens the criteria tab, fills
+// and submits it, watches the tabs for the result, reads it into rows with
+// the reconciliation, and writes the document. Each run is timed from the
+// start of that path to the written document, which is what a user waits
+// for; the counters split it into its steps (means over the runs).
+void BM_ExportLargeResultInNewTab(benchmark::State& state) {
+  const auto punch_lines = static_cast<std::size_t>(state.range(0));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("punchtally-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "report.txt") << test_support::generated_punch_report(punch_lines);
+  const std::string document = (folder / "summary.docx").string();
   test_support::StandInPortalOptions options;
-  options.report_file = report.string();
+  options.report_file = (folder / "report.txt").string();
   test_support::StandInPortal portal(options);
 
-  Clock::time_point watch_began;
-  Clock::time_point tab_selected;
+  Clock::time_point step_began;
+  std::array<double, LOGGED_STEPS.size() + 2> step_seconds{};
+  std::size_t next_step = 0;
+  const auto end_step = [&](std::size_t step) {
+    const auto now = Clock::now();
+    step_seconds.at(step) += std::chrono::duration<double>(now - step_began).count();
+    step_began = now;
+    next_step = step + 1;
+  };
   RosnetAutomation automation(
       [&](const std::string& line) {
-        if (line == "Waiting for report results...") watch_began = Clock::now();
-        if (line.starts_with("Selected tab after submit:")) tab_selected = Clock::now();
+        if (next_step < LOGGED_STEPS.size() && line.starts_with(LOGGED_STEPS.at(next_step).ending_line)) {
+          end_step(next_step);
+        }
       },
-      test_support::stand_in_portal_addresses(portal));
+      test_support::stand_in_portal_addresses(portal, {.result = "new-tab-table"}));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
   const auto session = test_support::RosnetAutomationAccess::session(automation);
-  const webdriver::Waiter waiter(session, std::chrono::seconds(10));
+  const std::string home_tab = session->window_handles().front();
 
   std::size_t rows = 0;
-  double submitting = 0;
   for (auto _ : state) {
-    session->navigate(portal.criteria_url({.result = "table"}));
-    waiter.until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")), "the body");
+    for (const std::string& handle : session->window_handles()) {
+      if (handle == home_tab) continue;
+      session->switch_to_window(handle);
+      session->execute_script("window.close();");
+    }
+    session->switch_to_window(home_tab);
+
     const auto start = Clock::now();
+    step_began = start;
+    next_step = 0;
+    automation.focus_existing_report_tab_or_open();
     automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    const auto scrape_began = Clock::now();
-    rows = automation.scrape_visible_table().size();
-    const auto end = Clock::now();
-    submitting += seconds_between(start, watch_began);
-    state.SetIterationTime(seconds_between(watch_began, tab_selected) + seconds_between(scrape_began, end));
+    ReportFindings findings;
+    const std::vector<PunchRow> read = automation.scrape_visible_table(&findings);
+    end_step(LOGGED_STEPS.size());
+    export_to_word(read, "03-04-2024", "03-10-2024", document);
+    end_step(LOGGED_STEPS.size() + 1);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    rows = read.size();
   }
+  const auto runs = static_cast<double>(state.iterations());
   state.counters["rows"] = static_cast<double>(rows);
-  state.counters["submit_and_load_s"] = submitting / static_cast<double>(state.iterations());
+  for (std::size_t i = 0; i < LOGGED_STEPS.size(); ++i) {
+    state.counters[LOGGED_STEPS.at(i).counter] = step_seconds.at(i) / runs;
+  }
+  state.counters["parse_s"] = step_seconds.at(LOGGED_STEPS.size()) / runs;
+  state.counters["word_s"] = step_seconds.at(LOGGED_STEPS.size() + 1) / runs;
   automation.close_browser();
-  std::filesystem::remove(report);
+  std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_ReadLargeTableResultPage)
+BENCHMARK(BM_ExportLargeResultInNewTab)
     ->Arg(3'000)
     ->Arg(20'000)
     ->Unit(benchmark::kMillisecond)

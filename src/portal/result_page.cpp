@@ -2,6 +2,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -93,7 +94,8 @@ bool RosnetAutomation::looks_like_result_page(webdriver::Session& driver) {
 }
 
 RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session& driver, const std::string& handle,
-                                                             bool& accepted) {
+                                                             bool& accepted, std::optional<TabReading>& kept) {
+  kept.reset();
   TabReading reading;
   try {
     driver.switch_to_window(handle);
@@ -114,12 +116,16 @@ RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session&
   // The tab just read is the current tab, so its reading answers the
   // result-page test too.
   accepted = record.score >= 100 || shows_result_page(reading.url, signs);
+  if (signs.header || signs.employee_total || signs.punch_line) kept = std::move(reading);
   return record;
 }
+
+void RosnetAutomation::keep_result_reading(std::optional<TabReading> reading) { result_reading_ = std::move(reading); }
 
 WatchResult RosnetAutomation::wait_for_report_refresh() {
   step(TaskStep::waiting_for_report);
   log("Waiting for report results...");
+  result_reading_.reset();
   const auto current = state();
   std::optional<BestTab> best;
   if (!current->driver) {
@@ -158,13 +164,15 @@ std::optional<WatchResult> RosnetAutomation::watch_tabs_until_deadline(webdriver
         return WatchResult{false, true};
       }
       bool accepted = false;
-      const ScoreRecord record = score_handle(driver, handle, accepted);
+      std::optional<TabReading> reading;
+      const ScoreRecord record = score_handle(driver, handle, accepted, reading);
       current_tab_answered = record.score >= 0;
       if (!best || record.score > best->record.score) {
         best = BestTab{record, handle};
       }
       if (accepted) {
         log(selected_tab_line(record.title, record.url));
+        keep_result_reading(std::move(reading));
         return WatchResult{true, false};
       }
     }
@@ -205,7 +213,9 @@ WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current
     return {false, true};
   }
 
-  if (shows_result_page(reading.url, body_signs(reading.lines))) {
+  const BodySigns signs = body_signs(reading.lines);
+  if (shows_result_page(reading.url, signs)) {
+    if (signs.header || signs.employee_total || signs.punch_line) keep_result_reading(std::move(reading));
     return {true, false};
   }
   std::string sample = "Post-submit page sample:\n";
@@ -222,7 +232,9 @@ WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current
 std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* findings) {
   step(TaskStep::reading_report);
   log("Parsing Employee Punch report from body text...");
-  const TabReading reading = read_tab(*require_driver());
+  const auto driver = require_driver();
+  std::optional<TabReading> kept = std::exchange(result_reading_, std::nullopt);
+  const TabReading reading = kept && driver->current_url() == kept->url ? std::move(*kept) : read_tab(*driver);
   if (!reading.has_body) {
     throw webdriver::NoSuchElementError("The current tab's page has no body element to read.");
   }

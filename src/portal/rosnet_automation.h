@@ -27,6 +27,10 @@ struct PortalAddresses {
   std::string browser_binary;
   std::string rosnet_url;
   std::string employee_punch_select_url;
+  // How long a navigation waits. Portal pages keep loading banners and
+  // scripts long after they can be used, and every wait of the automation
+  // waits for the elements it needs, so the parsed page is enough.
+  webdriver::PageLoadStrategy page_load = webdriver::PageLoadStrategy::Eager;
 };
 PortalAddresses default_portal_addresses();
 
@@ -46,7 +50,8 @@ std::vector<std::string> browser_launch_arguments(BrowserMode mode);
 std::shared_ptr<webdriver::Session> build_driver(
     BrowserMode mode = BrowserMode::Windowed,
     const std::string& browser_binary = default_portal_addresses().browser_binary,
-    std::chrono::seconds page_load_limit = PortalLimits{}.page_load);
+    std::chrono::seconds page_load_limit = PortalLimits{}.page_load,
+    webdriver::PageLoadStrategy page_load = default_portal_addresses().page_load);
 
 // The two date fields chosen on the criteria page (both present or both
 // absent) and every input descriptor of the scan.
@@ -180,8 +185,13 @@ class RosnetAutomation {
   bool session_lost() const;
   static bool looks_like_result_page(webdriver::Session& driver);
   // Scores the tab, which becomes the current tab, and tells whether the
-  // result-page test accepts the tab that is current afterwards.
-  static ScoreRecord score_handle(webdriver::Session& driver, const std::string& handle, bool& accepted);
+  // result-page test accepts the tab that is current afterwards. `kept`
+  // receives what was read of the tab, or nothing when that failed.
+  static ScoreRecord score_handle(webdriver::Session& driver, const std::string& handle, bool& accepted,
+                                  std::optional<TabReading>& kept);
+  // Keeps the reading of the tab the watch accepted when its body already
+  // shows the report, for the reading of the rows that follows.
+  void keep_result_reading(std::optional<TabReading> reading);
   std::optional<WatchResult> watch_tabs_until_deadline(webdriver::Session& driver, std::optional<BestTab>& best);
   WatchResult inspect_after_deadline(const BrowserState& current, const std::optional<BestTab>& best);
 
@@ -189,6 +199,10 @@ class RosnetAutomation {
   StepSink steps_;
   PortalAddresses addresses_;
   PortalLimits limits_;
+  // The result page as the last watch read it. A large page's text is
+  // costly to render and to carry, so the rows are read from this reading
+  // while the current tab still shows the same address.
+  std::optional<TabReading> result_reading_;
   std::atomic<std::shared_ptr<const BrowserState>> state_;
 };
 

@@ -29,6 +29,18 @@ constexpr auto SCRIPT_LIMIT = std::chrono::seconds(30);
 constexpr auto LEAST_COMMAND_TIMEOUT = std::chrono::seconds(120);
 constexpr auto COMMAND_TIMEOUT_MARGIN = std::chrono::seconds(30);
 
+const char* page_load_strategy_name(PageLoadStrategy strategy) {
+  switch (strategy) {
+    case PageLoadStrategy::Eager:
+      return "eager";
+    case PageLoadStrategy::None:
+      return "none";
+    case PageLoadStrategy::Normal:
+      break;
+  }
+  return "normal";
+}
+
 }  // namespace
 
 std::chrono::milliseconds command_timeout_for(std::chrono::milliseconds page_load_timeout) {
@@ -57,9 +69,12 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   const nlohmann::json timeouts = {{"pageLoad", options.page_load_timeout.count()},
                                    {"script", std::chrono::milliseconds(SCRIPT_LIMIT).count()},
                                    {"implicit", 0}};
-  const nlohmann::json capabilities = {
-      {"capabilities",
-       {{"alwaysMatch", {{"browserName", "chrome"}, {"goog:chromeOptions", chrome_options}, {"timeouts", timeouts}}}}}};
+  const nlohmann::json capabilities = {{"capabilities",
+                                        {{"alwaysMatch",
+                                          {{"browserName", "chrome"},
+                                           {"pageLoadStrategy", page_load_strategy_name(options.page_load)},
+                                           {"goog:chromeOptions", chrome_options},
+                                           {"timeouts", timeouts}}}}}};
   // A browser of another release than the driver service may never answer
   // over the pipe, and the driver service would wait a minute for it; so the
   // releases are compared once the launch fails or is slow, and a mismatch

@@ -17,12 +17,17 @@
 
 namespace punchtally::webdriver {
 
+// When a navigation counts as done: Normal at the page's load event, after
+// its last image and script; Eager once the document is parsed; None at once.
+enum class PageLoadStrategy { Normal, Eager, None };
+
 struct ChromiumOptions {
   std::string binary;                  // browser executable
   std::vector<std::string> arguments;  // command-line arguments, in order
   // How long a navigation, or a command that waits for one, may wait for its
   // page before it fails with PageLoadTimeoutError.
   std::chrono::milliseconds page_load_timeout = std::chrono::seconds(30);
+  PageLoadStrategy page_load = PageLoadStrategy::Normal;  // the WebDriver default
 };
 
 // The HTTP limit of every command of a session whose page-load limit is

@@ -78,7 +78,7 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
         split_report_lines(driver->find_element(webdriver::by_tag_name("body")).text());
     EXPECT_EQ(rendered.size(), element.size());
     for (std::size_t i = 0; i < rendered.size() && i < element.size(); ++i) {
-      EXPECT_EQ(layout == "table" ? without_tabs(rendered[i]) : rendered[i], element[i]) << "line " << i;
+      EXPECT_EQ(layout.ends_with("table") ? without_tabs(rendered[i]) : rendered[i], element[i]) << "line " << i;
     }
     const auto fallback = [&session] {
       std::vector<std::string> values;
@@ -108,8 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ResultPageLayouts, testing::Values("same-tab",
                            return name;
                          });
 
-TEST_F(ResultPageLayouts, TwentyThousandTableRowsAreReadWholeAsTheElementTextReadsThem) {
-  const std::vector<PunchRow> rows = export_and_compare(*large_, "table");
+// The result opens in a new tab beside the criteria and home tabs, so the
+// watch meets it while the browser still lays the table out.
+TEST_F(ResultPageLayouts, TwentyThousandTableRowsInANewTabAreReadWholeAsTheElementTextReadsThem) {
+  const std::vector<PunchRow> rows = export_and_compare(*large_, "new-tab-table");
   ASSERT_EQ(rows.size(), LARGE_REPORT_ROWS);
   EXPECT_EQ(rows.front().employee_name, "Qa, Pat");
   EXPECT_EQ(rows.front().crew_job, "Line Cook");

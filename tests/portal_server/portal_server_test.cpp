@@ -1,11 +1,13 @@
 // The stand-in portal over plain HTTP: sessions, the pages' query variants,
 // and the report text of the result page.
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -242,6 +244,54 @@ TEST(PortalServerOptionsTest, ReportFileAndAccountReplaceTheDefaults) {
             (std::vector<std::string>{"Employee Punch Report for 1/5/2024 - 1/5/2024",
                                       "Employee Job Day Shift Begin Shift End Hours",
                                       "Roe, Pat Server Fri 1/5/24 4:30 PM 11:15 PM 6.75", "Employee Total 6.75"}));
+}
+
+TEST_F(PortalServerTest, PagesAreServedUncompressedWhateverTheBrowserAccepts) {
+  const auto response = client().Get("/", {{"Accept-Encoding", "gzip, deflate, br"}});
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->status, 200);
+  EXPECT_FALSE(response->has_header("Content-Encoding"));
+  EXPECT_EQ(title_of(response->body), "ROSNET Login");
+}
+
+// A delay far longer than the test, so that an asset still on its way is
+// certain at every check.
+TEST(PortalServerHeavyPagesTest, EveryPageLoadsAnImageAndAScriptThatAreHeldBackUntilTheServerStops) {
+  StandInPortal heavy({.slow_assets_ms = 60'000});
+  httplib::Client client("127.0.0.1", heavy.port());
+  const httplib::Headers session = [&] {
+    const auto response = client.Post("/login", credentials(DEMO_USER, DEMO_PASSWORD));
+    EXPECT_TRUE(response);
+    const std::string cookie = response ? response->get_header_value("Set-Cookie") : "";
+    return httplib::Headers{{"Cookie", cookie.substr(0, cookie.find(';'))}};
+  }();
+  const std::string image = R"(<img id="banner" src="/assets/banner.png")";
+  const std::string script = R"(<script async src="/assets/analytics.js"></script>)";
+  for (const char* path : {"/", "/home", "/Report/Select/115", "/pyrPunch.cfm?start=03-04-2024&end=03-10-2024"}) {
+    SCOPED_TRACE(path);
+    const auto page = client.Get(path, session);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_NE(page->body.find(image), std::string::npos);
+    EXPECT_NE(page->body.find(script), std::string::npos);
+  }
+  const StandInPortal light;
+  const auto light_page = httplib::Client("127.0.0.1", light.port()).Get("/");
+  ASSERT_TRUE(light_page);
+  EXPECT_EQ(light_page->body.find("/assets/"), std::string::npos);
+
+  httplib::Client impatient("127.0.0.1", heavy.port());
+  impatient.set_read_timeout(1, 0);
+  EXPECT_FALSE(impatient.Get("/assets/banner.png"));
+
+  // A stop lets the assets still held back go at once: the server ends by
+  // itself, well within the grace before it would be killed.
+  std::thread waiting([&heavy] { httplib::Client("127.0.0.1", heavy.port()).Get("/assets/analytics.js"); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  const int status = heavy.stop();
+  waiting.join();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(PortalServerLifecycleTest, RefusesAPortThatIsTaken) {

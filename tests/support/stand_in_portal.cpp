@@ -85,6 +85,10 @@ StandInPortal::StandInPortal(const StandInPortalOptions& options) {
     arguments.emplace_back("--report");
     arguments.push_back(*options.report_file);
   }
+  if (options.slow_assets_ms > 0) {
+    arguments.emplace_back("--slow-assets");
+    arguments.push_back(std::to_string(options.slow_assets_ms));
+  }
   // Built before the fork: the child may only make async-signal-safe calls.
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());

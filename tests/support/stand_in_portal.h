@@ -27,6 +27,7 @@ struct StandInPortalOptions {
   std::string user = std::string(DEMO_USER);
   std::string password = std::string(DEMO_PASSWORD);
   std::optional<std::string> report_file{};  // replaces the sample week
+  int slow_assets_ms = 0;                    // above 0, every page is heavy (--slow-assets)
 };
 
 // A running punchtally-portal on an ephemeral loopback port, started without

@@ -173,6 +173,7 @@ std::string hidden_inputs(FieldsVariant fields) {
 std::string_view result_mode_name(ResultMode mode) {
   switch (mode) {
     case ResultMode::NewTab:
+    case ResultMode::NewTabTable:
       return "new-tab";
     case ResultMode::CloseTab:
       return "close-tab";

@@ -23,6 +23,8 @@ namespace {
 
 using namespace punchtally::stand_in;
 
+constexpr std::size_t WORKERS = 64;
+
 std::string read_report(const Options& options) {
   if (!options.report_file) return std::string(sample_report());
   std::ifstream file(*options.report_file, std::ios::binary);
@@ -42,8 +44,13 @@ int serve(const Options& options) {
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
 
-  PortalSite site({options.user, options.password}, report_lines(read_report(options)));
+  PortalSite site({options.user, options.password}, report_lines(read_report(options)),
+                  std::chrono::milliseconds(options.slow_assets_ms));
   httplib::Server server;
+  // Each connection the browser keeps alive holds a worker until it idles
+  // out, and a slow asset holds one for its whole delay; the library's eight
+  // workers would leave a page waiting behind a banner of another tab.
+  server.new_task_queue = [] { return new httplib::ThreadPool(WORKERS); };
   // The library's default, SO_REUSEPORT, would let a second portal share a
   // fixed port and receive half the requests, without the first one's sessions.
   server.set_socket_options([](socket_t socket) {
@@ -74,6 +81,7 @@ int serve(const Options& options) {
   // A stop before the server runs would be lost, and the join would hang.
   while (!server.is_running() && !listening_ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   site.release_held_requests();
+  site.release_assets();
   server.stop();
   listener.join();
   return listen_failed ? 1 : 0;

@@ -5,10 +5,24 @@
 namespace punchtally::stand_in {
 
 const char* const USAGE =
-    "usage: punchtally-portal [--port N] [--user NAME] [--password TEXT] [--report FILE]\n"
-    "Serves the stand-in ROSNET portal on 127.0.0.1; port 0 (the default) picks a free one.\n";
+    "usage: punchtally-portal [--port N] [--user NAME] [--password TEXT] [--report FILE] [--slow-assets MS]\n"
+    "Serves the stand-in ROSNET portal on 127.0.0.1; port 0 (the default) picks a free one.\n"
+    "--slow-assets MS makes every page also load an image and an async script that each take MS ms.\n";
 
 namespace {
+
+// The longest delay accepted keeps a mistyped option from parking a page for hours.
+constexpr int MAX_ASSET_DELAY_MS = 120'000;
+
+int parse_asset_delay(const std::string& text) {
+  int delay = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), delay);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || delay < 0 ||
+      delay > MAX_ASSET_DELAY_MS) {
+    throw UsageError("--slow-assets wants milliseconds from 0 to 120000, not \"" + text + "\"");
+  }
+  return delay;
+}
 
 int parse_port(const std::string& text) {
   int port = -1;
@@ -29,7 +43,8 @@ Options parse_options(const std::vector<std::string>& arguments) {
       options.help = true;
       continue;
     }
-    if (option != "--port" && option != "--user" && option != "--password" && option != "--report") {
+    if (option != "--port" && option != "--user" && option != "--password" && option != "--report" &&
+        option != "--slow-assets") {
       throw UsageError("unknown option \"" + option + "\"");
     }
     if (i + 1 == arguments.size()) throw UsageError(option + " wants a value");
@@ -40,6 +55,8 @@ Options parse_options(const std::vector<std::string>& arguments) {
       options.user = value;
     } else if (option == "--password") {
       options.password = value;
+    } else if (option == "--slow-assets") {
+      options.slow_assets_ms = parse_asset_delay(value);
     } else {
       options.report_file = value;
     }

@@ -12,6 +12,9 @@ struct Options {
   std::string user = "demo.manager";
   std::string password = "punchtally-demo";
   std::optional<std::string> report_file;
+  // Above 0, every page also loads an image and an async script that each
+  // arrive this many milliseconds after they are asked for.
+  int slow_assets_ms = 0;
   bool help = false;
 };
 

@@ -1,6 +1,7 @@
 #include "portal_site.h"
 
 #include <chrono>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -45,8 +46,8 @@ void unknown_variant(httplib::Response& response, std::string_view kind, std::st
 
 }  // namespace
 
-PortalSite::PortalSite(PortalAccount account, std::vector<std::string> report)
-    : account_(std::move(account)), report_(std::move(report)) {}
+PortalSite::PortalSite(PortalAccount account, std::vector<std::string> report, std::chrono::milliseconds asset_delay)
+    : account_(std::move(account)), report_(std::move(report)), assets_(asset_delay) {}
 
 void PortalSite::install(httplib::Server& server) {
   server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
@@ -65,6 +66,7 @@ void PortalSite::install(httplib::Server& server) {
     set_silent(false);
     response.status = 204;
   });
+  assets_.install(server);
   server.Get("/", [this](const httplib::Request& request, httplib::Response& response) { sign_in(request, response); });
   server.Post("/login",
               [this](const httplib::Request& request, httplib::Response& response) { log_in(request, response); });
@@ -80,7 +82,7 @@ void PortalSite::sign_in(const httplib::Request& request, httplib::Response& res
   const std::string name = request.get_param_value("login");
   const auto variant = parse_login_variant(name);
   if (!variant) return unknown_variant(response, "login", name);
-  response.set_content(sign_in_page(*variant, name, false), HTML);
+  serve_page(response, sign_in_page(*variant, name, false));
 }
 
 void PortalSite::log_in(const httplib::Request& request, httplib::Response& response) {
@@ -89,7 +91,7 @@ void PortalSite::log_in(const httplib::Request& request, httplib::Response& resp
   if (!variant) return unknown_variant(response, "login", name);
   if (request.get_param_value("username") != account_.user ||
       request.get_param_value("password") != account_.password) {
-    response.set_content(sign_in_page(*variant, name, true), HTML);
+    serve_page(response, sign_in_page(*variant, name, true));
     return;
   }
   response.set_header("Set-Cookie",
@@ -99,7 +101,7 @@ void PortalSite::log_in(const httplib::Request& request, httplib::Response& resp
 
 void PortalSite::home(const httplib::Request& request, httplib::Response& response) {
   if (!signed_in(request, response)) return;
-  response.set_content(home_page(account_.user), HTML);
+  serve_page(response, home_page(account_.user));
 }
 
 void PortalSite::criteria(const httplib::Request& request, httplib::Response& response) {
@@ -113,7 +115,7 @@ void PortalSite::criteria(const httplib::Request& request, httplib::Response& re
   if (!submit) return unknown_variant(response, "submit", submit_name);
   const auto result_variant = parse_result_variant(result_name);
   if (!result_variant) return unknown_variant(response, "result", result_name);
-  response.set_content(criteria_page(*fields, *submit, *result_variant), HTML);
+  serve_page(response, criteria_page(*fields, *submit, *result_variant));
 }
 
 void PortalSite::result(const httplib::Request& request, httplib::Response& response) {
@@ -131,11 +133,24 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
     return;
   }
   const bool narrow = result_variant->mode == ResultMode::NarrowNoBreakSpace;
-  const ResultLayout layout = result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
-                              : result_variant->mode == ResultMode::Table  ? ResultLayout::Table
-                                                                           : ResultLayout::Lines;
-  response.set_content(result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout),
-                       HTML);
+  const ResultLayout layout =
+      result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
+      : result_variant->mode == ResultMode::Table || result_variant->mode == ResultMode::NewTabTable
+          ? ResultLayout::Table
+          : ResultLayout::Lines;
+  serve_page(response, result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout));
+}
+
+// Served uncompressed: the library compresses a plain body with Brotli at its
+// slowest setting whenever the browser accepts it, which holds a large result
+// page back for seconds before its first byte, far longer than a real portal
+// takes. A body of known length from a provider goes out as it is.
+void PortalSite::serve_page(httplib::Response& response, std::string page) const {
+  auto body = std::make_shared<const std::string>(assets_.added_to(std::move(page)));
+  response.set_content_provider(body->size(), HTML,
+                                [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                  return sink.write(body->data() + offset, length);
+                                });
 }
 
 void PortalSite::hold_while_silent() {

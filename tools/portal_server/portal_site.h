@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -8,6 +9,7 @@
 #include <httplib.h>
 
 #include "session_store.h"
+#include "slow_assets.h"
 
 namespace punchtally::stand_in {
 
@@ -20,11 +22,15 @@ struct PortalAccount {
 // it is installed on.
 class PortalSite {
  public:
-  PortalSite(PortalAccount account, std::vector<std::string> report);
+  // With an asset delay above zero, every page is heavy (see SlowAssets).
+  PortalSite(PortalAccount account, std::vector<std::string> report,
+             std::chrono::milliseconds asset_delay = std::chrono::milliseconds(0));
   void install(httplib::Server& server);
   // Lets every held request go, and holds no more: called before the server
   // stops, whose workers would otherwise wait for them.
   void release_held_requests();
+  // Lets every asset still held back go, so that the server can stop.
+  void release_assets() { assets_.release(); }
 
  private:
   void sign_in(const httplib::Request& request, httplib::Response& response);
@@ -41,6 +47,7 @@ class PortalSite {
   // True when the request belongs to a signed-in session; otherwise the
   // response is made a redirect to the sign-in page.
   bool signed_in(const httplib::Request& request, httplib::Response& response) const;
+  void serve_page(httplib::Response& response, std::string page) const;
 
   PortalAccount account_;
   std::vector<std::string> report_;
@@ -49,6 +56,7 @@ class PortalSite {
   std::condition_variable silence_changed_;
   bool silent_ = false;
   bool stopping_ = false;
+  SlowAssets assets_;
 };
 
 }  // namespace punchtally::stand_in

@@ -64,7 +64,7 @@ std::optional<SubmitVariant> parse_submit_variant(std::string_view name) {
 }
 
 std::optional<ResultVariant> parse_result_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, ResultMode>, 7> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, ResultMode>, 8> NAMES{{
       {"", ResultMode::SameTab},
       {"same-tab", ResultMode::SameTab},
       {"new-tab", ResultMode::NewTab},
@@ -72,6 +72,7 @@ std::optional<ResultVariant> parse_result_variant(std::string_view name) {
       {"no-header", ResultMode::NoHeader},
       {"narrow-nbsp", ResultMode::NarrowNoBreakSpace},
       {"table", ResultMode::Table},
+      {"new-tab-table", ResultMode::NewTabTable},
   }};
   if (auto mode = look_up(NAMES, name)) return ResultVariant{*mode, 0};
 

@@ -12,7 +12,7 @@ namespace punchtally::stand_in {
 enum class LoginVariant { Next, Continue, SignInStep, OnePage, HiddenNext, NoUserBox };
 enum class FieldsVariant { Label, Placeholder, Nearby, Decoys, None, Prefilled, DateInputs, DateAndText };
 enum class SubmitVariant { Form, NearbyButton, PageButton, HiddenFirst, CapsViewReport, EnterOnly, Nothing };
-enum class ResultMode { SameTab, NewTab, CloseTab, Delay, NoHeader, NarrowNoBreakSpace, Table };
+enum class ResultMode { SameTab, NewTab, CloseTab, Delay, NoHeader, NarrowNoBreakSpace, Table, NewTabTable };
 
 struct ResultVariant {
   ResultMode mode = ResultMode::SameTab;

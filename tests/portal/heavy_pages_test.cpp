@@ -1,0 +1,67 @@
+// Portal pages that keep loading a banner and a script long after they can
+// be used: the sign-in and the export act on the parsed page and never wait
+// for those assets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "portal/preparer_session.h"
+
+namespace punchtally {
+namespace {
+
+using test_support::PreparerSession;
+using test_support::RosnetAutomationAccess;
+
+// Far longer than the whole suite, so that every page's assets are certainly
+// still on their way when a test looks; the tool does not wait for them, so
+// the delay costs the suite nothing.
+constexpr int ASSET_DELAY_MS = 60'000;
+
+class HeavyPages : public testing::TestWithParam<std::string> {
+ protected:
+  static void SetUpTestSuite() {
+    session_ = std::make_unique<PreparerSession>(test_support::StandInPortalOptions{.slow_assets_ms = ASSET_DELAY_MS},
+                                                 test_support::PortalVariants{});
+  }
+  static void TearDownTestSuite() { session_.reset(); }
+
+  static inline std::unique_ptr<PreparerSession> session_;
+};
+
+// The pages' load state, which stays "interactive" while the banner and the
+// script are on their way.
+nlohmann::json load_state(webdriver::Session& driver) {
+  return driver.execute_script(
+      "return [document.readyState, document.getElementById('banner').complete, "
+      "document.documentElement.dataset.analytics || ''];");
+}
+
+const nlohmann::json STILL_LOADING = {"interactive", false, ""};
+
+TEST_P(HeavyPages, SignInAndExportActBeforeThePagesHaveLoaded) {
+  PreparerSession& session = *session_;
+  session.reset();
+  session.automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
+                           BrowserMode::Headless);
+  const auto driver = RosnetAutomationAccess::session(session.automation);
+  EXPECT_EQ(driver->title(), "ROSNET Back Office");
+  EXPECT_EQ(load_state(*driver), STILL_LOADING);
+
+  driver->navigate(session.portal.criteria_url({.result = GetParam()}));
+  session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+  EXPECT_EQ(session.automation.scrape_visible_table().size(), 31u);
+  EXPECT_NE(driver->current_url().find("/pyrPunch.cfm?"), std::string::npos);
+  EXPECT_EQ(load_state(*driver), STILL_LOADING);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, HeavyPages, testing::Values("same-tab", "new-tab"),
+                         [](const testing::TestParamInfo<std::string>& result) {
+                           return result.param == "same-tab" ? std::string("same_tab") : std::string("new_tab");
+                         });
+
+}  // namespace
+}  // namespace punchtally
