@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 
+#include "app/input_text.h"
 #include "app/sized_widgets.h"
 #include "app/widget_binding.h"
 #include "punchtally/build_constants.h"
@@ -22,6 +25,9 @@ namespace {
 
 constexpr int ENTRY_CHARACTERS = 42;
 constexpr int LOG_LINES = 20;
+// How long the close waits for a task that was asked to stop. Its waits end
+// at once and the closed browser fails its commands, so it ends well within.
+constexpr std::chrono::seconds TASK_END_WAIT{1};
 
 const char* const HELP_TEXT =
     "Workflow:\n"
@@ -140,7 +146,7 @@ const std::string& default_output() {
 }
 
 PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs)
-    : inputs_(std::make_shared<WindowInputs>(DEFAULT_USERNAME, default_output())),
+    : inputs_(std::make_unique<WindowInputs>(DEFAULT_USERNAME, default_output())),
       dialogs_(dialogs ? std::move(dialogs) : message_boxes(this)),
       gate_(std::make_shared<UiGate>(UiHooks{
           [this](const std::string& line) { log(line); },
@@ -148,15 +154,17 @@ PayrollApp::PayrollApp(PortalAddresses addresses, DialogSink dialogs)
             show_dialog(kind, title, text);
           },
           [this] { set_busy(false); },
+          [this] { return current_values(*inputs_); },
       })) {
   setWindowTitle(QString::fromUtf8(APP_TITLE));
   resize(860, 620);
   // Closing the window ends its life; main ends the program on that.
   setAttribute(Qt::WA_DeleteOnClose);
   // The sink holds only a weak handle to the window: the automation may
-  // outlive it in the hands of a task.
+  // outlive it in the hands of a task. A stop of the window's tasks ends the
+  // waits of its browser sessions.
   rosnet_ = std::make_shared<RosnetAutomation>([ui = UiHandle(gate_)](const std::string& message) { ui.log(message); },
-                                               std::move(addresses));
+                                               std::move(addresses), runner_.stop_token());
   build_ui();
 }
 
@@ -213,12 +221,18 @@ void PayrollApp::show_dialog(DialogKind kind, const std::string& title, const st
 }
 
 void PayrollApp::closeEvent(QCloseEvent* event) {
+  // First the stop, so that a task's waits end while the browser closes and
+  // its commands then fail.
+  runner_.request_stop();
   try {
     rosnet_->close_browser();
   } catch (...) {
     // The window goes whatever happened to the browser.
   }
   gate_->close();
+  if (!runner_.wait_for_end(TASK_END_WAIT)) {
+    std::fputs("The background task is still ending; the window waits for it as it goes.\n", stderr);
+  }
   // Accepted, the window is hidden and, being deleted on close, destroyed
   // once the event loop is free.
   event->accept();

@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <exception>
+#include <future>
+#include <memory>
+
+#include "error/stop_error.h"
 
 namespace punchtally {
 
@@ -27,6 +32,26 @@ void UiHandle::dialogs_in_turn(std::vector<DialogRequest> dialogs) const {
 
 void UiHandle::task_ended() const {
   post([](const UiHooks& hooks) { hooks.task_ended(); });
+}
+
+InputValues UiHandle::read_inputs(const std::stop_token& stop) const {
+  // Answered once, by the UI thread or by the stop request, whichever comes
+  // first; the later answer finds the promise satisfied and is dropped.
+  auto reply = std::make_shared<std::promise<InputValues>>();
+  std::future<InputValues> values = reply->get_future();
+  const std::stop_callback refuse(stop, [reply] {
+    try {
+      reply->set_exception(std::make_exception_ptr(StopRequestedError()));
+    } catch (const std::future_error&) {
+    }
+  });
+  post([reply](const UiHooks& hooks) {
+    try {
+      reply->set_value(hooks.read_inputs());
+    } catch (const std::future_error&) {
+    }
+  });
+  return values.get();
 }
 
 void UiHandle::post(std::function<void(const UiHooks&)> call) const {

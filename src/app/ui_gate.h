@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/window_inputs.h"
 
 namespace punchtally {
 
@@ -14,6 +16,7 @@ struct UiHooks {
   std::function<void(const std::string& line)> log;
   DialogSink dialog;
   std::function<void()> task_ended;
+  std::function<InputValues()> read_inputs;
 };
 
 // The window's door for calls from other threads. The window owns it and
@@ -45,6 +48,10 @@ class UiHandle {
   // event loop, in which separately posted dialogs would open over it.
   void dialogs_in_turn(std::vector<DialogRequest> dialogs) const;
   void task_ended() const;
+  // The window's inputs as they are when the UI thread takes up this call;
+  // the caller waits for them. Raises StopRequestedError when stop is
+  // requested first, which the window does before it goes.
+  InputValues read_inputs(const std::stop_token& stop) const;
 
  private:
   void post(std::function<void(const UiHooks&)> call) const;

@@ -52,7 +52,7 @@ void wait_for_criteria_body(const webdriver::Waiter& waiter) {
 
 }  // namespace
 
-DateInputs RosnetAutomation::find_date_inputs_or_reopen_criteria(const BrowserState& current) {
+RosnetAutomation::DateInputs RosnetAutomation::find_date_inputs_or_reopen_criteria(const BrowserState& current) {
   DateInputs fields = _find_best_date_inputs();
   if (fields.start && fields.end) {
     return fields;

@@ -25,9 +25,10 @@ std::vector<std::string> browser_launch_arguments(BrowserMode mode) {
   return arguments;
 }
 
-RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses)
+RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses, std::stop_token stop)
     : logger(std::move(logger_sink)),
       addresses_(std::move(addresses)),
+      stop_(std::move(stop)),
       state_(std::make_shared<const BrowserState>()) {}
 
 void RosnetAutomation::log(const std::string& message) const { logger(message); }

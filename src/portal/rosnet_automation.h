@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -32,27 +33,6 @@ PortalAddresses default_portal_addresses();
 // is passed only when the program runs as root, where Chromium needs it.
 std::vector<std::string> browser_launch_arguments(BrowserMode mode);
 
-// Launches the browser under WebDriver control.
-std::shared_ptr<webdriver::Session> build_driver(
-    BrowserMode mode = BrowserMode::Windowed,
-    const std::string& browser_binary = default_portal_addresses().browser_binary);
-
-// The two date fields chosen on the criteria page (both present or both
-// absent) and every input descriptor of the scan.
-struct DateInputs {
-  std::optional<webdriver::Element> start;
-  std::optional<webdriver::Element> end;
-  std::vector<InputDescriptor> inputs;
-};
-
-// Outcome of the watch for the result page: (true, false) reached,
-// (false, true) session lost, (false, false) not found in time.
-struct WatchResult {
-  bool reached = false;
-  bool lost = false;
-  friend bool operator==(const WatchResult&, const WatchResult&) = default;
-};
-
 namespace test_support {
 class RosnetAutomationAccess;
 }
@@ -63,7 +43,10 @@ class RosnetAutomationAccess;
 // sees either the old session (whose commands then fail) or none.
 class RosnetAutomation {
  public:
-  explicit RosnetAutomation(LogSink logger, PortalAddresses addresses = default_portal_addresses());
+  // A stop requested through stop ends every wait of the browser sessions
+  // that this object launches, so that a task using it ends soon.
+  explicit RosnetAutomation(LogSink logger, PortalAddresses addresses = default_portal_addresses(),
+                            std::stop_token stop = {});
   RosnetAutomation(const RosnetAutomation&) = delete;
   RosnetAutomation& operator=(const RosnetAutomation&) = delete;
 
@@ -83,13 +66,8 @@ class RosnetAutomation {
   void open_employee_punch_report();
   void focus_existing_report_tab_or_open();
 
-  // Report date fields.
-  void set_input_value(const webdriver::Element& element, const std::string& value);
-
-  // Result page.
-  WatchResult wait_for_report_refresh();
-  // The rows of the current tab's report. When findings is given, it
-  // receives the reconciliation of that reading.
+  // Result page: the rows of the current tab's report. When findings is
+  // given, it receives the reconciliation of that reading.
   std::vector<PunchRow> scrape_visible_table(ReportFindings* findings = nullptr);
 
   // Submission.
@@ -100,6 +78,21 @@ class RosnetAutomation {
  private:
   // Tests reach the session and the helpers below through this class alone.
   friend class test_support::RosnetAutomationAccess;
+
+  // The two date fields chosen on the criteria page (both present or both
+  // absent) and every input descriptor of the scan.
+  struct DateInputs {
+    std::optional<webdriver::Element> start;
+    std::optional<webdriver::Element> end;
+    std::vector<InputDescriptor> inputs;
+  };
+
+  // Outcome of the watch for the result page: (true, false) reached,
+  // (false, true) session lost, (false, false) not found in time.
+  struct WatchResult {
+    bool reached = false;
+    bool lost = false;
+  };
 
   struct ScoreRecord {
     int score = -1;
@@ -138,6 +131,10 @@ class RosnetAutomation {
   std::shared_ptr<webdriver::Session> require_driver() const;
   void publish(BrowserState next);
 
+  // Launches the browser under WebDriver control.
+  static std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary,
+                                                          std::stop_token stop);
+
   // Report tab.
   void open_report_tab(const std::vector<std::string>& handles_before);
 
@@ -145,6 +142,8 @@ class RosnetAutomation {
   std::vector<InputDescriptor> _collect_input_metadata();
   DateInputs _find_best_date_inputs();
   DateInputs find_date_inputs_or_reopen_criteria(const BrowserState& current);
+  // Sets the value so that the page's own scripts see it as typed.
+  void set_input_value(const webdriver::Element& element, const std::string& value);
 
   // Submission.
   bool _click_run_button(const std::optional<webdriver::Element>& start_input,
@@ -161,6 +160,7 @@ class RosnetAutomation {
 
   // Result page. The watch's helpers act on the session it began with, so
   // that a browser closed meanwhile shows as failing commands.
+  WatchResult wait_for_report_refresh();
   static TabReading read_tab(webdriver::Session& driver);
   bool session_lost() const;
   static bool looks_like_result_page(webdriver::Session& driver);
@@ -172,6 +172,7 @@ class RosnetAutomation {
 
   LogSink logger;
   PortalAddresses addresses_;
+  std::stop_token stop_;
   std::atomic<std::shared_ptr<const BrowserState>> state_;
 };
 

@@ -24,6 +24,7 @@ enum class NewSessionOutcome { Created, Failed };
 
 std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::shared_ptr<Session> session(new Session());
+  session->stop_ = options.stop;
   session->service_ = DriverService::start();
   session->transport_ = std::make_unique<Transport>(session->service_->base_url());
   // The browser speaks DevTools to the driver service over a pipe rather than

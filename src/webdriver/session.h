@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ namespace punchtally::webdriver {
 struct ChromiumOptions {
   std::string binary;                  // browser executable
   std::vector<std::string> arguments;  // command-line arguments, in order
+  std::stop_token stop;                // a stop request ends the session's waits
 };
 
 class DriverService;
@@ -64,6 +66,8 @@ class Session : public std::enable_shared_from_this<Session> {
   // the same driver directly.
   const std::string& id() const { return session_id_; }
   std::string service_url() const;
+  // Once a stop is requested here, every wait on this session ends.
+  const std::stop_token& stop_token() const { return stop_; }
 
   // Low-level: sends one command and returns the reply's value. A body of
   // null sends none, or the empty object that a POST needs. Used by Element.
@@ -78,6 +82,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::unique_ptr<DriverService> service_;
   std::unique_ptr<Transport> transport_;
   std::string session_id_;
+  std::stop_token stop_;
   std::atomic<bool> quit_ = false;
 };
 
