@@ -9,7 +9,7 @@ namespace testing_support {
 // Debian's chromium, headless. Chromium refuses to start as root unless its
 // sandbox is turned off.
 inline punchtally::webdriver::ChromiumOptions headless_chromium() {
-  punchtally::webdriver::ChromiumOptions options{"/usr/bin/chromium", {"--headless=new", "--disable-gpu"}};
+  punchtally::webdriver::ChromiumOptions options{"/usr/bin/chromium", {"--headless=new", "--disable-gpu"}, {}};
   if (::geteuid() == 0) {
     options.arguments.push_back("--no-sandbox");
   }
