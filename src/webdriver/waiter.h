@@ -24,7 +24,7 @@ void pause(const std::stop_token& stop, std::chrono::milliseconds duration);
 class Waiter {
  public:
   // Ends on a stop request of the session.
-  Waiter(std::shared_ptr<Session> session, std::chrono::milliseconds timeout,
+  Waiter(const std::shared_ptr<Session>& session, std::chrono::milliseconds timeout,
          std::chrono::milliseconds poll = std::chrono::milliseconds(100))
       : Waiter(session, timeout, poll, session->stop_token()) {}
   // Ends on a stop request through stop instead.
