@@ -2,7 +2,6 @@
 #include <exception>
 #include <string>
 #include <system_error>
-#include <thread>
 
 #include "app/error_report.h"
 #include "app/payroll_app.h"
@@ -28,11 +27,9 @@ void PayrollApp::set_busy(bool busy) {
 void PayrollApp::run_background(WorkBody target) {
   if (worker_running_) return;
   set_busy(true);
-  TaskContext task{rosnet_, inputs_, UiHandle(gate_)};
-  // Detached, so that a task never holds the program open. The thread owns
-  // its context and releases it when the work is done.
+  TaskContext task{rosnet_, UiHandle(gate_), runner_.stop_token()};
   try {
-    std::thread([target = std::move(target), task = std::move(task)] { run_task(target, task); }).detach();
+    runner_.start([target = std::move(target), task = std::move(task)] { run_task(target, task); });
   } catch (const std::system_error& error) {
     // Without a thread there is no task to report or reset; do both here so
     // the window stays usable.

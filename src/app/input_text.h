@@ -3,10 +3,14 @@
 #include <string>
 
 #include "app/value_holder.h"
+#include "app/window_inputs.h"
 
 namespace punchtally {
 
 // An input's text as the tool uses it: without surrounding white space.
 std::string trimmed(const ValueHolder<std::string>& holder);
+
+// Every input's value as the tool uses it now. UI thread only.
+InputValues current_values(const WindowInputs& inputs);
 
 }  // namespace punchtally

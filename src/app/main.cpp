@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/payroll_app.h"
 #include "app/signal_watch.h"
@@ -21,11 +19,7 @@ int main(int argc, char* argv[]) {
   // A termination signal closes the window as its close button does.
   punchtally::SignalWatch signal_watch([window] { window->close(); }, &application);
   window->show();
-  const int status = QApplication::exec();
-
-  // The program does not wait for a task that may still run: it ends here,
-  // without the destructors of the application object and of static objects,
-  // which such a task could still be posting through or using.
-  std::fflush(nullptr);
-  std::quick_exit(status);
+  // The loop ends once the window is destroyed, and with it its task runner,
+  // which waits for a running task: nothing is left to use what ends here.
+  return QApplication::exec();
 }

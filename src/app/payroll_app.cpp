@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 
+#include "app/input_text.h"
 #include "app/sized_widgets.h"
 #include "app/summary_window.h"
 #include "app/task_progress.h"
@@ -24,6 +27,9 @@ namespace {
 
 constexpr int ENTRY_CHARACTERS = 42;
 constexpr int LOG_LINES = 20;
+// How long the close waits for a task that was asked to stop. Its waits end
+// at once and the closed browser fails its commands, so it ends well within.
+constexpr std::chrono::seconds TASK_END_WAIT{1};
 
 const char* const HELP_TEXT =
     "Workflow:\n"
@@ -146,7 +152,7 @@ const std::string& default_output() {
 }
 
 PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, DesktopSeams desktop)
-    : inputs_(std::make_shared<WindowInputs>(DEFAULT_USERNAME, default_output())),
+    : inputs_(std::make_unique<WindowInputs>(DEFAULT_USERNAME, default_output())),
       dialogs_(dialogs ? dialogs : message_boxes(this)),
       desktop_(std::move(desktop)),
       gate_(std::make_shared<UiGate>(UiHooks{
@@ -158,6 +164,7 @@ PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, Des
             progress_->finish();
             set_busy(false);
           },
+          [this] { return current_values(*inputs_); },
           [this](TaskStep begun) { progress_->begin_step(begun); },
           [this](const DialogRequest& request) { desktop_.button_dialogs(request); },
           [this](std::shared_ptr<const ExportOutcome> outcome) {
@@ -180,11 +187,12 @@ PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, Des
   // Closing the window ends its life; main ends the program on that.
   setAttribute(Qt::WA_DeleteOnClose);
   // The sink holds only a weak handle to the window: the automation may
-  // outlive it in the hands of a task.
-  // Steps take the log lines' road, so that they arrive in order with them.
-  rosnet_ = std::make_shared<RosnetAutomation>([ui = UiHandle(gate_)](const std::string& message) { ui.log(message); },
-                                               std::move(addresses), PortalLimits{},
-                                               [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); });
+  // outlive it in the hands of a task. Steps take the log lines' road, so
+  // that they arrive in order with them. A stop of the window's tasks ends
+  // the waits of its browser sessions.
+  rosnet_ = std::make_shared<RosnetAutomation>(
+      [ui = UiHandle(gate_)](const std::string& message) { ui.log(message); }, std::move(addresses), PortalLimits{},
+      [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); }, runner_.stop_token());
   build_ui();
 }
 
@@ -252,6 +260,9 @@ void PayrollApp::show_summary() {
 }
 
 void PayrollApp::closeEvent(QCloseEvent* event) {
+  // First the stop, so that a task's waits end while the browser closes and
+  // its commands then fail.
+  runner_.request_stop();
   if (summary_window_) summary_window_->close();
   try {
     rosnet_->close_browser();
@@ -259,6 +270,9 @@ void PayrollApp::closeEvent(QCloseEvent* event) {
     // The window goes whatever happened to the browser.
   }
   gate_->close();
+  if (!runner_.wait_for_end(TASK_END_WAIT)) {
+    std::fputs("The background task is still ending; the window waits for it as it goes.\n", stderr);
+  }
   // Accepted, the window is hidden and, being deleted on close, destroyed
   // once the event loop is free.
   event->accept();

@@ -8,6 +8,7 @@
 
 #include "app/dialogs.h"
 #include "app/task_context.h"
+#include "app/task_runner.h"
 #include "app/ui_gate.h"
 #include "app/window_inputs.h"
 #include "portal/rosnet_automation.h"
@@ -55,8 +56,9 @@ class PayrollApp : public QWidget {
   PayrollApp& operator=(const PayrollApp&) = delete;
 
  protected:
-  // Closes the browser, then lets the window go even if that failed. A task
-  // still running is not waited for; what it posts later is dropped.
+  // Asks a running task to stop, closes the browser, and lets the window go
+  // even if that failed. The task is given a short while to end here; the
+  // window's end waits for it. What the task posts after this is dropped.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -82,11 +84,11 @@ class PayrollApp : public QWidget {
   void start_run_export();
   void start_close_browser();
 
-  std::shared_ptr<WindowInputs> inputs_;
+  std::unique_ptr<WindowInputs> inputs_;
   DialogSink dialogs_;
   DesktopSeams desktop_;
   std::shared_ptr<UiGate> gate_;
-  // Shared with the running task, which may outlive the window.
+  // Shared with the running task.
   std::shared_ptr<RosnetAutomation> rosnet_;
   bool worker_running_ = false;
   // In the order of the button row: login, open report, run export, close
@@ -98,6 +100,9 @@ class PayrollApp : public QWidget {
   // The figures of the last export only, and the window that shows them.
   std::shared_ptr<const ExportOutcome> last_export_;
   QPointer<SummaryWindow> summary_window_;
+  // Last, so that it is the first to go: its end waits for the task, which
+  // may still post through the gate and use the automation until then.
+  TaskRunner runner_;
 };
 
 }  // namespace punchtally

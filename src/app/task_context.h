@@ -2,19 +2,20 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 #include "app/ui_gate.h"
-#include "app/window_inputs.h"
 #include "portal/rosnet_automation.h"
 
 namespace punchtally {
 
-// Everything a task works with, owned by the task: it stays valid however
-// long the task runs after its window is gone.
+// Everything a task works with. The task shares the automation with its
+// window and reads the window's inputs only through ui; stop is requested
+// when the window goes.
 struct TaskContext {
   std::shared_ptr<RosnetAutomation> automation;
-  std::shared_ptr<const WindowInputs> inputs;
   UiHandle ui;
+  std::stop_token stop;
 };
 
 // A background task's work and the name its error trace shows.

@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <exception>
+#include <future>
+#include <memory>
+
+#include "error/stop_error.h"
 
 namespace punchtally {
 
@@ -55,6 +60,26 @@ void UiHandle::show_summary() const {
   post([](const UiHooks& hooks) {
     if (hooks.show_summary) hooks.show_summary();
   });
+}
+
+InputValues UiHandle::read_inputs(const std::stop_token& stop) const {
+  // Answered once, by the UI thread or by the stop request, whichever comes
+  // first; the later answer finds the promise satisfied and is dropped.
+  auto reply = std::make_shared<std::promise<InputValues>>();
+  std::future<InputValues> values = reply->get_future();
+  const std::stop_callback refuse(stop, [reply] {
+    try {
+      reply->set_exception(std::make_exception_ptr(StopRequestedError()));
+    } catch (const std::future_error&) {
+    }
+  });
+  post([reply](const UiHooks& hooks) {
+    try {
+      reply->set_value(hooks.read_inputs());
+    } catch (const std::future_error&) {
+    }
+  });
+  return values.get();
 }
 
 void UiHandle::post(std::function<void(const UiHooks&)> call) const {

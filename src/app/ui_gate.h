@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "app/dialogs.h"
 #include "app/export_outcome.h"
+#include "app/window_inputs.h"
 #include "report/task_step.h"
 
 namespace punchtally {
@@ -16,6 +18,7 @@ struct UiHooks {
   std::function<void(const std::string& line)> log;
   DialogSink dialog;
   std::function<void()> task_ended;
+  std::function<InputValues()> read_inputs;
   // Hooks that not every gate needs; a call to an empty one is dropped.
   std::function<void(TaskStep begun)> step{};
   ButtonDialogSink button_dialog{};
@@ -58,6 +61,10 @@ class UiHandle {
   void export_finished(std::shared_ptr<const ExportOutcome> outcome) const;
   void open_document(std::string path) const;
   void show_summary() const;
+  // The window's inputs as they are when the UI thread takes up this call;
+  // the caller waits for them. Raises StopRequestedError when stop is
+  // requested first, which the window does before it goes.
+  InputValues read_inputs(const std::stop_token& stop) const;
 
  private:
   void post(std::function<void(const UiHooks&)> call) const;

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <utility>
 
 namespace punchtally {
 
-// The current value of one input. The UI thread writes it (as the user edits,
-// or through set) and a background task may read it at any time; the mutex
-// makes every read see a whole value.
+// The current value of one input, on the UI thread: written as the user
+// edits, or through set, and read there.
 template <typename T>
 class ValueHolder {
  public:
@@ -16,27 +14,20 @@ class ValueHolder {
   ValueHolder(const ValueHolder&) = delete;
   ValueHolder& operator=(const ValueHolder&) = delete;
 
-  T get() const {
-    std::lock_guard lock(mutex_);
-    return value_;
-  }
+  const T& get() const { return value_; }
 
-  // Changes the value and what the bound widget shows. UI thread only.
+  // Changes the value and what the bound widget shows.
   void set(const T& value) {
     store(value);
     if (show_) show_(value);
   }
 
-  // Takes a value that the bound widget already shows. UI thread only.
-  void store(const T& value) {
-    std::lock_guard lock(mutex_);
-    value_ = value;
-  }
+  // Takes a value that the bound widget already shows.
+  void store(const T& value) { value_ = value; }
 
   void on_set(std::function<void(const T&)> show) { show_ = std::move(show); }
 
  private:
-  mutable std::mutex mutex_;
   T value_;
   std::function<void(const T&)> show_;
 };

@@ -6,9 +6,10 @@
 
 namespace punchtally {
 
-// The window's six inputs. The UI thread writes them as the user edits; a
-// task holds them shared and reads each one at the point where its work needs
-// it, so an edit made during a task takes effect at the next read.
+// The window's six inputs. The UI thread writes them as the user edits and
+// is the only thread that reads them: a task gets copies of their values,
+// taken on the UI thread at the points where its work needs them, so an edit
+// made during a task takes effect at the next such point.
 struct WindowInputs {
   WindowInputs(const std::string& username, const std::string& output) : username_var(username), output_var(output) {}
 
@@ -18,6 +19,17 @@ struct WindowInputs {
   ValueHolder<std::string> end_date_var;
   ValueHolder<std::string> output_var;
   ValueHolder<bool> headless_var{false};
+};
+
+// The inputs' values at one moment, the texts trimmed, as a task works with
+// them.
+struct InputValues {
+  std::string username;
+  std::string password;
+  std::string start_date;
+  std::string end_date;
+  std::string output;
+  bool headless = false;
 };
 
 }  // namespace punchtally

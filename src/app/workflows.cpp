@@ -16,11 +16,10 @@ namespace {
 
 // The work bodies, run on a task thread with only what the task owns.
 
-void login_worker(const TaskContext& task) {
-  const std::string username = trimmed(task.inputs->username_var);
-  const std::string password = trimmed(task.inputs->password_var);
-  const BrowserMode mode = task.inputs->headless_var.get() ? BrowserMode::Headless : BrowserMode::Windowed;
-  task.automation->login(username, password, mode);
+// Signs in with the inputs as they were when the task started.
+void login_worker(const TaskContext& task, const InputValues& inputs) {
+  const BrowserMode mode = inputs.headless ? BrowserMode::Headless : BrowserMode::Windowed;
+  task.automation->login(inputs.username, inputs.password, mode);
   task.ui.dialog(DialogKind::Information, "Logged In", "ROSNET login completed.");
 }
 
@@ -50,14 +49,14 @@ std::string check_the_report_text(const ReportFindings& findings, const std::vec
 
 void export_worker(const TaskContext& task) {
   RosnetAutomation& rosnet = *task.automation;
-  const WindowInputs& inputs = *task.inputs;
   if (!rosnet.has_browser()) throw BrowserNotOpenError();
   rosnet.focus_existing_report_tab_or_open();
   // One reading of the dates serves the report and the document, so that
   // the document names the range the report covered whatever is typed
   // meanwhile.
-  const std::string start_date = trimmed(inputs.start_date_var);
-  const std::string end_date = trimmed(inputs.end_date_var);
+  const InputValues before_report = task.ui.read_inputs(task.stop);
+  const std::string& start_date = before_report.start_date;
+  const std::string& end_date = before_report.end_date;
   rosnet.fill_report_dates_and_run(start_date, end_date);
   ReportFindings findings;
   const std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings);
@@ -67,7 +66,7 @@ void export_worker(const TaskContext& task) {
   if (range_exceeds_a_week(start_date, end_date)) task.ui.log(std::string(LONG_RANGE_NOTE));
 
   // Read here, after the report: an edit made meanwhile counts.
-  const std::string path = trimmed(inputs.output_var);
+  const std::string path = task.ui.read_inputs(task.stop).output;
   rosnet.step(TaskStep::writing_document);
   task.ui.log("Writing Word document: " + path);
   // One table serves the document and the summary window.
@@ -102,7 +101,10 @@ void PayrollApp::start_login() {
   log_box_->clear();
   threadsafe_log("Starting login...");
   progress_->plan(login_steps());
-  run_background({"login_worker", login_worker});
+  // Taken here, as the task starts: the values just checked are the ones
+  // the sign-in sends.
+  run_background(
+      {"login_worker", [inputs = current_values(*inputs_)](const TaskContext& task) { login_worker(task, inputs); }});
 }
 
 void PayrollApp::start_open_report() {

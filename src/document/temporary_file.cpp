@@ -93,10 +93,7 @@ bool unnamed_files_unsupported(int error_number) {
 
 TemporaryFile::TemporaryFile(int folder_fd, unsigned mode) : folder_fd_(folder_fd) {
   static std::once_flag exit_cleanup;
-  std::call_once(exit_cleanup, [] {
-    std::atexit(remove_pending_at_exit);
-    std::at_quick_exit(remove_pending_at_exit);
-  });
+  std::call_once(exit_cleanup, [] { std::atexit(remove_pending_at_exit); });
 
   // An unnamed file gets its name through its /proc/self/fd link, so it is
   // of use only where that is there.

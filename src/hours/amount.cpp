@@ -38,11 +38,11 @@ std::string Amount::to_string() const {
   char* p = buf + sizeof buf;
   const auto frac = static_cast<unsigned>(mag % 100);
   std::uint64_t whole = mag / 100;
-  *--p = static_cast<char>('0' + frac % 10);
-  *--p = static_cast<char>('0' + frac / 10);
+  *--p = ascii_digit(frac % 10);
+  *--p = ascii_digit(frac / 10);
   *--p = '.';
   do {
-    *--p = static_cast<char>('0' + whole % 10);
+    *--p = ascii_digit(static_cast<unsigned>(whole % 10));
     whole /= 10;
   } while (whole != 0);
   if (negative) *--p = '-';
@@ -110,7 +110,7 @@ Amount q2(double value) {
       exp_negative = *p == '-';
       ++p;
     }
-    for (; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+    for (; p != end; ++p) exponent = exponent * 10 + static_cast<int>(ascii_digit_value(*p));
     if (exp_negative) exponent = -exponent;
   }
   // value * 100 = D * 10^k.
@@ -119,7 +119,7 @@ Amount q2(double value) {
   if (k >= 0) {
     for (int i = 0; i < n; ++i) {
       if (__builtin_mul_overflow(mag, std::uint64_t{10}, &mag) ||
-          __builtin_add_overflow(mag, static_cast<std::uint64_t>(digits[i] - '0'), &mag)) {
+          __builtin_add_overflow(mag, std::uint64_t{ascii_digit_value(digits[i])}, &mag)) {
         throw_out_of_range(value);
       }
     }
@@ -129,10 +129,10 @@ Amount q2(double value) {
     }
   } else {
     const int keep = n + k;  // digits that stay left of the rounding point
-    for (int i = 0; i < keep; ++i) mag = mag * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+    for (int i = 0; i < keep; ++i) mag = mag * 10 + std::uint64_t{ascii_digit_value(digits[i])};
     // Half away from zero: the first dropped digit decides (the remaining
     // digits are exact, so 5 followed by anything rounds the magnitude up).
-    if (keep >= 0 && keep < n && digits[keep] >= '5') ++mag;
+    if (keep >= 0 && keep < n && ascii_digit_value(digits[keep]) >= 5) ++mag;
   }
   if (mag > MAX_HUNDREDTHS) throw_out_of_range(value);
   const auto h = static_cast<std::int64_t>(mag);

@@ -241,7 +241,7 @@ std::string fmt_mmddyy(std::string_view date_text) {
   }
   const std::string_view weekday = weekday_abbreviation(full_year, date.month, date.day);
   const auto two_digits = [](unsigned n) {
-    return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+    return std::string{ascii_digit(n / 10 % 10), ascii_digit(n % 10)};
   };
   std::string day_text(weekday);
   day_text += ' ';

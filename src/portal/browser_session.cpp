@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <exception>
+#include <utility>
 
 #include "error/error.h"
 #include "process/process_tree.h"
@@ -18,16 +19,18 @@ constexpr auto KILL_GRACE = std::chrono::seconds(3);
 
 }  // namespace
 
-std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary,
-                                                 std::chrono::seconds page_load_limit,
-                                                 webdriver::PageLoadStrategy page_load) {
+std::shared_ptr<webdriver::Session> RosnetAutomation::build_driver(BrowserMode mode, const std::string& browser_binary,
+                                                                   std::chrono::seconds page_load_limit,
+                                                                   webdriver::PageLoadStrategy page_load,
+                                                                   std::stop_token stop) {
   if (::access(browser_binary.c_str(), X_OK) != 0) {
     throw webdriver::SessionNotCreatedError(
         "The browser " + browser_binary +
         " is not installed. Install it, or build Punchtally with PUNCHTALLY_BROWSER_BINARY naming an installed "
         "Chromium-family browser (for example -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium).");
   }
-  return webdriver::Session::start({browser_binary, browser_launch_arguments(mode), page_load_limit, page_load});
+  return webdriver::Session::start(
+      {browser_binary, browser_launch_arguments(mode), page_load_limit, page_load, std::move(stop)});
 }
 
 bool RosnetAutomation::session_is_alive() const {
@@ -63,7 +66,7 @@ void RosnetAutomation::ensure_browser(BrowserMode mode) {
       publish({nullptr, nullptr, current->driver_service_pid});
     }
   }
-  auto driver = build_driver(mode, addresses_.browser_binary, limits_.page_load, addresses_.page_load);
+  auto driver = build_driver(mode, addresses_.browser_binary, limits_.page_load, addresses_.page_load, stop_);
   auto waiter = std::make_shared<const webdriver::Waiter>(driver, DEFAULT_WAIT);
   std::optional<process::ProcessId> service;
   try {

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "text/ascii.h"
 #include "webdriver/errors.h"
 
 namespace punchtally {
@@ -38,7 +39,7 @@ std::optional<std::string> network_failure_reason(std::string_view message) {
   }
   std::string_view name = message.substr(at + NETWORK_ERROR_PREFIX.size());
   std::size_t length = 0;
-  while (length < name.size() && (name[length] == '_' || (name[length] >= 'A' && name[length] <= 'Z'))) {
+  while (length < name.size() && (name[length] == '_' || is_ascii_upper(name[length]))) {
     ++length;
   }
   name = name.substr(0, length);

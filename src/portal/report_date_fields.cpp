@@ -13,7 +13,7 @@ std::vector<InputDescriptor> RosnetAutomation::_collect_input_metadata() {
   return input_descriptors_from_json(require_driver()->execute_script(page_scripts::DESCRIBE_INPUTS));
 }
 
-DateInputs RosnetAutomation::_find_best_date_inputs() {
+RosnetAutomation::DateInputs RosnetAutomation::_find_best_date_inputs() {
   log("Scanning page for report date fields...");
   DateInputs found;
   found.inputs = _collect_input_metadata();

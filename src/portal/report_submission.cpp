@@ -86,7 +86,7 @@ bool any_tab_shows_sign_in_page(webdriver::Session& driver) {
 
 }  // namespace
 
-DateInputs RosnetAutomation::find_date_inputs_or_reopen_criteria(const BrowserState& current) {
+RosnetAutomation::DateInputs RosnetAutomation::find_date_inputs_or_reopen_criteria(const BrowserState& current) {
   DateInputs fields = _find_best_date_inputs();
   if (fields.start && fields.end) {
     return fields;

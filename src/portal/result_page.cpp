@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -122,7 +121,7 @@ RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session&
 
 void RosnetAutomation::keep_result_reading(std::optional<TabReading> reading) { result_reading_ = std::move(reading); }
 
-WatchResult RosnetAutomation::wait_for_report_refresh() {
+RosnetAutomation::WatchResult RosnetAutomation::wait_for_report_refresh() {
   step(TaskStep::waiting_for_report);
   log("Waiting for report results...");
   result_reading_.reset();
@@ -138,8 +137,8 @@ WatchResult RosnetAutomation::wait_for_report_refresh() {
   return inspect_after_deadline(*current, best);
 }
 
-std::optional<WatchResult> RosnetAutomation::watch_tabs_until_deadline(webdriver::Session& driver,
-                                                                       std::optional<BestTab>& best) {
+std::optional<RosnetAutomation::WatchResult> RosnetAutomation::watch_tabs_until_deadline(webdriver::Session& driver,
+                                                                                         std::optional<BestTab>& best) {
   const auto deadline = std::chrono::steady_clock::now() + WATCH_DURATION;
   while (std::chrono::steady_clock::now() < deadline) {
     if (session_lost()) {
@@ -176,12 +175,13 @@ std::optional<WatchResult> RosnetAutomation::watch_tabs_until_deadline(webdriver
         return WatchResult{true, false};
       }
     }
-    std::this_thread::sleep_for(PASS_PAUSE);
+    webdriver::pause(driver.stop_token(), PASS_PAUSE);
   }
   return std::nullopt;
 }
 
-WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current, const std::optional<BestTab>& best) {
+RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current,
+                                                                       const std::optional<BestTab>& best) {
   if (session_lost()) {
     log("Browser session was lost before post-submit inspection.");
     return {false, true};

@@ -25,11 +25,13 @@ std::vector<std::string> browser_launch_arguments(BrowserMode mode) {
   return arguments;
 }
 
-RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses, PortalLimits limits, StepSink steps)
+RosnetAutomation::RosnetAutomation(LogSink logger_sink, PortalAddresses addresses, PortalLimits limits, StepSink steps,
+                                   std::stop_token stop)
     : logger(std::move(logger_sink)),
       steps_(std::move(steps)),
       addresses_(std::move(addresses)),
       limits_(limits),
+      stop_(std::move(stop)),
       state_(std::make_shared<const BrowserState>()) {}
 
 void RosnetAutomation::log(const std::string& message) const { logger(message); }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -46,29 +47,6 @@ struct PortalLimits {
 // is passed only when the program runs as root, where Chromium needs it.
 std::vector<std::string> browser_launch_arguments(BrowserMode mode);
 
-// Launches the browser under WebDriver control.
-std::shared_ptr<webdriver::Session> build_driver(
-    BrowserMode mode = BrowserMode::Windowed,
-    const std::string& browser_binary = default_portal_addresses().browser_binary,
-    std::chrono::seconds page_load_limit = PortalLimits{}.page_load,
-    webdriver::PageLoadStrategy page_load = default_portal_addresses().page_load);
-
-// The two date fields chosen on the criteria page (both present or both
-// absent) and every input descriptor of the scan.
-struct DateInputs {
-  std::optional<webdriver::Element> start;
-  std::optional<webdriver::Element> end;
-  std::vector<InputDescriptor> inputs;
-};
-
-// Outcome of the watch for the result page: (true, false) reached,
-// (false, true) session lost, (false, false) not found in time.
-struct WatchResult {
-  bool reached = false;
-  bool lost = false;
-  friend bool operator==(const WatchResult&, const WatchResult&) = default;
-};
-
 namespace test_support {
 class RosnetAutomationAccess;
 }
@@ -79,9 +57,11 @@ class RosnetAutomationAccess;
 // sees either the old session (whose commands then fail) or none.
 class RosnetAutomation {
  public:
-  // steps, when given, hears each step of sign-in and export as it begins.
+  // steps, when given, hears each step of sign-in and export as it begins. A
+  // stop requested through stop ends every wait of the browser sessions that
+  // this object launches, so that a task using it ends soon.
   explicit RosnetAutomation(LogSink logger, PortalAddresses addresses = default_portal_addresses(),
-                            PortalLimits limits = {}, StepSink steps = {});
+                            PortalLimits limits = {}, StepSink steps = {}, std::stop_token stop = {});
   RosnetAutomation(const RosnetAutomation&) = delete;
   RosnetAutomation& operator=(const RosnetAutomation&) = delete;
 
@@ -102,13 +82,8 @@ class RosnetAutomation {
   void open_employee_punch_report();
   void focus_existing_report_tab_or_open();
 
-  // Report date fields.
-  void set_input_value(const webdriver::Element& element, const std::string& value);
-
-  // Result page.
-  WatchResult wait_for_report_refresh();
-  // The rows of the current tab's report. When findings is given, it
-  // receives the reconciliation of that reading.
+  // Result page: the rows of the current tab's report. When findings is
+  // given, it receives the reconciliation of that reading.
   std::vector<PunchRow> scrape_visible_table(ReportFindings* findings = nullptr);
 
   // Submission.
@@ -120,6 +95,21 @@ class RosnetAutomation {
  private:
   // Tests reach the session and the helpers below through this class alone.
   friend class test_support::RosnetAutomationAccess;
+
+  // The two date fields chosen on the criteria page (both present or both
+  // absent) and every input descriptor of the scan.
+  struct DateInputs {
+    std::optional<webdriver::Element> start;
+    std::optional<webdriver::Element> end;
+    std::vector<InputDescriptor> inputs;
+  };
+
+  // Outcome of the watch for the result page: (true, false) reached,
+  // (false, true) session lost, (false, false) not found in time.
+  struct WatchResult {
+    bool reached = false;
+    bool lost = false;
+  };
 
   struct ScoreRecord {
     int score = -1;
@@ -158,6 +148,11 @@ class RosnetAutomation {
   std::shared_ptr<webdriver::Session> require_driver() const;
   void publish(BrowserState next);
 
+  // Launches the browser under WebDriver control.
+  static std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary,
+                                                          std::chrono::seconds page_load_limit,
+                                                          webdriver::PageLoadStrategy page_load, std::stop_token stop);
+
   // Report tab.
   void open_report_tab(const std::vector<std::string>& handles_before);
 
@@ -165,6 +160,8 @@ class RosnetAutomation {
   std::vector<InputDescriptor> _collect_input_metadata();
   DateInputs _find_best_date_inputs();
   DateInputs find_date_inputs_or_reopen_criteria(const BrowserState& current);
+  // Sets the value so that the page's own scripts see it as typed.
+  void set_input_value(const webdriver::Element& element, const std::string& value);
 
   // Submission.
   bool _click_run_button(const std::optional<webdriver::Element>& start_input,
@@ -181,6 +178,7 @@ class RosnetAutomation {
 
   // Result page. The watch's helpers act on the session it began with, so
   // that a browser closed meanwhile shows as failing commands.
+  WatchResult wait_for_report_refresh();
   static TabReading read_tab(webdriver::Session& driver);
   bool session_lost() const;
   static bool looks_like_result_page(webdriver::Session& driver);
@@ -203,6 +201,7 @@ class RosnetAutomation {
   // costly to render and to carry, so the rows are read from this reading
   // while the current tab still shows the same address.
   std::optional<TabReading> result_reading_;
+  std::stop_token stop_;
   std::atomic<std::shared_ptr<const BrowserState>> state_;
 };
 

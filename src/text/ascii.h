@@ -17,9 +17,14 @@ constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 // Only A to Z and a to z are letters.
 constexpr bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+constexpr bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
+
 constexpr unsigned ascii_digit_value(char c) { return static_cast<unsigned>(c - '0'); }
 
-constexpr char lower_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The digit that writes value, which must lie in [0, 9].
+constexpr char ascii_digit(unsigned value) { return static_cast<char>('0' + value); }
+
+constexpr char lower_ascii(char c) { return is_ascii_upper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The text with A to Z written as a to z; every other byte as it was.
 std::string lower_ascii(std::string_view text);

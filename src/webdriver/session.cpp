@@ -50,6 +50,7 @@ std::chrono::milliseconds command_timeout_for(std::chrono::milliseconds page_loa
 
 std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::shared_ptr<Session> session(new Session());
+  session->stop_ = options.stop;
   session->service_ = DriverService::start();
   session->transport_ =
       std::make_unique<Transport>(session->service_->base_url(), command_timeout_for(options.page_load_timeout));

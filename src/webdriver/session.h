@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,7 @@ struct ChromiumOptions {
   // page before it fails with PageLoadTimeoutError.
   std::chrono::milliseconds page_load_timeout = std::chrono::seconds(30);
   PageLoadStrategy page_load = PageLoadStrategy::Normal;  // the WebDriver default
+  std::stop_token stop{};                                 // a stop request ends the session's waits
 };
 
 // The HTTP limit of every command of a session whose page-load limit is
@@ -80,6 +82,8 @@ class Session : public std::enable_shared_from_this<Session> {
   // the same driver directly.
   const std::string& id() const { return session_id_; }
   std::string service_url() const;
+  // Once a stop is requested here, every wait on this session ends.
+  const std::stop_token& stop_token() const { return stop_; }
 
   // Low-level: sends one command and returns the reply's value. A body of
   // null sends none, or the empty object that a POST needs. Used by Element.
@@ -94,6 +98,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::unique_ptr<DriverService> service_;
   std::unique_ptr<Transport> transport_;
   std::string session_id_;
+  std::stop_token stop_;
   std::atomic<bool> quit_ = false;
 };
 

@@ -1,8 +1,26 @@
 #include "webdriver/waiter.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <sstream>
+#include <thread>
+
+#include "error/stop_error.h"
 
 namespace punchtally::webdriver {
+
+void pause(const std::stop_token& stop, std::chrono::milliseconds duration) {
+  if (!stop.stop_possible()) {
+    std::this_thread::sleep_for(duration);
+    return;
+  }
+  // Nothing notifies the condition: the wait ends at the time or on the stop.
+  std::mutex mutex;
+  std::condition_variable_any woken;
+  std::unique_lock lock(mutex);
+  woken.wait_for(lock, stop, duration, [] { return false; });
+  if (stop.stop_requested()) throw StopRequestedError();
+}
 
 std::string Waiter::timeout_message(const std::string& what) const {
   std::ostringstream message;

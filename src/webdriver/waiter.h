@@ -3,8 +3,8 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
-#include <thread>
 #include <type_traits>
 
 #include "webdriver/errors.h"
@@ -12,15 +12,25 @@
 
 namespace punchtally::webdriver {
 
+// Sleeps for duration, or until stop is requested; then raises
+// StopRequestedError when it is.
+void pause(const std::stop_token& stop, std::chrono::milliseconds duration);
+
 // Polls a condition on a session until it holds or the time-out passes. A
 // condition is a callable taking Session& and returning bool or
 // std::optional<T>; NoSuchElementError and StaleElementReferenceError count as
-// "not yet", every other error propagates. The time-out raises TimeoutError.
+// "not yet", every other error propagates. The time-out raises TimeoutError;
+// a stop request ends the wait with StopRequestedError.
 class Waiter {
  public:
-  Waiter(std::shared_ptr<Session> session, std::chrono::milliseconds timeout,
+  // Ends on a stop request of the session.
+  Waiter(const std::shared_ptr<Session>& session, std::chrono::milliseconds timeout,
          std::chrono::milliseconds poll = std::chrono::milliseconds(100))
-      : session_(std::move(session)), timeout_(timeout), poll_(poll) {}
+      : Waiter(session, timeout, poll, session->stop_token()) {}
+  // Ends on a stop request through stop instead.
+  Waiter(std::shared_ptr<Session> session, std::chrono::milliseconds timeout, std::chrono::milliseconds poll,
+         std::stop_token stop)
+      : session_(std::move(session)), timeout_(timeout), poll_(poll), stop_(std::move(stop)) {}
 
   std::chrono::milliseconds timeout() const { return timeout_; }
   const std::shared_ptr<Session>& session() const { return session_; }
@@ -45,7 +55,7 @@ class Waiter {
       if (std::chrono::steady_clock::now() >= deadline) {
         throw TimeoutError(timeout_message(what));
       }
-      std::this_thread::sleep_for(poll_);
+      pause(stop_, poll_);
     }
   }
 
@@ -55,6 +65,7 @@ class Waiter {
   std::shared_ptr<Session> session_;
   std::chrono::milliseconds timeout_;
   std::chrono::milliseconds poll_;
+  std::stop_token stop_;
 };
 
 }  // namespace punchtally::webdriver

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 
 #include "window_under_test.h"
@@ -78,31 +80,32 @@ TEST_P(BusyState, ActionButtonsAreOffWhileATaskRunsAndOnAfterIt) {
 INSTANTIATE_TEST_SUITE_P(Endings, BusyState, ::testing::Values(Ending{"Succeeds", false}, Ending{"Fails", true}),
                          ending_name);
 
-// Closing the window while a task runs destroys it at once. The task goes on
-// with what it owns, the automation and the inputs as they were, and what it
-// posts later, its error report included, goes nowhere.
-TEST(ClosingTheWindow, DuringATaskLeavesTheTaskItsOwnContextAndDropsItsPosts) {
-  // Made before the window, so that they outlive the task it waits for.
-  std::promise<void> released;
-  std::promise<std::string> seen;
+// Closing the window while a task runs asks the task to stop, and the window
+// is gone only once the task has ended. What the task posts after the close,
+// its error report included, goes nowhere.
+TEST(ClosingTheWindow, DuringATaskStopsTheTaskWaitsForItAndDropsItsPosts) {
   WindowUnderTest window;
-  window.app.inputs().username_var.set("kept.for.the.task");
-  window.app.run_background({"held_task", [released = released.get_future().share(), &seen](const TaskContext& task) {
-                               released.wait();
-                               task.ui.log("after the window");
-                               seen.set_value(task.inputs->username_var.get() +
-                                              (task.automation->has_browser() ? " with" : " without") + " a browser");
-                               throw std::runtime_error("error after the window");
+  std::promise<void> started;
+  // Written by the task; read once the window's end has joined its thread.
+  bool stopped = false;
+  window.app.run_background({"held_task", [&started, &stopped](const TaskContext& task) {
+                               started.set_value();
+                               std::mutex mutex;
+                               std::condition_variable_any never_notified;
+                               std::unique_lock lock(mutex);
+                               never_notified.wait(lock, task.stop, [] { return false; });
+                               stopped = task.stop.stop_requested();
+                               task.ui.log("after the close");
+                               throw std::runtime_error("error after the close");
                              }});
+  started.get_future().wait();
+  const std::weak_ptr<RosnetAutomation> automation = window.app.automation();
   window.window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.window.isNull());
-
-  released.set_value();
-  std::future<std::string> result = seen.get_future();
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
-  EXPECT_EQ(result.get(), "kept.for.the.task without a browser");
+  EXPECT_TRUE(stopped);
+  // The task has ended and let go of its share of the automation.
+  EXPECT_TRUE(automation.expired());
   QCoreApplication::processEvents();
   EXPECT_TRUE(window.dialogs.empty());
 }

@@ -1,11 +1,13 @@
 // The window's export of a report with one punch printed off the grammar,
 // against the stand-in portal: the log names the line and the employee total
 // that disagrees, a warning follows "Success", and the document names the
-// dates that ran the report although the start date is changed meanwhile.
+// dates that ran the report although the start date is changed meanwhile,
+// and is saved at the output path as it stands once the report was read.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -53,13 +55,17 @@ TEST(ExportThroughWindow, WarnsAfterSuccessOfALineNotReadAndKeepsTheDatesThatRan
   ASSERT_TRUE(window.wait_idle());
   inputs.start_date_var.set("03-04-2024");
   inputs.end_date_var.set("03-12-2024");
-  inputs.output_var.set(output);
+  const std::string first_output = folder.filePath("chosen first.docx").toStdString();
+  inputs.output_var.set(first_output);
   window.button("3) Run Export")->click();
   ASSERT_TRUE(QTest::qWaitFor(
       [&window] { return window.log_text().find("Waiting for report results...") != std::string::npos; }, 60000))
       << window.log_text();
   inputs.start_date_var.set("03-05-2024");
+  // The output path is read once the report has been read: this one counts.
+  inputs.output_var.set(output);
   ASSERT_TRUE(window.wait_idle());
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(first_output)));
 
   const std::string unread = "line 4 looks like a punch but was not read: " + near_miss;
   const std::string total =

@@ -38,6 +38,8 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
   inputs.password_var.set("  punchtally-demo  ");
   inputs.headless_var.set(true);
   window.button("1) Login")->click();
+  // The sign-in sends the values that were checked as it started.
+  inputs.password_var.set("changed after the click");
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs,
             (std::vector<ShownDialog>{{DialogKind::Information, "Logged In", "ROSNET login completed."}}))

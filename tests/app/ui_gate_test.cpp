@@ -5,9 +5,14 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QTest>
+#include <future>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "error/stop_error.h"
 
 namespace punchtally {
 namespace {
@@ -21,7 +26,12 @@ struct RecordingGate {
         calls.push_back(std::string(kind == DialogKind::Error ? "error " : "information ") + title + ": " + text);
       },
       [this] { calls.push_back("ended"); },
+      [this] {
+        calls.push_back("read");
+        return InputValues{"user", "secret", "03-04-2024", "03-10-2024", output, true};
+      },
   });
+  std::string output = "first.docx";
 };
 
 TEST(UiGate, PostsFromAnotherThreadRunLaterOnTheUiThreadInPostingOrder) {
@@ -56,6 +66,7 @@ TEST(UiGate, ShowsDialogsInTurnEachAfterTheOneBeforeIsClosed) {
         calls.push_back("close " + title);
       },
       {},
+      {},
   });
   const UiHandle handle(gate);
   handle.dialogs_in_turn({{DialogKind::Information, "Success", "done"}, {DialogKind::Warning, "Check", "see"}});
@@ -80,7 +91,7 @@ TEST(UiGate, DropsWhatArrivesAfterItClosed) {
 
 TEST(UiGate, AHandleKeepsNothingAliveAndOutlivesItsGate) {
   bool ran = false;
-  auto gate = std::make_shared<UiGate>(UiHooks{[&ran](const std::string&) { ran = true; }, {}, {}});
+  auto gate = std::make_shared<UiGate>(UiHooks{[&ran](const std::string&) { ran = true; }, {}, {}, {}});
   const UiHandle handle(gate);
   handle.log("posted while the gate lives");
   const std::weak_ptr<UiGate> watch = gate;
@@ -89,6 +100,49 @@ TEST(UiGate, AHandleKeepsNothingAliveAndOutlivesItsGate) {
   handle.log("posted after the gate went");
   QCoreApplication::processEvents();
   EXPECT_FALSE(ran);
+}
+
+// A task reads the inputs as the UI thread has them when it takes the call up,
+// in posting order with the task's other calls.
+TEST(UiGate, ReadsTheInputsOnTheUiThreadWhenItTakesTheCallUp) {
+  RecordingGate window;
+  const UiHandle handle(window.gate);
+  std::future<InputValues> read = std::async(std::launch::async, [&handle] {
+    handle.log("before the read");
+    return handle.read_inputs(std::stop_token());
+  });
+  // Changed before the UI thread takes the call up: the read sees the change.
+  window.output = "second.docx";
+  ASSERT_TRUE(
+      QTest::qWaitFor([&read] { return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000));
+  const InputValues values = read.get();
+  EXPECT_EQ(values.output, "second.docx");
+  EXPECT_EQ(values.password, "secret");
+  EXPECT_TRUE(values.headless);
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"log before the read", "read"}));
+}
+
+// A window that goes first asks its task to stop: the read then ends without
+// the UI thread, and whatever the UI thread does later finds no reader.
+TEST(UiGate, AStopRequestEndsAReadThatTheUiThreadHasNotTakenUp) {
+  RecordingGate window;
+  const UiHandle handle(window.gate);
+  std::stop_source stop;
+  std::promise<void> posted;
+  std::future<void> read = std::async(std::launch::async, [&handle, &stop, &posted] {
+    handle.log("the read follows");
+    posted.set_value();
+    handle.read_inputs(stop.get_token());
+  });
+  posted.get_future().wait();
+  stop.request_stop();
+  EXPECT_THROW(read.get(), StopRequestedError);
+  window.gate->close();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window.calls.empty());
+
+  // Requested before the read starts, the stop ends it at once.
+  EXPECT_THROW(handle.read_inputs(stop.get_token()), StopRequestedError);
 }
 
 }  // namespace

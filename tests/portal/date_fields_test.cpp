@@ -32,7 +32,7 @@ TEST_F(DateFields, ChoosesTheDateFieldsInEveryVariant) {
     SCOPED_TRACE(fields);
     open_criteria({.fields = fields});
     log_.clear();
-    const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+    const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
     ASSERT_TRUE(found.start && found.end);
     EXPECT_EQ(id_of(*found.start), "f1");
     EXPECT_EQ(id_of(*found.end), "f2");
@@ -94,7 +94,7 @@ TEST_F(DateFields, TheWordsOfEachInputDecideWhichWins) {
   for (const PagePicks& page : pages) {
     SCOPED_TRACE(page.name);
     show_page(page);
-    const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+    const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
     ASSERT_TRUE(found.start && found.end);
     EXPECT_EQ(id_of(*found.start), page.first);
     EXPECT_EQ(id_of(*found.end), page.second);
@@ -115,7 +115,7 @@ TEST_F(DateFields, LogsEveryCandidateWithItsScores) {
 
 TEST_F(DateFields, DecoysAreDescribedButNeverCandidates) {
   open_criteria({.fields = "decoys"});
-  const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+  const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
   ASSERT_EQ(found.inputs.size(), 11u);
   const auto by_id = [&](const std::string& id) {
     for (const InputDescriptor& input : found.inputs) {
@@ -212,7 +212,7 @@ TEST_F(DateFields, NoPairIsReportedWithTheWholeList) {
     SCOPED_TRACE(c.what);
     c.open();
     log_.clear();
-    const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+    const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
     EXPECT_FALSE(found.start);
     EXPECT_FALSE(found.end);
     EXPECT_EQ(found.inputs.size(), c.inputs);
@@ -257,9 +257,9 @@ TEST_F(DateFields, MissingFieldsStopTheExportWithAnInputSample) {
 
 TEST_F(DateFields, TypedValueReachesThePageListeners) {
   open_criteria({.fields = "prefilled"});
-  const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+  const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
   ASSERT_TRUE(found.start);
-  automation_->set_input_value(*found.start, "03-04-2024");
+  test_support::RosnetAutomationAccess::set_input_value(*automation_, *found.start, "03-04-2024");
 
   const nlohmann::json seen = run_script(
       "const f = document.getElementById('f1');"
@@ -309,9 +309,10 @@ TEST_F(DateFields, DateInputsTakeTheirOwnFormAndTheReportRuns) {
 
 TEST_F(DateFields, ADateInputSeesItsValueInEveryScriptedEvent) {
   open_criteria({.fields = "date-inputs"});
-  const DateInputs found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+  const test_support::RosnetAutomationAccess::DateInputs found =
+      test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
   ASSERT_TRUE(found.start);
-  automation_->set_input_value(*found.start, "3-4-2024");
+  test_support::RosnetAutomationAccess::set_input_value(*automation_, *found.start, "3-4-2024");
 
   const nlohmann::json seen = run_script(
       "const f = document.getElementById('f1');"

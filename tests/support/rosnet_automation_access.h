@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "portal/rosnet_automation.h"
@@ -11,6 +12,8 @@ namespace punchtally::test_support {
 // automation keeps to itself: its browser session and the date-field helpers.
 class RosnetAutomationAccess {
  public:
+  using DateInputs = RosnetAutomation::DateInputs;
+
   static std::shared_ptr<webdriver::Session> session(const RosnetAutomation& automation) {
     return automation.state()->driver;
   }
@@ -21,6 +24,10 @@ class RosnetAutomationAccess {
     return automation._collect_input_metadata();
   }
   static DateInputs find_best_date_inputs(RosnetAutomation& automation) { return automation._find_best_date_inputs(); }
+  static void set_input_value(RosnetAutomation& automation, const webdriver::Element& element,
+                              const std::string& value) {
+    automation.set_input_value(element, value);
+  }
 };
 
 }  // namespace punchtally::test_support

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <random>
 #include <string>
 
@@ -46,6 +47,24 @@ TEST(AsciiCase, ComparesOnlyLettersAToZInAnyCase) {
                    .found_in("Auto-cloc\xe2\x84\xaa"
                              "ed out"));
   EXPECT_TRUE(AnyCasePhrase("auto-clocked out").found_in("AUTO-CLOCKED OUT"));
+}
+
+// Every byte against the C library in its "C" locale, which knows only the
+// letters A to Z and the digits 0 to 9; bytes from 128 up are neither.
+TEST(AsciiClasses, AgreeWithTheCLibraryInTheCLocaleForEveryByte) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const char c = static_cast<char>(byte);
+    const bool ascii = byte < 128;
+    SCOPED_TRACE(byte);
+    EXPECT_EQ(is_ascii_upper(c), ascii && std::isupper(byte) != 0);
+    EXPECT_EQ(is_ascii_letter(c), ascii && std::isalpha(byte) != 0);
+    EXPECT_EQ(is_ascii_digit(c), ascii && std::isdigit(byte) != 0);
+  }
+  for (unsigned value = 0; value < 10; ++value) {
+    EXPECT_TRUE(is_ascii_digit(ascii_digit(value)));
+    EXPECT_EQ(ascii_digit_value(ascii_digit(value)), value);
+    EXPECT_EQ(ascii_digit(value), std::to_string(value).front());
+  }
 }
 
 }  // namespace

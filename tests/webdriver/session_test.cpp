@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
 #include <thread>
 
+#include "error/stop_error.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver/keys.h"
@@ -147,6 +149,25 @@ TEST_F(SessionCommands, WaiterPollsUntilTheConditionHoldsOrTimesOut) {
   EXPECT_THROW(brief.until(conditions::element_to_be_clickable(by_id("off")), "the disabled button"), TimeoutError);
   EXPECT_THROW(brief.until([](Session& s) { return s.execute_script("return nosuchname;").is_null(); }, "a script"),
                JavascriptError);
+}
+
+// Whether the stop comes before the wait begins or during it, the wait ends
+// with the stop and not with its two-minute time-out.
+TEST_F(SessionCommands, AStopRequestEndsAWaitAndAPause) {
+  std::stop_source stop;
+  const Waiter long_wait(session_, 120s, 20ms, stop.get_token());
+  std::thread asker([&stop] {
+    std::this_thread::sleep_for(200ms);
+    stop.request_stop();
+  });
+  EXPECT_THROW(long_wait.until(conditions::presence_of_element_located(by_id("never")), "an element"),
+               StopRequestedError);
+  asker.join();
+  EXPECT_THROW(pause(stop.get_token(), 120s), StopRequestedError);
+  // A condition that holds at once needs no pause, stopped or not.
+  EXPECT_EQ(long_wait.until(conditions::presence_of_element_located(by_tag_name("h1")), "the heading").text(),
+            "Heading");
+  EXPECT_NO_THROW(pause(std::stop_token(), 1ms));
 }
 
 TEST_F(SessionCommands, OpensSwitchesAndListsWindows) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <stop_token>
+#include <thread>
+
+namespace punchtally {
+
+// Runs one task at a time on a thread that it owns, and asks it to stop when
+// its owner goes: no task thread outlives the runner.
+class TaskRunner {
+ public:
+  TaskRunner() = default;
+  // Asks the task to stop and waits for it to end.
+  ~TaskRunner();
+  TaskRunner(const TaskRunner&) = delete;
+  TaskRunner& operator=(const TaskRunner&) = delete;
+
+  // Stopped once request_stop has been called; the same for every task.
+  std::stop_token stop_token() const { return stop_.get_token(); }
+
+  // Runs work on a new thread. The caller starts a task only once the one
+  // before has ended its work; that task's thread is joined here first.
+  // Raises std::system_error when no thread can be started.
+  void start(std::function<void()> work);
+
+  void request_stop() { stop_.request_stop(); }
+
+  // Waits up to limit for the running task to end; true when none runs.
+  bool wait_for_end(std::chrono::milliseconds limit);
+
+ private:
+  std::stop_source stop_;
+  std::future<void> ended_;
+  std::thread thread_;
+};
+
+}  // namespace punchtally
