@@ -240,9 +240,7 @@ std::string fmt_mmddyy(std::string_view date_text) {
     throw ValueError("the date " + detail::quoted(date_text) + " does not exist in the calendar");
   }
   const std::string_view weekday = weekday_abbreviation(full_year, date.month, date.day);
-  const auto two_digits = [](unsigned n) {
-    return std::string{ascii_digit(n / 10 % 10), ascii_digit(n % 10)};
-  };
+  const auto two_digits = [](unsigned n) { return std::string{ascii_digit(n / 10 % 10), ascii_digit(n % 10)}; };
   std::string day_text(weekday);
   day_text += ' ';
   day_text += two_digits(date.month) + '/' + two_digits(date.day) + '/' + two_digits(date.year % 100);
