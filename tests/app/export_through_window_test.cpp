@@ -89,10 +89,12 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
             (ShownDialog{DialogKind::Error, "Error",
                          "The ROSNET portal has signed you out. Press \"1) Login\" to sign in again, then run the "
                          "export."}));
+  inputs.password_var.set("punchtally-demo");
   window.button("1) Login")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 5u) << window.log_text();
-  EXPECT_EQ(window.dialogs[4], (ShownDialog{DialogKind::Information, "Logged In", "ROSNET login completed."}));
+  EXPECT_EQ(window.dialogs[4], (ShownDialog{DialogKind::Information, "Logged In", "ROSNET login completed."}))
+      << window.log_text();
   window.button("3) Run Export")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 6u) << window.log_text();

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct ShownDialog {
   std::string title;
   std::string text;
   friend bool operator==(const ShownDialog&, const ShownDialog&) = default;
+  // So that a failed comparison shows the box a user would read.
+  friend void PrintTo(const ShownDialog& dialog, std::ostream* out) {
+    *out << "{" << static_cast<int>(dialog.kind) << ", \"" << dialog.title << "\", \"" << dialog.text << "\"}";
+  }
 };
 
 // A real window whose dialogs are recorded instead of shown, on the offscreen
