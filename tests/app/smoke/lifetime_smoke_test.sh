@@ -8,7 +8,7 @@
 # Afterwards no process of the program's tree may run and no profile folder of
 # the run may be left. Before the start, a profile folder left by a killed run
 # and one that a live process still holds are planted: the sign-in removes the
-# first and keeps the second. Run under `xvfb-run -a`.
+# first and keeps the second. Run under on_virtual_display.sh.
 # Usage: lifetime_smoke_test.sh PUNCHTALLY PORTAL PORT SEND_CLOSE_REQUEST MODE
 set -euo pipefail
 program="$1" portal="$2" port="$3" send_close="$4" mode="$5"

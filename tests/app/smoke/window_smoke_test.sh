@@ -3,7 +3,7 @@
 # in and starts an export through the keyboard, then closes the window through
 # the window manager's close request while the export waits for its result.
 # The program must end within 5 seconds, leave no browser or driver process
-# or profile folder behind and write no document. Run under `xvfb-run -a`.
+# or profile folder behind and write no document. Run under on_virtual_display.sh.
 # Usage: window_smoke_test.sh PUNCHTALLY PORTAL PORT SEND_CLOSE_REQUEST
 set -euo pipefail
 program="$1" portal="$2" port="$3" send_close="$4"
