@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal
-# build (warnings are errors; the style is checked with clang-format and
-# clang-tidy) and an AddressSanitizer + UndefinedBehaviorSanitizer build with
-# clang, which also runs the parser's fuzz target for a bounded time.
+# Installs what is missing, then builds and runs the tests twice: a normal
+# build (warnings are errors; the format is checked with clang-format) runs
+# every test, and an AddressSanitizer + UndefinedBehaviorSanitizer build with
+# clang runs every test but the "pages" suites (see tests/portal) and the
+# parser's fuzz target for a bounded time. clang-tidy over the whole tree is
+# the longer check of scripts/check-style.sh, run before a change is merged.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +16,7 @@ export CTEST_OUTPUT_ON_FAILURE=1
 echo "== normal build =="
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUNCHTALLY_WERROR=ON
 cmake --build build/release -j "$JOBS"
-bash scripts/check-style.sh build/release
+bash scripts/check-style.sh --format-only build/release
 ctest --test-dir build/release -j "$JOBS" --timeout 600
 
 echo "== sanitizer build (ASan + UBSan) =="
@@ -25,4 +27,4 @@ cmake --build build/asan -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp" \
-  ctest --test-dir build/asan -j "$JOBS" --timeout 900
+  ctest --test-dir build/asan -j "$JOBS" --timeout 900 --label-exclude pages

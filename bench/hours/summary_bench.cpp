@@ -18,15 +18,15 @@
 namespace punchtally {
 namespace {
 
-constexpr int kEmployees = 2000;
-constexpr std::size_t kRows = 1'000'000;
+constexpr int EMPLOYEES = 2000;
+constexpr std::size_t ROWS = 1'000'000;
 
 std::string day_text(std::chrono::local_days date) {
   using namespace std::chrono;
-  static const char* const kNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  static constexpr const char* NAMES[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
   const year_month_day ymd{date};
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%s %02u/%02u/%02d", kNames[weekday{date}.iso_encoding() - 1],
+  std::snprintf(buf, sizeof buf, "%s %02u/%02u/%02d", NAMES[weekday{date}.iso_encoding() - 1],
                 static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                 static_cast<int>(ymd.year()) % 100);
   return buf;
@@ -46,14 +46,15 @@ std::vector<PunchRow> make_rows() {
   using namespace std::chrono;
   std::mt19937 rng(42);
   std::vector<std::string> names;
-  for (int e = 0; e < kEmployees; ++e) names.push_back("Employee" + std::to_string(e) + ", Firstname");
+  names.reserve(EMPLOYEES);
+  for (int e = 0; e < EMPLOYEES; ++e) names.push_back("Employee" + std::to_string(e) + ", Firstname");
   std::vector<PunchRow> rows;
   std::vector<PunchRow> corrections;
-  rows.reserve(kRows);
+  rows.reserve(ROWS);
   const local_days first_day = local_days{2023y / January / 2};
-  for (int d = 0; rows.size() + corrections.size() < kRows; ++d) {
+  for (int d = 0; rows.size() + corrections.size() < ROWS; ++d) {
     const std::string day = day_text(first_day + days{d});
-    for (int e = 0; e < kEmployees && rows.size() + corrections.size() < kRows; ++e) {
+    for (int e = 0; e < EMPLOYEES && rows.size() + corrections.size() < ROWS; ++e) {
       if (rng() % 7 >= 5) continue;  // about five shifts a week
       int begin = 0;
       int length = 0;

@@ -8,17 +8,17 @@ namespace punchtally {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kJobs = {"Server",     "Line Cook", "Host",   "Bartender",
-                                                   "Dishwasher", "Prep Cook", "Busser", "Shift Lead"};
-constexpr std::array<std::string_view, 7> kDays = {"Mon 3/4/24", "Tue 3/5/24", "Wed 3/6/24", "Thu 3/7/24",
-                                                   "Fri 3/8/24", "Sat 3/9/24", "Sun 3/10/24"};
-constexpr std::array<std::string_view, 6> kShifts = {"8:00 AM 4:30 PM 8.50",  "10:45 AM 3:15 PM 4.50",
-                                                     "4:00 PM 11:30 PM 7.50", "5:30 PM 1:15 AM 7.75",
-                                                     "11:00 AM 7:00 PM 8.00", "6:15 AM 2:00 PM 7.75"};
-// The hours of each of kShifts, in hundredths.
-constexpr std::array<int, 6> kShiftHundredths = {850, 450, 750, 775, 800, 775};
-constexpr std::array<std::string_view, 3> kNotes = {"Auto-clocked out by system", "Unusually long shift",
-                                                    "Manager: please verify punches"};
+constexpr std::array<std::string_view, 8> JOBS = {"Server",     "Line Cook", "Host",   "Bartender",
+                                                  "Dishwasher", "Prep Cook", "Busser", "Shift Lead"};
+constexpr std::array<std::string_view, 7> DAYS = {"Mon 3/4/24", "Tue 3/5/24", "Wed 3/6/24", "Thu 3/7/24",
+                                                  "Fri 3/8/24", "Sat 3/9/24", "Sun 3/10/24"};
+constexpr std::array<std::string_view, 6> SHIFTS = {"8:00 AM 4:30 PM 8.50",  "10:45 AM 3:15 PM 4.50",
+                                                    "4:00 PM 11:30 PM 7.50", "5:30 PM 1:15 AM 7.75",
+                                                    "11:00 AM 7:00 PM 8.00", "6:15 AM 2:00 PM 7.75"};
+// The hours of each of SHIFTS, in hundredths.
+constexpr std::array<int, 6> SHIFT_HUNDREDTHS = {850, 450, 750, 775, 800, 775};
+constexpr std::array<std::string_view, 3> NOTES = {"Auto-clocked out by system", "Unusually long shift",
+                                                   "Manager: please verify punches"};
 
 }  // namespace
 
@@ -31,7 +31,7 @@ std::string realistic_report(std::size_t line_count) {
   std::size_t lines = 2;
   for (std::size_t employee = 0; lines < line_count; ++employee) {
     const std::string name = "Worker" + std::to_string(employee % 4000) + ", Alexis";
-    const std::string_view job = kJobs[employee % kJobs.size()];
+    const std::string_view job = JOBS[employee % JOBS.size()];
     int hundredths = 0;
     for (int shift = 0; shift < 14 && lines < line_count; ++shift) {
       text += name;
@@ -40,12 +40,12 @@ std::string realistic_report(std::size_t line_count) {
       text += ' ';
       // One punch line in four relies on the header's date.
       if (random() % 4 != 0) {
-        text += kDays[static_cast<std::size_t>(shift) % kDays.size()];
+        text += DAYS[static_cast<std::size_t>(shift) % DAYS.size()];
         text += ' ';
       }
-      const std::size_t kind = random() % kShifts.size();
-      text += kShifts[kind];
-      hundredths += kShiftHundredths[kind];
+      const std::size_t kind = random() % SHIFTS.size();
+      text += SHIFTS[kind];
+      hundredths += SHIFT_HUNDREDTHS[kind];
       text += '\n';
       ++lines;
       const auto extra = random() % 10;
@@ -53,7 +53,7 @@ std::string realistic_report(std::size_t line_count) {
         text += "$" + std::to_string(random() % 200) + "." + std::to_string(10 + random() % 90) + "\n";
         ++lines;
       } else if (extra == 3 && lines < line_count) {
-        text += kNotes[random() % kNotes.size()];
+        text += NOTES[random() % NOTES.size()];
         text += '\n';
         ++lines;
       }

@@ -12,7 +12,7 @@
 namespace punchtally {
 namespace {
 
-constexpr std::size_t kMegabyte = 1 << 20;
+constexpr std::size_t MEGABYTE = 1 << 20;
 
 std::string repeated(const std::string& piece, std::size_t size) {
   std::string text;
@@ -22,7 +22,7 @@ std::string repeated(const std::string& piece, std::size_t size) {
 
 // Lines of commas and blanks, a megabyte unless told, that make or nearly
 // make a punch line.
-std::string hostile_line(int kind, std::size_t size = kMegabyte) {
+std::string hostile_line(int kind, std::size_t size = MEGABYTE) {
   switch (kind) {
     case 0:  // the hours end with a point
       return "Doe" + repeated(", ", size) + "Cook Mon 1/1/24 9:00 AM 5:00 PM 8.";
@@ -69,7 +69,7 @@ BENCHMARK(BM_ParseBlankLineScaling)
     ->Unit(benchmark::kMillisecond);
 
 void BM_SplitHostileText(benchmark::State& state) {
-  const std::string text = repeated(", \r\n\xc2\xa0\xe2\x80\xa8", kMegabyte);
+  const std::string text = repeated(", \r\n\xc2\xa0\xe2\x80\xa8", MEGABYTE);
   for (auto _ : state) benchmark::DoNotOptimize(split_report_lines(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }

@@ -35,7 +35,7 @@ void TaskProgress::begin_step(TaskStep step) {
   const int index = static_cast<int>(found - steps_.begin());
   const int count = static_cast<int>(steps_.size());
   // A range of 0 to 0 is Qt's busy indicator.
-  if (step_measure(step) == StepMeasure::open_ended) {
+  if (step_measure(step) == StepMeasure::OpenEnded) {
     bar_->setRange(0, 0);
   } else {
     bar_->setRange(0, count);
@@ -58,18 +58,17 @@ void TaskProgress::finish() {
 }
 
 std::vector<TaskStep> login_steps() {
-  return {TaskStep::opening_browser, TaskStep::opening_portal, TaskStep::entering_user_name,
-          TaskStep::entering_password, TaskStep::signing_in};
+  return {TaskStep::OpeningBrowser, TaskStep::OpeningPortal, TaskStep::EnteringUserName, TaskStep::EnteringPassword,
+          TaskStep::SigningIn};
 }
 
-std::vector<TaskStep> open_report_steps() { return {TaskStep::opening_report_tab}; }
+std::vector<TaskStep> open_report_steps() { return {TaskStep::OpeningReportTab}; }
 
 std::vector<TaskStep> export_steps() {
-  return {TaskStep::opening_report_tab, TaskStep::finding_date_fields, TaskStep::filling_dates,
-          TaskStep::submitting,         TaskStep::waiting_for_report,  TaskStep::reading_report,
-          TaskStep::checking_report,    TaskStep::writing_document};
+  return {TaskStep::OpeningReportTab, TaskStep::FindingDateFields, TaskStep::FillingDates,   TaskStep::Submitting,
+          TaskStep::WaitingForReport, TaskStep::ReadingReport,     TaskStep::CheckingReport, TaskStep::WritingDocument};
 }
 
-std::vector<TaskStep> close_browser_steps() { return {TaskStep::closing_browser}; }
+std::vector<TaskStep> close_browser_steps() { return {TaskStep::ClosingBrowser}; }
 
 }  // namespace punchtally

@@ -60,14 +60,14 @@ void export_worker(const TaskContext& task) {
   rosnet.fill_report_dates_and_run(start_date, end_date);
   ReportFindings findings;
   const std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings);
-  rosnet.step(TaskStep::checking_report);
+  rosnet.step(TaskStep::CheckingReport);
   const std::vector<std::string> warnings = finding_texts(findings);
   for (const std::string& warning : warnings) task.ui.log("WARNING: " + warning);
   if (range_exceeds_a_week(start_date, end_date)) task.ui.log(std::string(LONG_RANGE_NOTE));
 
   // Read here, after the report: an edit made meanwhile counts.
   const std::string path = task.ui.read_inputs(task.stop).output;
-  rosnet.step(TaskStep::writing_document);
+  rosnet.step(TaskStep::WritingDocument);
   task.ui.log("Writing Word document: " + path);
   // One table serves the document and the summary window.
   auto outcome = std::make_shared<ExportOutcome>(

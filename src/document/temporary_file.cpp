@@ -40,10 +40,10 @@ std::string new_name() {
 // can read them: fixed storage, and a state word that hands each slot over
 // without locks. A handler that claims a slot keeps it, as the process is
 // ending.
-enum SlotState : int { FREE, FILLING, PENDING, REMOVING };
+enum SlotState : int { Free, Filling, Pending, Removing };
 
 struct PendingName {
-  std::atomic<int> state{FREE};
+  std::atomic<int> state{Free};
   int folder_fd = -1;
   std::array<char, NAME_SIZE + 1> name{};
 };
@@ -58,11 +58,11 @@ std::array<PendingName, 16> pending_names;
 int register_pending(int folder_fd, const std::string& name) {
   for (std::size_t slot = 0; slot < pending_names.size(); ++slot) {
     PendingName& pending = pending_names[slot];
-    int expected = FREE;
-    if (!pending.state.compare_exchange_strong(expected, FILLING)) continue;
+    int expected = Free;
+    if (!pending.state.compare_exchange_strong(expected, Filling)) continue;
     pending.folder_fd = folder_fd;
     std::memcpy(pending.name.data(), name.c_str(), name.size() + 1);
-    pending.state.store(PENDING);
+    pending.state.store(Pending);
     return static_cast<int>(slot);
   }
   return -1;
@@ -70,8 +70,8 @@ int register_pending(int folder_fd, const std::string& name) {
 
 void unregister_pending(int slot) {
   if (slot < 0) return;
-  int expected = PENDING;
-  pending_names[static_cast<std::size_t>(slot)].state.compare_exchange_strong(expected, FREE);
+  int expected = Pending;
+  pending_names[static_cast<std::size_t>(slot)].state.compare_exchange_strong(expected, Free);
 }
 
 void remove_pending_at_exit() { remove_pending_temporary_files(); }
@@ -201,8 +201,8 @@ void remove_stale_temporary_files(int folder_fd) {
 
 void remove_pending_temporary_files() noexcept {
   for (PendingName& pending : pending_names) {
-    int expected = PENDING;
-    if (pending.state.compare_exchange_strong(expected, REMOVING)) {
+    int expected = Pending;
+    if (pending.state.compare_exchange_strong(expected, Removing)) {
       ::unlinkat(pending.folder_fd, pending.name.data(), 0);
     }
   }

@@ -98,15 +98,15 @@ struct Scanner {
     const MonthDayYearReading reading = read_month_day_year(text.substr(pos), form);
     if (!reading.date) {
       switch (reading.failed_part) {
-        case MonthDayYearPart::month:
+        case MonthDayYearPart::Month:
           return "the month must be 1 to 12 in one or two digits";
-        case MonthDayYearPart::separator_after_month:
+        case MonthDayYearPart::SeparatorAfterMonth:
           return "\"/\" must follow the month";
-        case MonthDayYearPart::day:
+        case MonthDayYearPart::Day:
           return "the day of month must be 1 to 31 in one or two digits";
-        case MonthDayYearPart::separator_after_day:
+        case MonthDayYearPart::SeparatorAfterDay:
           return "\"/\" must follow the day of month";
-        case MonthDayYearPart::year:
+        case MonthDayYearPart::Year:
           return year_problem;
       }
     }
@@ -117,7 +117,7 @@ struct Scanner {
 
   // Mon, Tue, Wed, Thu, Fri, Sat or Sun, any letter case.
   bool read_weekday_abbreviation() {
-    if (!starts_with_weekday_abbreviation(text.substr(pos), LetterCase::any)) return false;
+    if (!starts_with_weekday_abbreviation(text.substr(pos), LetterCase::Any)) return false;
     pos += 3;
     return true;
   }

@@ -88,7 +88,7 @@ void RosnetAutomation::force_kill_browser_process_tree() {
 }
 
 void RosnetAutomation::close_browser() {
-  step(TaskStep::closing_browser);
+  step(TaskStep::ClosingBrowser);
   const auto current = state();
   if (!current->driver) {
     log("Browser is already closed.");

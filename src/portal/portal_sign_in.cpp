@@ -108,13 +108,13 @@ bool is_report_tab(std::string_view title, std::string_view url, std::string_vie
 }  // namespace
 
 void RosnetAutomation::login(const std::string& username, const std::string& password, BrowserMode mode) {
-  step(TaskStep::opening_browser);
+  step(TaskStep::OpeningBrowser);
   ensure_browser(mode);
   within_page_load_limit(addresses_.rosnet_url, limits_.page_load, [&] {
     const auto current = open_state();
     const auto& driver = current->driver;
 
-    step(TaskStep::opening_portal);
+    step(TaskStep::OpeningPortal);
     log("Opening ROSNET portal...");
     navigate_to_portal_page(*driver, addresses_.rosnet_url);
     wait_for_body(*current->wait);
@@ -122,7 +122,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
     log("Current URL: " + opened.url);
     log("Page title: " + opened.title);
 
-    step(TaskStep::entering_user_name);
+    step(TaskStep::EnteringUserName);
     fill_box(driver, USERNAME_BOX, username);
     log("Entered username.");
 
@@ -144,7 +144,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
       log("Clicked Next button.");
     }
 
-    step(TaskStep::entering_password);
+    step(TaskStep::EnteringPassword);
     fill_box(driver, PASSWORD_BOX, password);
     log("Entered password.");
 
@@ -153,7 +153,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
                "the sign-in button to be clickable")
         .click();
     log("Clicked sign in.");
-    step(TaskStep::signing_in);
+    step(TaskStep::SigningIn);
     log("Waiting for login to complete...");
 
     AddressAndTitle signed_in;
@@ -172,7 +172,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
 void RosnetAutomation::open_employee_punch_report() {
   within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [this] {
     const auto driver = require_driver();
-    step(TaskStep::opening_report_tab);
+    step(TaskStep::OpeningReportTab);
     log("Opening Employee Punch Report criteria page...");
     open_report_tab(driver->window_handles());
   });
@@ -204,7 +204,7 @@ void RosnetAutomation::open_report_tab(const std::vector<std::string>& handles_b
 void RosnetAutomation::focus_existing_report_tab_or_open() {
   within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [this] {
     const auto driver = require_driver();
-    step(TaskStep::opening_report_tab);
+    step(TaskStep::OpeningReportTab);
     const std::vector<std::string> handles = driver->window_handles();
     for (const std::string& handle : handles) {
       driver->switch_to_window(handle);

@@ -110,7 +110,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
   within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [&] {
     log("Trying to fill report dates...");
     const auto current = open_state();
-    step(TaskStep::finding_date_fields);
+    step(TaskStep::FindingDateFields);
     wait_for_criteria_body(*current->wait);
     if (shows_sign_in_page(*current->driver)) {
       throw SignedOutError();
@@ -120,7 +120,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
     if (!fields.start || !fields.end) {
       throw PortalError(missing_date_fields_message(fields.inputs));
     }
-    step(TaskStep::filling_dates);
+    step(TaskStep::FillingDates);
     set_input_value(*fields.start, start_date);
     log("Filled start date: " + start_date);
     set_input_value(*fields.end, end_date);
@@ -136,7 +136,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
         {"blur then click view button", [&] { return _blur_and_click_run(fields.start, fields.end); }},
     };
     for (const SubmitPath& path : paths) {
-      step(TaskStep::submitting);
+      step(TaskStep::Submitting);
       log(std::string("Trying submit path: ") + path.label + "...");
       bool submitted = false;
       try {

@@ -122,7 +122,7 @@ RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session&
 void RosnetAutomation::keep_result_reading(std::optional<TabReading> reading) { result_reading_ = std::move(reading); }
 
 RosnetAutomation::WatchResult RosnetAutomation::wait_for_report_refresh() {
-  step(TaskStep::waiting_for_report);
+  step(TaskStep::WaitingForReport);
   log("Waiting for report results...");
   result_reading_.reset();
   const auto current = state();
@@ -230,7 +230,7 @@ RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const Bro
 }
 
 std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* findings) {
-  step(TaskStep::reading_report);
+  step(TaskStep::ReadingReport);
   log("Parsing Employee Punch report from body text...");
   const auto driver = require_driver();
   std::optional<TabReading> kept = std::exchange(result_reading_, std::nullopt);

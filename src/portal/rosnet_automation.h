@@ -65,21 +65,15 @@ class RosnetAutomation {
   RosnetAutomation(const RosnetAutomation&) = delete;
   RosnetAutomation& operator=(const RosnetAutomation&) = delete;
 
-  void log(const std::string& message) const;
+  // Tells the step sink that a step of the window's work has begun.
   void step(TaskStep begun) const;
 
-  std::optional<process::ProcessId> driver_service_pid() const;
-
   // Browser session.
-  bool session_is_alive() const;
   bool has_browser() const;
-  void ensure_browser(BrowserMode mode = BrowserMode::Windowed);
-  void force_kill_browser_process_tree();
   void close_browser();
 
   // Sign-in and the report tab.
   void login(const std::string& username, const std::string& password, BrowserMode mode = BrowserMode::Windowed);
-  void open_employee_punch_report();
   void focus_existing_report_tab_or_open();
 
   // Result page: the rows of the current tab's report. When findings is
@@ -89,12 +83,18 @@ class RosnetAutomation {
   // Submission.
   void fill_report_dates_and_run(const std::string& start_date, const std::string& end_date);
 
-  const PortalAddresses& addresses() const { return addresses_; }
-  const PortalLimits& limits() const { return limits_; }
-
  private:
   // Tests reach the session and the helpers below through this class alone.
   friend class test_support::RosnetAutomationAccess;
+
+  void log(const std::string& message) const;
+
+  // Browser session.
+  std::optional<process::ProcessId> driver_service_pid() const;
+  bool session_is_alive() const;
+  void ensure_browser(BrowserMode mode = BrowserMode::Windowed);
+  void force_kill_browser_process_tree();
+  void open_employee_punch_report();
 
   // The two date fields chosen on the criteria page (both present or both
   // absent) and every input descriptor of the scan.

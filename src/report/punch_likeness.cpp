@@ -13,8 +13,8 @@ namespace {
 constexpr std::size_t NPOS = std::string_view::npos;
 
 // The pieces a person looks for in a punch, and what may stand before each.
-enum class Piece : unsigned char { name_comma, clock, hours };
-enum class Before : unsigned char { anything, gap };
+enum class Piece : unsigned char { NameComma, Clock, Hours };
+enum class Before : unsigned char { Anything, Gap };
 
 struct Step {
   Piece piece;
@@ -25,10 +25,10 @@ struct Step {
 // the name or any mark; between the name and the first clock the job and
 // the day, however printed; after the hours an edit mark, a remark, a unit.
 constexpr std::array<Step, 4> PUNCH_LIKE_FORM{{
-    {Piece::name_comma, Before::anything},
-    {Piece::clock, Before::anything},
-    {Piece::clock, Before::gap},
-    {Piece::hours, Before::gap},
+    {Piece::NameComma, Before::Anything},
+    {Piece::Clock, Before::Anything},
+    {Piece::Clock, Before::Gap},
+    {Piece::Hours, Before::Gap},
 }};
 
 // The meridiem as reports and browsers print it, in lower case and compared
@@ -82,11 +82,11 @@ std::size_t hours_end(std::string_view s, std::size_t pos) {
 
 std::size_t piece_end(Piece piece, std::string_view s, std::size_t pos) {
   switch (piece) {
-    case Piece::name_comma:
+    case Piece::NameComma:
       return name_comma_end(s, pos);
-    case Piece::clock:
+    case Piece::Clock:
       return clock_end(s, pos);
-    case Piece::hours:
+    case Piece::Hours:
       return hours_end(s, pos);
   }
   return NPOS;
@@ -100,13 +100,13 @@ std::size_t piece_end(Piece piece, std::string_view s, std::size_t pos) {
 bool matches_from(std::string_view s, std::size_t step, std::size_t pos) {
   if (step == PUNCH_LIKE_FORM.size()) return true;
   const Step& current = PUNCH_LIKE_FORM[step];
-  if (current.before == Before::gap) {
+  if (current.before == Before::Gap) {
     const std::size_t at = gap_end(s, pos);
     if (at == pos || at == s.size()) return false;
     const std::size_t end = piece_end(current.piece, s, at);
     return end != NPOS && matches_from(s, step + 1, end);
   }
-  const bool next_is_free = step + 1 == PUNCH_LIKE_FORM.size() || PUNCH_LIKE_FORM[step + 1].before == Before::anything;
+  const bool next_is_free = step + 1 == PUNCH_LIKE_FORM.size() || PUNCH_LIKE_FORM[step + 1].before == Before::Anything;
   for (std::size_t at = pos; at < s.size(); ++at) {
     const std::size_t end = piece_end(current.piece, s, at);
     if (end == NPOS) continue;

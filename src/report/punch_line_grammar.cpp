@@ -99,7 +99,7 @@ std::size_t day_start_before(std::string_view s, std::size_t end) {
   const MonthDayYearReading reading = read_month_day_year(s.substr(date, end - date), SHORT_DATE_SHAPE);
   if (!reading.date || reading.date->length != end - date) return NPOS;
   const std::size_t gap = gap_start_before(s, date);
-  if (gap == NPOS || gap < 3 || !starts_with_weekday_abbreviation(s.substr(gap - 3, 3), LetterCase::exact)) {
+  if (gap == NPOS || gap < 3 || !starts_with_weekday_abbreviation(s.substr(gap - 3, 3), LetterCase::Exact)) {
     return NPOS;
   }
   return gap - 3;

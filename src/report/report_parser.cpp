@@ -130,7 +130,7 @@ void append_row(detail::ReportWalk& walk, const PunchLineFields& fields, std::st
   walk.current = walk.rows.size() - 1;
 }
 
-enum class WithoutDay : unsigned char { make_row, ignore };
+enum class WithoutDay : unsigned char { MakeRow, Ignore };
 
 // The walk's rules for one line that is not skipped.
 void walk_line(detail::ReportWalk& walk, LineFacts& facts, std::size_t line_number, WithoutDay without_day,
@@ -144,7 +144,7 @@ void walk_line(detail::ReportWalk& walk, LineFacts& facts, std::size_t line_numb
   } else if (has_row && facts.is_note()) {
     walk.rows[walk.current].note = facts.text();
   } else if (const auto& fields = facts.fields();
-             fields && (!fields->day.empty() || without_day == WithoutDay::make_row)) {
+             fields && (!fields->day.empty() || without_day == WithoutDay::MakeRow)) {
     append_row(walk, *fields, fields->day.empty() ? report_day : fields->day, line_number);
   } else {
     walk.tally.line_ignored(facts.text(), line_number);
@@ -205,8 +205,8 @@ void PunchReportReader::add_line(std::string_view line, std::size_t line_number)
   if (is_skipped_line(line)) return;
   // The two readings part at the first punch line without a day field.
   if (report_day_.empty() && !ignoring_ && facts.fields() && facts.fields()->day.empty()) ignoring_ = main_;
-  walk_line(main_, facts, line_number, WithoutDay::make_row, report_day_);
-  if (ignoring_) walk_line(*ignoring_, facts, line_number, WithoutDay::ignore, report_day_);
+  walk_line(main_, facts, line_number, WithoutDay::MakeRow, report_day_);
+  if (ignoring_) walk_line(*ignoring_, facts, line_number, WithoutDay::Ignore, report_day_);
 }
 
 PunchReportReader::Result PunchReportReader::finish(const LogSink& log,

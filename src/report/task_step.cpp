@@ -4,33 +4,33 @@ namespace punchtally {
 
 std::string_view step_name(TaskStep step) {
   switch (step) {
-    case TaskStep::opening_browser:
+    case TaskStep::OpeningBrowser:
       return "opening the browser";
-    case TaskStep::opening_portal:
+    case TaskStep::OpeningPortal:
       return "opening the portal";
-    case TaskStep::entering_user_name:
+    case TaskStep::EnteringUserName:
       return "entering the user name";
-    case TaskStep::entering_password:
+    case TaskStep::EnteringPassword:
       return "entering the password";
-    case TaskStep::signing_in:
+    case TaskStep::SigningIn:
       return "signing in";
-    case TaskStep::opening_report_tab:
+    case TaskStep::OpeningReportTab:
       return "opening the report tab";
-    case TaskStep::finding_date_fields:
+    case TaskStep::FindingDateFields:
       return "finding the date fields";
-    case TaskStep::filling_dates:
+    case TaskStep::FillingDates:
       return "filling in the dates";
-    case TaskStep::submitting:
+    case TaskStep::Submitting:
       return "submitting";
-    case TaskStep::waiting_for_report:
+    case TaskStep::WaitingForReport:
       return "waiting for the report";
-    case TaskStep::reading_report:
+    case TaskStep::ReadingReport:
       return "reading the report";
-    case TaskStep::checking_report:
+    case TaskStep::CheckingReport:
       return "checking the report";
-    case TaskStep::writing_document:
+    case TaskStep::WritingDocument:
       return "writing the document";
-    case TaskStep::closing_browser:
+    case TaskStep::ClosingBrowser:
       return "closing the browser";
   }
   return "working";
@@ -38,13 +38,13 @@ std::string_view step_name(TaskStep step) {
 
 StepMeasure step_measure(TaskStep step) {
   switch (step) {
-    case TaskStep::opening_browser:
-    case TaskStep::signing_in:
-    case TaskStep::waiting_for_report:
-    case TaskStep::closing_browser:
-      return StepMeasure::open_ended;
+    case TaskStep::OpeningBrowser:
+    case TaskStep::SigningIn:
+    case TaskStep::WaitingForReport:
+    case TaskStep::ClosingBrowser:
+      return StepMeasure::OpenEnded;
     default:
-      return StepMeasure::counted;
+      return StepMeasure::Counted;
   }
 }
 

@@ -7,25 +7,25 @@ namespace punchtally {
 
 // The steps that the window's tasks go through, each announced as it begins.
 enum class TaskStep : unsigned char {
-  opening_browser,
-  opening_portal,
-  entering_user_name,
-  entering_password,
-  signing_in,
-  opening_report_tab,
-  finding_date_fields,
-  filling_dates,
-  submitting,
-  waiting_for_report,
-  reading_report,
-  checking_report,
-  writing_document,
-  closing_browser,
+  OpeningBrowser,
+  OpeningPortal,
+  EnteringUserName,
+  EnteringPassword,
+  SigningIn,
+  OpeningReportTab,
+  FindingDateFields,
+  FillingDates,
+  Submitting,
+  WaitingForReport,
+  ReadingReport,
+  CheckingReport,
+  WritingDocument,
+  ClosingBrowser,
 };
 
 // How far a step's own progress can be told: a step that waits on the
 // browser or the portal has no measure until it ends.
-enum class StepMeasure : unsigned char { counted, open_ended };
+enum class StepMeasure : unsigned char { Counted, OpenEnded };
 
 // The step as a user reads it: "waiting for the report".
 std::string_view step_name(TaskStep step);

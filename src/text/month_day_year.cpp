@@ -23,7 +23,7 @@ MonthDayYearReading read_month_day_year(std::string_view text, const MonthDayYea
   const std::optional<unsigned> month = read_ascii_number(text, pos, form.month, false);
   if (!month) return reading;
   if (!read_separator(text, pos, form.separators)) {
-    reading.failed_part = MonthDayYearPart::separator_after_month;
+    reading.failed_part = MonthDayYearPart::SeparatorAfterMonth;
     return reading;
   }
   if (form.blank_before_one_digit_day && pos < text.size() && text[pos] == ' ' &&
@@ -32,16 +32,16 @@ MonthDayYearReading read_month_day_year(std::string_view text, const MonthDayYea
   }
   const std::optional<unsigned> day = read_ascii_number(text, pos, form.day, false);
   if (!day) {
-    reading.failed_part = MonthDayYearPart::day;
+    reading.failed_part = MonthDayYearPart::Day;
     return reading;
   }
   if (!read_separator(text, pos, form.separators)) {
-    reading.failed_part = MonthDayYearPart::separator_after_day;
+    reading.failed_part = MonthDayYearPart::SeparatorAfterDay;
     return reading;
   }
   const std::optional<unsigned> year = read_ascii_number(text, pos, form.year, form.year_may_run_on);
   if (!year) {
-    reading.failed_part = MonthDayYearPart::year;
+    reading.failed_part = MonthDayYearPart::Year;
     return reading;
   }
   date.month = *month;

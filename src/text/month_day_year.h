@@ -27,7 +27,7 @@ struct MonthDayYearForm {
 };
 
 // The piece at which a text stops fitting a form.
-enum class MonthDayYearPart : std::uint8_t { month, separator_after_month, day, separator_after_day, year };
+enum class MonthDayYearPart : std::uint8_t { Month, SeparatorAfterMonth, Day, SeparatorAfterDay, Year };
 
 struct MonthDayYear {
   unsigned month = 0;
@@ -38,7 +38,7 @@ struct MonthDayYear {
 
 struct MonthDayYearReading {
   std::optional<MonthDayYear> date;  // none when the text does not begin with one
-  MonthDayYearPart failed_part = MonthDayYearPart::month;
+  MonthDayYearPart failed_part = MonthDayYearPart::Month;
 };
 
 // Reads the date at the start of text; what follows it is left to the caller.
@@ -72,7 +72,7 @@ bool is_calendar_date(int year, unsigned month, unsigned day);
 constexpr std::array<std::string_view, 7> WEEKDAY_ABBREVIATIONS = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 // How the letters of a name are compared: as written, or A to Z in any case.
-enum class LetterCase : std::uint8_t { exact, any };
+enum class LetterCase : std::uint8_t { Exact, Any };
 
 // Whether text begins with one of the abbreviations. Inline and a character
 // at a time, because the punch-line grammar asks it at every candidate field.
@@ -81,7 +81,7 @@ constexpr bool starts_with_weekday_abbreviation(std::string_view text, LetterCas
   for (const std::string_view name : WEEKDAY_ABBREVIATIONS) {
     bool same = true;
     for (std::size_t i = 0; i < 3 && same; ++i) {
-      same = letter_case == LetterCase::exact ? text[i] == name[i] : lower_ascii(text[i]) == lower_ascii(name[i]);
+      same = letter_case == LetterCase::Exact ? text[i] == name[i] : lower_ascii(text[i]) == lower_ascii(name[i]);
     }
     if (same) return true;
   }

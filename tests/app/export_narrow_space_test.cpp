@@ -15,21 +15,13 @@ namespace {
 TEST(ExportThroughWindow, ReadsClockTimesWithANarrowNoBreakSpace) {
   test_support::StandInPortal portal;
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal, {.result = "narrow-nbsp"}));
-  WindowInputs& inputs = window.app.inputs();
   QTemporaryDir folder;
   const std::string output = folder.filePath("payroll.docx").toStdString();
 
-  inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
-  inputs.headless_var.set(true);
-  window.button("1) Login")->click();
-  ASSERT_TRUE(window.wait_idle());
+  ASSERT_TRUE(window.sign_in_to_demo_portal());
   window.button("2) Open Punch Report")->click();
   ASSERT_TRUE(window.wait_idle());
-  inputs.start_date_var.set("03-04-2024");
-  inputs.end_date_var.set("03-10-2024");
-  inputs.output_var.set(output);
-  window.button("3) Run Export")->click();
-  ASSERT_TRUE(window.wait_idle());
+  ASSERT_TRUE(window.export_sample_week(output));
 
   ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();
   EXPECT_EQ(window.dialogs[2],

@@ -49,10 +49,7 @@ TEST(ExportThroughWindow, WarnsAfterSuccessOfALineNotReadAndKeepsTheDatesThatRan
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal, {.result = "delay-3000"}));
   WindowInputs& inputs = window.app.inputs();
   const std::string output = folder.filePath("payroll.docx").toStdString();
-  inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
-  inputs.headless_var.set(true);
-  window.button("1) Login")->click();
-  ASSERT_TRUE(window.wait_idle());
+  ASSERT_TRUE(window.sign_in_to_demo_portal());
   inputs.start_date_var.set("03-04-2024");
   inputs.end_date_var.set("03-12-2024");
   const std::string first_output = folder.filePath("chosen first.docx").toStdString();

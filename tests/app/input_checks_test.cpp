@@ -100,7 +100,7 @@ TEST(InputText, TrimsExactlyTheListedWhitespace) {
     if (c >= 0xd800 && c <= 0xdfff) continue;
     const std::string around = testing::utf8(c);
     holder.store(around + around + "a" + around + "b" + around);
-    const std::string expected = testing::listed_whitespace(c) ? "a" + around + "b" : holder.get();
+    const std::string expected = testing::listed_whitespace(c) ? ("a" + around).append("b") : holder.get();
     ASSERT_EQ(trimmed(holder), expected) << "U+" << std::hex << static_cast<unsigned>(c);
   }
 }

@@ -191,13 +191,13 @@ TEST(MainWindow, HoldersAndEntriesFollowEachOther) {
 TEST(MainWindow, LinesFromAnotherThreadArriveInOrderAtTheEnd) {
   WindowUnderTest window;
   window.app.log("first");
-  constexpr int count = 300;
+  constexpr int COUNT = 300;
   std::thread poster([app = window.app] {
-    for (int i = 0; i < count; ++i) app.threadsafe_log("line " + std::to_string(i));
+    for (int i = 0; i < COUNT; ++i) app.threadsafe_log("line " + std::to_string(i));
   });
   poster.join();
   std::string expected = "first\n";
-  for (int i = 0; i < count; ++i) expected += "line " + std::to_string(i) + "\n";
+  for (int i = 0; i < COUNT; ++i) expected += "line " + std::to_string(i) + "\n";
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.log_text() == expected; }, 10000)) << window.log_text();
   const QScrollBar* scroll = window.app.log_box()->verticalScrollBar();
   EXPECT_GT(scroll->maximum(), 0);

@@ -23,21 +23,12 @@ TEST(SuccessActions, OpenDocumentAsksForTheWrittenFileAndShowSummaryOpensTheSumm
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal),
                          DesktopSeams{[&boxes](const DialogRequest& request) { boxes.push_back(request); },
                                       [&opened](const std::string& path) { opened.push_back(path); }});
-  WindowInputs& inputs = window.app.inputs();
-  inputs.username_var.set(std::string(test_support::DEMO_USER));
-  inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
-  inputs.headless_var.set(true);
-  window.button("1) Login")->click();
-  ASSERT_TRUE(window.wait_idle());
+  ASSERT_TRUE(window.sign_in_to_demo_portal());
   ASSERT_TRUE(boxes.empty());
 
   QTemporaryDir folder;
   const std::string output = folder.filePath("week 10.docx").toStdString();
-  inputs.start_date_var.set("03-04-2024");
-  inputs.end_date_var.set("03-10-2024");
-  inputs.output_var.set(output);
-  window.button("3) Run Export")->click();
-  ASSERT_TRUE(window.wait_idle());
+  ASSERT_TRUE(window.export_sample_week(output));
   ASSERT_EQ(boxes.size(), 1u) << window.log_text();
   const DialogRequest& success = boxes[0];
   EXPECT_EQ(success.kind, DialogKind::Information);

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "app/task_progress.h"
+#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 #include "window_under_test.h"
+
+using punchtally::test_support::RosnetAutomationAccess;
 
 namespace punchtally::app_test {
 namespace {
@@ -56,12 +59,7 @@ TEST(TaskProgress, ShowsEachStepOfSignInAndExportInOrderAndHidesAfterSuccessAndF
   EXPECT_FALSE(steps.progress()->isVisible());
   const QSize size_before = window.window->size();
 
-  WindowInputs& inputs = window.app.inputs();
-  inputs.username_var.set(std::string(test_support::DEMO_USER));
-  inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
-  inputs.headless_var.set(true);
-  window.button("1) Login")->click();
-  ASSERT_TRUE(window.wait_idle());
+  ASSERT_TRUE(window.sign_in_to_demo_portal());
   ASSERT_EQ(window.dialogs.size(), 1u) << window.log_text();
   EXPECT_EQ(steps.take(), (std::vector<ShownStep>{
                               busy("1 of 5: opening the browser"),
@@ -73,11 +71,7 @@ TEST(TaskProgress, ShowsEachStepOfSignInAndExportInOrderAndHidesAfterSuccessAndF
   EXPECT_FALSE(steps.progress()->isVisible());
 
   QTemporaryDir folder;
-  inputs.start_date_var.set("03-04-2024");
-  inputs.end_date_var.set("03-10-2024");
-  inputs.output_var.set(folder.filePath("summary.docx").toStdString());
-  window.button("3) Run Export")->click();
-  ASSERT_TRUE(window.wait_idle());
+  ASSERT_TRUE(window.export_sample_week(folder.filePath("summary.docx").toStdString()));
   ASSERT_EQ(window.dialogs.size(), 2u) << window.log_text();
   EXPECT_EQ(window.dialogs[1].title, "Success");
   EXPECT_EQ(steps.take(), (std::vector<ShownStep>{
@@ -93,7 +87,7 @@ TEST(TaskProgress, ShowsEachStepOfSignInAndExportInOrderAndHidesAfterSuccessAndF
   EXPECT_FALSE(steps.progress()->isVisible());
 
   // The browser is gone: the first step of the next export fails.
-  window.app.automation()->force_kill_browser_process_tree();
+  RosnetAutomationAccess::force_kill_browser_process_tree(*window.app.automation());
   window.button("3) Run Export")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();

@@ -21,9 +21,9 @@ namespace {
 struct RecordingGate {
   std::vector<std::string> calls;
   std::shared_ptr<UiGate> gate = std::make_shared<UiGate>(UiHooks{
-      [this](const std::string& line) { calls.push_back("log " + line); },
+      [this](const std::string& line) { calls.emplace_back("log " + line); },
       [this](DialogKind kind, const std::string& title, const std::string& text) {
-        calls.push_back(std::string(kind == DialogKind::Error ? "error " : "information ") + title + ": " + text);
+        calls.emplace_back(std::string(kind == DialogKind::Error ? "error " : "information ") + title + ": " + text);
       },
       [this] { calls.push_back("ended"); },
       [this] {

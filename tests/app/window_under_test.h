@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/payroll_app.h"
+#include "support/stand_in_portal.h"
 
 namespace punchtally::app_test {
 
@@ -103,6 +104,28 @@ class WindowUnderTest {
     const bool ended = QTest::qWaitFor([this] { return !app.busy(); }, static_cast<int>(timeout.count()));
     QCoreApplication::processEvents();
     return ended;
+  }
+
+  // Signs in with the stand-in portal's demo account in a headless browser;
+  // false if the sign-in did not end in time.
+  bool sign_in_to_demo_portal() {
+    WindowInputs& inputs = app.inputs();
+    inputs.username_var.set(std::string(test_support::DEMO_USER));
+    inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
+    inputs.headless_var.set(true);
+    button("1) Login")->click();
+    return wait_idle();
+  }
+
+  // Exports the demo portal's sample week to output; false if the export did
+  // not end in time.
+  bool export_sample_week(const std::string& output) {
+    WindowInputs& inputs = app.inputs();
+    inputs.start_date_var.set("03-04-2024");
+    inputs.end_date_var.set("03-10-2024");
+    inputs.output_var.set(output);
+    button("3) Run Export")->click();
+    return wait_idle();
   }
 
   std::vector<ShownDialog> dialogs;

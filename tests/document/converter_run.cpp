@@ -22,6 +22,7 @@ pid_t start_converter(const ConverterLaunch& launch) {
   std::vector<std::string> words{PUNCHTALLY_REPORT_PROGRAM};
   words.insert(words.end(), launch.args.begin(), launch.args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   const std::string out = (launch.log_folder / "converter.out").string();
@@ -46,7 +47,7 @@ pid_t start_converter(const ConverterLaunch& launch) {
        ::mount("none", "/proc", "tmpfs", 0, "size=4k") != 0)) {
     _exit(122);
   }
-  if (launch.tracing == Tracing::BY_TEST && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(123);
+  if (launch.tracing == Tracing::ByTest && ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(123);
   ::execv(argv[0], argv.data());
   _exit(127);
 }
@@ -97,19 +98,19 @@ class PointWatch {
   bool passed(std::uint64_t number, const std::uint64_t* args, std::int64_t result) {
     if (result < 0) return false;
     switch (point_) {
-      case RunPoint::REPORT_OPENED:
+      case RunPoint::ReportOpened:
         return number == SYS_openat && descriptor_target(child_, static_cast<std::uint64_t>(result)) == report_;
-      case RunPoint::TEMPORARY_OPENED:
+      case RunPoint::TemporaryOpened:
         return number == SYS_openat && in_folder(static_cast<std::uint64_t>(result));
-      case RunPoint::FIRST_WRITE:
+      case RunPoint::FirstWrite:
         return number == SYS_write && in_folder(args[0]);
-      case RunPoint::FILE_SYNCED:
+      case RunPoint::FileSynced:
         return number == SYS_fsync && in_folder(args[0]);
-      case RunPoint::TEMPORARY_NAMED:
+      case RunPoint::TemporaryNamed:
         return number == SYS_linkat;
-      case RunPoint::RENAMED:
+      case RunPoint::Renamed:
         return is_rename(number);
-      case RunPoint::FOLDER_SYNCED:
+      case RunPoint::FolderSynced:
         return number == SYS_fsync && descriptor_target(child_, args[0]) == folder_;
     }
     return false;
@@ -131,7 +132,7 @@ ConverterRun finish_converter(pid_t child, const ConverterLaunch& launch) { retu
 
 InterruptedRun run_converter_until(const ConverterLaunch& launch, RunPoint point, const std::filesystem::path& folder,
                                    const std::filesystem::path& report, int signal_number) {
-  if (launch.tracing != Tracing::BY_TEST) throw std::logic_error("the launch must let the test trace the child");
+  if (launch.tracing != Tracing::ByTest) throw std::logic_error("the launch must let the test trace the child");
   const pid_t child = start_converter(launch);
   int status = wait_for(child);
   if (!WIFSTOPPED(status)) return {false, ended_run(status, launch)};

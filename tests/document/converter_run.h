@@ -12,7 +12,7 @@ namespace punchtally::testing_support {
 
 // Whether the test traces the child's system calls; a traced child stops
 // at its start, before its first instruction.
-enum class Tracing { NONE, BY_TEST };
+enum class Tracing { None, ByTest };
 
 // How to start punchtally-report in a child process of the test.
 struct ConverterLaunch {
@@ -20,7 +20,7 @@ struct ConverterLaunch {
   std::filesystem::path log_folder;       // receives its standard output and error
   std::optional<rlim_t> file_size_limit;  // ulimit -f, in bytes
   bool without_proc = false;              // in a mount namespace whose /proc is empty
-  Tracing tracing = Tracing::NONE;
+  Tracing tracing = Tracing::None;
 };
 
 struct ConverterRun {
@@ -37,13 +37,13 @@ ConverterRun run_converter(const ConverterLaunch& launch);
 // The moments of a run at which a test may stop it: each right after the
 // system call that makes it has returned, so the same moment on any machine.
 enum class RunPoint {
-  REPORT_OPENED,     // the report is open for reading; nothing is saved yet
-  TEMPORARY_OPENED,  // the new file exists in the output's folder, empty
-  FIRST_WRITE,       // the first write into the new file is done
-  FILE_SYNCED,       // the new file is on disk, not yet named or renamed
-  TEMPORARY_NAMED,   // an unnamed new file got its temporary name
-  RENAMED,           // the new file stands at the output's name
-  FOLDER_SYNCED,     // the folder is synced too, the save is over
+  ReportOpened,     // the report is open for reading; nothing is saved yet
+  TemporaryOpened,  // the new file exists in the output's folder, empty
+  FirstWrite,       // the first write into the new file is done
+  FileSynced,       // the new file is on disk, not yet named or renamed
+  TemporaryNamed,   // an unnamed new file got its temporary name
+  Renamed,          // the new file stands at the output's name
+  FolderSynced,     // the folder is synced too, the save is over
 };
 
 struct InterruptedRun {

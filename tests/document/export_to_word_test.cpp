@@ -126,18 +126,11 @@ TEST(ExportToWord, EmptyRowsGiveTheNoRowsSentenceAndNoTable) {
 TEST(ExportToWord, WritesAwkwardNamesInCodePointOrder) {
   TemporaryFolder folder;
   const std::vector<std::string> names{
-      "abe",
-      "Zed & <Co> \"Q\" 'x'",
-      "a\tb",
-      "Emoji \xf0\x9f\x98\x80 Name",
-      "Ctl\x01X",
-      "Bad\xff"
-      "UTF",
-      "Non\xef\xbf\xbe"
-      "Char",
-      "Zed",
+      "abe",        "Zed & <Co> \"Q\" 'x'", "a\tb", "Emoji \xf0\x9f\x98\x80 Name", "Ctl\x01X",
+      "Bad\377UTF", "Non\357\277\276Char",  "Zed",
   };
   std::vector<PunchRow> rows;
+  rows.reserve(names.size());
   for (const auto& name : names) rows.push_back(punch(name, "Mon 03/04/24", "8:00 AM", "9:00 AM", 1.0));
 
   const json doc = export_and_read(rows, folder.path() / "names.docx");

@@ -60,36 +60,36 @@ const char* signal_name(int signal_number) {
 
 const char* point_name(RunPoint point) {
   switch (point) {
-    case RunPoint::REPORT_OPENED:
+    case RunPoint::ReportOpened:
       return "report opened";
-    case RunPoint::TEMPORARY_OPENED:
+    case RunPoint::TemporaryOpened:
       return "new file opened";
-    case RunPoint::FIRST_WRITE:
+    case RunPoint::FirstWrite:
       return "first write";
-    case RunPoint::FILE_SYNCED:
+    case RunPoint::FileSynced:
       return "file synced";
-    case RunPoint::TEMPORARY_NAMED:
+    case RunPoint::TemporaryNamed:
       return "new file named";
-    case RunPoint::RENAMED:
+    case RunPoint::Renamed:
       return "renamed";
-    case RunPoint::FOLDER_SYNCED:
+    case RunPoint::FolderSynced:
       return "folder synced";
   }
   return "?";
 }
 
 // From the rename on the output is the new document.
-bool replaced_at(RunPoint point) { return point == RunPoint::RENAMED || point == RunPoint::FOLDER_SYNCED; }
+bool replaced_at(RunPoint point) { return point == RunPoint::Renamed || point == RunPoint::FolderSynced; }
 
 // Where a named temporary file stands when the point is passed; SIGKILL,
 // which no handler sees, leaves it for the next save to remove.
 bool named_temporary_at(RunPoint point, bool without_proc) {
   switch (point) {
-    case RunPoint::TEMPORARY_OPENED:
-    case RunPoint::FIRST_WRITE:
-    case RunPoint::FILE_SYNCED:
+    case RunPoint::TemporaryOpened:
+    case RunPoint::FirstWrite:
+    case RunPoint::FileSynced:
       return without_proc;
-    case RunPoint::TEMPORARY_NAMED:
+    case RunPoint::TemporaryNamed:
       return true;
     default:
       return false;
@@ -126,7 +126,7 @@ TEST_P(SaveInterruption, OutputIsOldOrWholeNewAndNoTemporaryIsLeft) {
 
   // One whole run gives the new document.
   const fs::path reference = reference_folder / "summary.docx";
-  const auto whole = run_converter(launch_for(reference, Tracing::NONE));
+  const auto whole = run_converter(launch_for(reference, Tracing::None));
   ASSERT_EQ(whole.exit_code, 0) << whole.err;
   // python-docx takes minutes over a table this long; the package check and
   // the closing paragraph show the document whole.
@@ -146,7 +146,7 @@ TEST_P(SaveInterruption, OutputIsOldOrWholeNewAndNoTemporaryIsLeft) {
     for (const int signal_number : SIGNALS) {
       SCOPED_TRACE(std::string(signal_name(signal_number)) + " once " + point_name(point));
       std::ofstream(output, std::ios::binary | std::ios::trunc) << OLD_BYTES;
-      const auto ended = testing_support::run_converter_until(launch_for(output, Tracing::BY_TEST), point, folder,
+      const auto ended = testing_support::run_converter_until(launch_for(output, Tracing::ByTest), point, folder,
                                                               report, signal_number);
       ASSERT_TRUE(ended.point_reached) << "exit " << ended.run.exit_code << ", " << ended.run.err;
       EXPECT_EQ(ended.run.signal, signal_number) << ended.run.err;
@@ -162,9 +162,9 @@ TEST_P(SaveInterruption, OutputIsOldOrWholeNewAndNoTemporaryIsLeft) {
         EXPECT_NE(others(), "") << "no temporary file where one was made";
         // A save elsewhere leaves it; the next save in the folder removes it,
         // as no live process holds it.
-        const auto next = run_converter(launch_for(reference_folder / "next.docx", Tracing::NONE));
+        const auto next = run_converter(launch_for(reference_folder / "next.docx", Tracing::None));
         EXPECT_EQ(next.exit_code, 0) << next.err;
-        const auto sweeping = run_converter(launch_for(output, Tracing::NONE));
+        const auto sweeping = run_converter(launch_for(output, Tracing::None));
         EXPECT_EQ(sweeping.exit_code, 0) << sweeping.err;
       }
       EXPECT_EQ(others(), "") << "temporary files left";
@@ -173,16 +173,16 @@ TEST_P(SaveInterruption, OutputIsOldOrWholeNewAndNoTemporaryIsLeft) {
   }
 }
 
-constexpr RunPoint NAMED_FILE_POINTS[] = {RunPoint::REPORT_OPENED, RunPoint::TEMPORARY_OPENED, RunPoint::FIRST_WRITE,
-                                          RunPoint::FILE_SYNCED,   RunPoint::RENAMED,          RunPoint::FOLDER_SYNCED};
+constexpr RunPoint NAMED_FILE_POINTS[] = {RunPoint::ReportOpened, RunPoint::TemporaryOpened, RunPoint::FirstWrite,
+                                          RunPoint::FileSynced,   RunPoint::Renamed,         RunPoint::FolderSynced};
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, SaveInterruption,
     ::testing::Values(TemporaryKind{"UnnamedTemporary",
                                     false,
-                                    {RunPoint::REPORT_OPENED, RunPoint::TEMPORARY_OPENED, RunPoint::FIRST_WRITE,
-                                     RunPoint::FILE_SYNCED, RunPoint::TEMPORARY_NAMED, RunPoint::RENAMED,
-                                     RunPoint::FOLDER_SYNCED}},
+                                    {RunPoint::ReportOpened, RunPoint::TemporaryOpened, RunPoint::FirstWrite,
+                                     RunPoint::FileSynced, RunPoint::TemporaryNamed, RunPoint::Renamed,
+                                     RunPoint::FolderSynced}},
                       TemporaryKind{"NamedTemporary", true,
                                     std::vector<RunPoint>(std::begin(NAMED_FILE_POINTS), std::end(NAMED_FILE_POINTS))}),
     [](const auto& test) { return std::string(test.param.name); });

@@ -33,7 +33,7 @@ struct NameCase {
   std::string csv_field;
 };
 
-const std::vector<NameCase> kNames = {
+const std::vector<NameCase> NAMES = {
     {"Plain, Ann", "Plain, Ann"},
     {"O\"Neil, \"Red\"", "O\"Neil, \"Red\""},
     {"Two\nLines", "Two\nLines"},
@@ -51,7 +51,7 @@ const std::vector<NameCase> kNames = {
 SummaryTable table_of_names() {
   EmployeeHoursSummary summary;
   std::int64_t hundredths = 1;
-  for (const NameCase& c : kNames) {
+  for (const NameCase& c : NAMES) {
     EmployeeHours& hours = summary[c.name];
     hours.regular = Amount::from_hundredths(hundredths * 400);
     hours.weekend = Amount::from_hundredths(hundredths * 13);
@@ -75,11 +75,11 @@ TEST(SummaryCsv, ReadsBackAsTheDocumentsTableWithFormulaNamesMadeText) {
     if (block["kind"] == "table") document_rows = block["rows"];
   }
   const json csv_rows = read_csv(folder.path() / "summary.csv");
-  ASSERT_EQ(document_rows.size(), kNames.size() + 2);
+  ASSERT_EQ(document_rows.size(), NAMES.size() + 2);
   ASSERT_EQ(csv_rows.size(), document_rows.size());
   for (std::size_t row = 0; row < csv_rows.size(); ++row) {
     json expected = document_rows[row];
-    for (const NameCase& c : kNames) {
+    for (const NameCase& c : NAMES) {
       if (expected[0] == c.name) expected[0] = c.csv_field;
     }
     EXPECT_EQ(csv_rows[row], expected) << "row " << row;

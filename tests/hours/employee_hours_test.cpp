@@ -22,9 +22,9 @@
 namespace punchtally {
 namespace {
 
-constexpr const char* kWorker = "Worker, One";
+constexpr const char* WORKER = "Worker, One";
 
-PunchRow row(const char* day, const char* begin, const char* end, double hours, const char* name = kWorker) {
+PunchRow row(const char* day, const char* begin, const char* end, double hours, const char* name = WORKER) {
   PunchRow r;
   r.employee_name = name;
   r.crew_job = "Line Cook";
@@ -113,7 +113,7 @@ void PrintTo(const SummaryCase& c, std::ostream* out) { *out << c.name; }
 void expect_case_holds(const SummaryCase& c) {
   const EmployeeHoursSummary summary = summarize_employee_hours(c.rows);
   ASSERT_EQ(summary.size(), 1u);
-  EXPECT_EQ(texts(summary.at(kWorker)), c.expected);
+  EXPECT_EQ(texts(summary.at(WORKER)), c.expected);
 }
 
 class SummaryRule : public ::testing::TestWithParam<SummaryCase> {};
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SummaryRule, ::testing::ValuesIn(summary_cases()
                          });
 
 TEST(SummarizeEmployeeHours, TotalIsTheExactSumOfTheRoundedBuckets) {
-  const EmployeeHours h = summarize_employee_hours({row("Fri 03/08/24", "3:45 PM", "4:15 PM", 0.25)}).at(kWorker);
+  const EmployeeHours h = summarize_employee_hours({row("Fri 03/08/24", "3:45 PM", "4:15 PM", 0.25)}).at(WORKER);
   EXPECT_EQ(h.total, h.regular + h.weekend + h.regular_ot + h.weekend_ot);
   EXPECT_EQ(h.total.hundredths(), 26);
 }
@@ -147,6 +147,7 @@ TEST(SummarizeEmployeeHours, EmptyListGivesEmptyMap) { EXPECT_TRUE(summarize_emp
 
 TEST(SummarizeEmployeeHours, OneUnreadableRowFailsTheWholeSummary) {
   std::vector<PunchRow> rows;
+  rows.reserve(300);
   for (int i = 0; i < 300; ++i) {
     rows.push_back(row("Mon 03/04/24", "8:00 AM", "5:00 PM", 9, i % 2 == 0 ? "Worker, One" : "Worker, Two"));
   }
@@ -181,13 +182,13 @@ TEST_P(FiguresThatCannotBeAmounts, RaiseNamingTheEmployee) {
   EXPECT_NE(message->find("\"Worker, One\""), std::string::npos) << *message;
 }
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double INF = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Hours, FiguresThatCannotBeAmounts,
     ::testing::Values(UnrepresentableCase{"TooLarge", {row("Mon 03/04/24", "8:00 AM", "5:00 PM", 1e300)}},
-                      UnrepresentableCase{"Infinite", {row("Mon 03/04/24", "8:00 AM", "5:00 PM", kInf)}},
-                      UnrepresentableCase{"MinusInfinite", {row("Mon 03/04/24", "8:00 AM", "5:00 PM", -kInf)}},
+                      UnrepresentableCase{"Infinite", {row("Mon 03/04/24", "8:00 AM", "5:00 PM", INF)}},
+                      UnrepresentableCase{"MinusInfinite", {row("Mon 03/04/24", "8:00 AM", "5:00 PM", -INF)}},
                       UnrepresentableCase{
                           "NotANumber",
                           {row("Mon 03/04/24", "8:00 AM", "5:00 PM", std::numeric_limits<double>::quiet_NaN())}},
@@ -255,7 +256,7 @@ TEST_P(DaylightSavingChange, MovesNoWallClockDay) {
   EXPECT_EQ((fall_end - fall_start).count(), 2 * 3600);
   const EmployeeHoursSummary summary = summarize_employee_hours(
       {row("Sat 03/09/24", "10:00 PM", "6:00 AM", 8), row("Sun 11/03/24", "10:00 PM", "8:00 AM", 10, "Worker, Two")});
-  EXPECT_EQ(texts(summary.at(kWorker)), (std::array<std::string, 5>{"0.00", "8.00", "0.00", "0.00", "8.00"}));
+  EXPECT_EQ(texts(summary.at(WORKER)), (std::array<std::string, 5>{"0.00", "8.00", "0.00", "0.00", "8.00"}));
   EXPECT_EQ(texts(summary.at("Worker, Two")), (std::array<std::string, 5>{"1.00", "9.00", "0.00", "0.00", "10.00"}));
 }
 
@@ -349,7 +350,7 @@ std::vector<std::chrono::local_days> generated_days() {
 // The day text as the report prints it, its weekday named from the calendar.
 std::string day_text(std::chrono::local_days day) {
   using namespace std::chrono;
-  static const char* const NAMES[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* NAMES[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   const year_month_day date(day);
   char text[16];
   std::snprintf(text, sizeof text, "%s %02u/%02u/%02d", NAMES[weekday(day).c_encoding()],
@@ -387,6 +388,7 @@ TEST_P(CalendarOracle, AgreesWithTheSummaryOnGeneratedShifts) {
   ScopedTimeZone tz(std::get<0>(GetParam()));
   const std::vector<GeneratedShift> shifts = generated_shifts(std::get<1>(GetParam()));
   std::vector<PunchRow> rows;
+  rows.reserve(shifts.size());
   for (const GeneratedShift& shift : shifts) {
     rows.push_back(row(day_text(shift.date).c_str(), clock_text(shift.begin_minute).c_str(),
                        clock_text(shift.end_minute).c_str(), shift.hours, shift.name.c_str()));

@@ -33,9 +33,10 @@ std::vector<ShiftTexts> readable_cases() {
   std::vector<ShiftTexts> cases;
   for (const char32_t c : listed_whitespace_characters()) {
     const std::string w = utf8(c);
+    const std::string run = w + w;
     const std::string n = character_name(c);
     cases.push_back({n + "AfterWeekday", "Tue" + w + "03/05/24", "5:45 PM", "11:15 PM"});
-    cases.push_back({n + "RunAfterWeekday", "Tue " + w + w + "3/5/24", "5:45 PM", "11:15 PM"});
+    cases.push_back({n + "RunAfterWeekday", "Tue " + run + "3/5/24", "5:45 PM", "11:15 PM"});
     cases.push_back({n + "EndOfDayText", "Tue 03/05/24" + w, "5:45 PM", "11:15 PM"});
     cases.push_back({n + "StartOfClockText", "Tue 03/05/24", w + "5:45 PM", w + "11:15 PM"});
     cases.push_back({n + "BeforeMeridiem", "Tue 03/05/24", "5:45" + w + "PM", "11:15" + w + "PM"});

@@ -27,17 +27,17 @@ TEST_P(WeekendWindowFor, FindsTheWindowAndWhetherTheMomentIsInside) {
   EXPECT_EQ(is_weekend_segment(c.moment), c.inside);
 }
 
-const WeekendWindow kFirstWeekend{march(1, 16), march(4, 7)};
-const WeekendWindow kSecondWeekend{march(8, 16), march(11, 7)};
+const WeekendWindow FIRST_WEEKEND{march(1, 16), march(4, 7)};
+const WeekendWindow SECOND_WEEKEND{march(8, 16), march(11, 7)};
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, WeekendWindowFor,
-    ::testing::Values(WindowCase{march(4, 6, 59), kFirstWeekend, true}, WindowCase{march(4, 7), kFirstWeekend, false},
-                      WindowCase{march(7, 23, 59), kFirstWeekend, false},
-                      WindowCase{march(8, 0), kSecondWeekend, false},
-                      WindowCase{march(8, 15, 59), kSecondWeekend, false},
-                      WindowCase{march(8, 16), kSecondWeekend, true}, WindowCase{march(9, 0), kSecondWeekend, true},
-                      WindowCase{march(10, 23), kSecondWeekend, true}, WindowCase{march(11, 6), kSecondWeekend, true},
+    ::testing::Values(WindowCase{march(4, 6, 59), FIRST_WEEKEND, true}, WindowCase{march(4, 7), FIRST_WEEKEND, false},
+                      WindowCase{march(7, 23, 59), FIRST_WEEKEND, false},
+                      WindowCase{march(8, 0), SECOND_WEEKEND, false},
+                      WindowCase{march(8, 15, 59), SECOND_WEEKEND, false},
+                      WindowCase{march(8, 16), SECOND_WEEKEND, true}, WindowCase{march(9, 0), SECOND_WEEKEND, true},
+                      WindowCase{march(10, 23), SECOND_WEEKEND, true}, WindowCase{march(11, 6), SECOND_WEEKEND, true},
                       // A window across the turn of a year and a leap day.
                       WindowCase{make_date_time(2021, 1, 1, 12),
                                  WeekendWindow{make_date_time(2021, 1, 1, 16), make_date_time(2021, 1, 4, 7)}, false},
@@ -62,6 +62,7 @@ TEST_P(SplitShift, CutsAtBoundariesStrictlyInside) {
   const std::vector<ShiftSegment> segments = split_shift_by_boundaries(c.start, c.end);
   ASSERT_EQ(segments, c.segments);
   std::vector<bool> weekend;
+  weekend.reserve(segments.size());
   for (const ShiftSegment& s : segments) weekend.push_back(is_weekend_segment(s.start));
   EXPECT_EQ(weekend, c.weekend);
 }

@@ -31,12 +31,12 @@ TEST_F(DateFields, ChoosesTheDateFieldsInEveryVariant) {
   for (const char* fields : {"label", "placeholder", "nearby", "decoys", "prefilled"}) {
     SCOPED_TRACE(fields);
     open_criteria({.fields = fields});
-    log_.clear();
-    const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+    shared_log.clear();
+    const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
     ASSERT_TRUE(found.start && found.end);
     EXPECT_EQ(id_of(*found.start), "f1");
     EXPECT_EQ(id_of(*found.end), "f2");
-    EXPECT_EQ(log_.front(), "Scanning page for report date fields...");
+    EXPECT_EQ(shared_log.front(), "Scanning page for report date fields...");
     EXPECT_EQ(logged_starting_with("Input candidate ").size(), 2u);
     TearDown();
   }
@@ -94,7 +94,7 @@ TEST_F(DateFields, TheWordsOfEachInputDecideWhichWins) {
   for (const PagePicks& page : pages) {
     SCOPED_TRACE(page.name);
     show_page(page);
-    const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+    const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
     ASSERT_TRUE(found.start && found.end);
     EXPECT_EQ(id_of(*found.start), page.first);
     EXPECT_EQ(id_of(*found.end), page.second);
@@ -103,7 +103,7 @@ TEST_F(DateFields, TheWordsOfEachInputDecideWhichWins) {
 
 TEST_F(DateFields, LogsEveryCandidateWithItsScores) {
   open_criteria({.fields = "label"});
-  test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+  test_support::RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
   EXPECT_EQ(logged_starting_with("Input candidate "),
             (std::vector<std::string>{
                 "Input candidate idx=0 type=text name=c1 id=f1 placeholder= value= label=Start Date "
@@ -115,7 +115,7 @@ TEST_F(DateFields, LogsEveryCandidateWithItsScores) {
 
 TEST_F(DateFields, DecoysAreDescribedButNeverCandidates) {
   open_criteria({.fields = "decoys"});
-  const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+  const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
   ASSERT_EQ(found.inputs.size(), 11u);
   const auto by_id = [&](const std::string& id) {
     for (const InputDescriptor& input : found.inputs) {
@@ -161,7 +161,7 @@ TEST_F(DateFields, DescribesInputsAsThePageShowsThem) {
       "</body></html>"));
 
   const std::vector<InputDescriptor> inputs =
-      test_support::RosnetAutomationAccess::collect_input_metadata(*automation_);
+      test_support::RosnetAutomationAccess::collect_input_metadata(*shared_automation);
   ASSERT_EQ(inputs.size(), 7u);
   const InputDescriptor& quoted = inputs[0];
   EXPECT_EQ(quoted.idx, 0);
@@ -211,8 +211,8 @@ TEST_F(DateFields, NoPairIsReportedWithTheWholeList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.open();
-    log_.clear();
-    const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+    shared_log.clear();
+    const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
     EXPECT_FALSE(found.start);
     EXPECT_FALSE(found.end);
     EXPECT_EQ(found.inputs.size(), c.inputs);
@@ -237,7 +237,7 @@ TEST_F(DateFields, MissingFieldsStopTheExportWithAnInputSample) {
                 " id= placeholder= value= label=";
   }
   try {
-    automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
     FAIL() << "no error";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()), expected);
@@ -246,7 +246,7 @@ TEST_F(DateFields, MissingFieldsStopTheExportWithAnInputSample) {
 
   driver().navigate(data_url("<p>No inputs here</p>"));
   try {
-    automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
     FAIL() << "no error";
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -257,9 +257,9 @@ TEST_F(DateFields, MissingFieldsStopTheExportWithAnInputSample) {
 
 TEST_F(DateFields, TypedValueReachesThePageListeners) {
   open_criteria({.fields = "prefilled"});
-  const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+  const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
   ASSERT_TRUE(found.start);
-  test_support::RosnetAutomationAccess::set_input_value(*automation_, *found.start, "03-04-2024");
+  test_support::RosnetAutomationAccess::set_input_value(*shared_automation, *found.start, "03-04-2024");
 
   const nlohmann::json seen = run_script(
       "const f = document.getElementById('f1');"
@@ -294,8 +294,8 @@ TEST_F(DateFields, DateInputsTakeTheirOwnFormAndTheReportRuns) {
   for (const Page& page : {Page{"date-inputs", "2024-03-17"}, Page{"date-and-text", "03-17-2024"}}) {
     SCOPED_TRACE(page.fields);
     open_criteria({.fields = page.fields});
-    log_.clear();
-    automation_->fill_report_dates_and_run("03-04-2024", "03-17-2024");
+    shared_log.clear();
+    shared_automation->fill_report_dates_and_run("03-04-2024", "03-17-2024");
 
     EXPECT_NE(driver().current_url().find(std::string("?start=2024-03-04&end=") + page.end_value), std::string::npos)
         << driver().current_url();
@@ -310,9 +310,9 @@ TEST_F(DateFields, DateInputsTakeTheirOwnFormAndTheReportRuns) {
 TEST_F(DateFields, ADateInputSeesItsValueInEveryScriptedEvent) {
   open_criteria({.fields = "date-inputs"});
   const test_support::RosnetAutomationAccess::DateInputs found =
-      test_support::RosnetAutomationAccess::find_best_date_inputs(*automation_);
+      test_support::RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
   ASSERT_TRUE(found.start);
-  test_support::RosnetAutomationAccess::set_input_value(*automation_, *found.start, "3-4-2024");
+  test_support::RosnetAutomationAccess::set_input_value(*shared_automation, *found.start, "3-4-2024");
 
   const nlohmann::json seen = run_script(
       "const f = document.getElementById('f1');"

@@ -24,12 +24,12 @@ constexpr int ASSET_DELAY_MS = 60'000;
 class HeavyPages : public testing::TestWithParam<std::string> {
  protected:
   static void SetUpTestSuite() {
-    session_ = std::make_unique<PreparerSession>(test_support::StandInPortalOptions{.slow_assets_ms = ASSET_DELAY_MS},
-                                                 test_support::PortalVariants{});
+    shared_session = std::make_unique<PreparerSession>(
+        test_support::StandInPortalOptions{.slow_assets_ms = ASSET_DELAY_MS}, test_support::PortalVariants{});
   }
-  static void TearDownTestSuite() { session_.reset(); }
+  static void TearDownTestSuite() { shared_session.reset(); }
 
-  static inline std::unique_ptr<PreparerSession> session_;
+  static inline std::unique_ptr<PreparerSession> shared_session;
 };
 
 // The pages' load state, which stays "interactive" while the banner and the
@@ -43,7 +43,7 @@ nlohmann::json load_state(webdriver::Session& driver) {
 const nlohmann::json STILL_LOADING = {"interactive", false, ""};
 
 TEST_P(HeavyPages, SignInAndExportActBeforeThePagesHaveLoaded) {
-  PreparerSession& session = *session_;
+  PreparerSession& session = *shared_session;
   session.reset();
   session.automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                            BrowserMode::Headless);

@@ -44,22 +44,23 @@ void expect_same_rows(const std::vector<PunchRow>& actual, const std::vector<Pun
 class ResultPageLayouts : public testing::TestWithParam<std::string> {
  protected:
   static void SetUpTestSuite() {
-    sample_ = std::make_unique<PreparerSession>(test_support::StandInPortalOptions{}, test_support::PortalVariants{});
-    large_report_ = std::make_unique<testing_support::TemporaryFolder>();
-    const auto report_path = large_report_->path() / "stores.txt";
+    shared_sample =
+        std::make_unique<PreparerSession>(test_support::StandInPortalOptions{}, test_support::PortalVariants{});
+    shared_large_report = std::make_unique<testing_support::TemporaryFolder>();
+    const auto report_path = shared_large_report->path() / "stores.txt";
     std::ofstream(report_path) << test_support::generated_punch_report(LARGE_REPORT_ROWS);
     test_support::StandInPortalOptions options;
     options.report_file = report_path.string();
     // Chromium lays such a table out in seconds, and in many more on a
     // loaded machine. These tests are about reading it, so its pages may take
     // as long as the driver service allows by its own default.
-    large_ = std::make_unique<PreparerSession>(options, test_support::PortalVariants{.result = "table"},
-                                               PortalLimits{std::chrono::minutes(5)});
+    shared_large = std::make_unique<PreparerSession>(options, test_support::PortalVariants{.result = "table"},
+                                                     PortalLimits{std::chrono::minutes(5)});
   }
   static void TearDownTestSuite() {
-    sample_.reset();
-    large_.reset();
-    large_report_.reset();
+    shared_sample.reset();
+    shared_large.reset();
+    shared_large_report.reset();
   }
 
   // Runs the export up to the result page in the given session and result
@@ -92,13 +93,13 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
     return rows;
   }
 
-  static inline std::unique_ptr<PreparerSession> sample_;
-  static inline std::unique_ptr<PreparerSession> large_;
-  static inline std::unique_ptr<testing_support::TemporaryFolder> large_report_;
+  static inline std::unique_ptr<PreparerSession> shared_sample;
+  static inline std::unique_ptr<PreparerSession> shared_large;
+  static inline std::unique_ptr<testing_support::TemporaryFolder> shared_large_report;
 };
 
 TEST_P(ResultPageLayouts, TheSampleWeekReadsAsTheDriversElementTextReadsIt) {
-  EXPECT_EQ(export_and_compare(*sample_, GetParam()).size(), 31u);
+  EXPECT_EQ(export_and_compare(*shared_sample, GetParam()).size(), 31u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ResultPageLayouts, testing::Values("same-tab", "no-header", "table"),
@@ -111,13 +112,13 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ResultPageLayouts, testing::Values("same-tab",
 // The result opens in a new tab beside the criteria and home tabs, so the
 // watch meets it while the browser still lays the table out.
 TEST_F(ResultPageLayouts, TwentyThousandTableRowsInANewTabAreReadWholeAsTheElementTextReadsThem) {
-  const std::vector<PunchRow> rows = export_and_compare(*large_, "new-tab-table");
+  const std::vector<PunchRow> rows = export_and_compare(*shared_large, "new-tab-table");
   ASSERT_EQ(rows.size(), LARGE_REPORT_ROWS);
   EXPECT_EQ(rows.front().employee_name, "Qa, Pat");
   EXPECT_EQ(rows.front().crew_job, "Line Cook");
   EXPECT_EQ(rows.front().day, "Mon 3/4/24");
   EXPECT_EQ(rows.back().hours, test_support::GENERATED_SHIFT_HOURS);
-  EXPECT_TRUE(large_->logged("Body text lines found: " + std::to_string(3 + LARGE_REPORT_ROWS + 2858)));
+  EXPECT_TRUE(shared_large->logged("Body text lines found: " + std::to_string(3 + LARGE_REPORT_ROWS + 2858)));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "webdriver/errors.h"
 #include "webdriver_support/own_processes.h"
 
+using punchtally::test_support::RosnetAutomationAccess;
+
 namespace punchtally {
 namespace {
 
@@ -26,20 +28,20 @@ class BrowserLifecycle : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     testing_support::adopt_orphans();
-    portal_ = std::make_unique<test_support::StandInPortal>();
+    shared_portal = std::make_unique<test_support::StandInPortal>();
   }
-  static void TearDownTestSuite() { portal_.reset(); }
+  static void TearDownTestSuite() { shared_portal.reset(); }
 
   RosnetAutomation& automation(const std::string& login_variant = "") {
     automation_ = std::make_unique<RosnetAutomation>(
-        log_.sink(), test_support::stand_in_portal_addresses(*portal_, {.login = login_variant}));
+        log_.sink(), test_support::stand_in_portal_addresses(*shared_portal, {.login = login_variant}));
     return *automation_;
   }
 
   // Every process below this test program except the stand-in portal has ended.
   static bool no_browser_left() {
     auto processes = testing_support::own_descendants();
-    std::erase_if(processes, [](const process::ProcessId& p) { return p.pid == portal_->pid(); });
+    std::erase_if(processes, [](const process::ProcessId& p) { return p.pid == shared_portal->pid(); });
     const auto left = process::wait_for_exit(processes, 2s);
     for (const process::ProcessId& process : left) {
       ADD_FAILURE() << "left running: " << process.pid << " " << testing_support::process_name(process.pid);
@@ -50,35 +52,35 @@ class BrowserLifecycle : public testing::Test {
   static void expect_no_session(const RosnetAutomation& automation) {
     EXPECT_EQ(test_support::RosnetAutomationAccess::session(automation), nullptr);
     EXPECT_EQ(test_support::RosnetAutomationAccess::waiter(automation), nullptr);
-    EXPECT_FALSE(automation.driver_service_pid().has_value());
+    EXPECT_FALSE(RosnetAutomationAccess::driver_service_pid(automation).has_value());
   }
 
-  static inline std::unique_ptr<test_support::StandInPortal> portal_;
+  static inline std::unique_ptr<test_support::StandInPortal> shared_portal;
   LogCapture log_;
   std::unique_ptr<RosnetAutomation> automation_;
 };
 
 TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
   RosnetAutomation& rosnet = automation();
-  rosnet.ensure_browser(BrowserMode::Headless);
+  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
   const std::weak_ptr<webdriver::Session> old_driver = test_support::RosnetAutomationAccess::session(rosnet);
-  const auto old_service = rosnet.driver_service_pid().value();
+  const auto old_service = RosnetAutomationAccess::driver_service_pid(rosnet).value();
   for (const process::ProcessId& process : process::list_descendants(old_service)) {
     if (testing_support::process_name(process.pid) == "chromium") {
       process::kill_process(process);
     }
   }
   process::wait_for_exit(process::list_descendants(old_service), 5s);
-  EXPECT_FALSE(rosnet.session_is_alive());
+  EXPECT_FALSE(RosnetAutomationAccess::session_is_alive(rosnet));
   EXPECT_EQ(test_support::RosnetAutomationAccess::session(rosnet), old_driver.lock());
 
-  rosnet.ensure_browser(BrowserMode::Headless);
+  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
   // Nothing holds the forgotten session any more, so its driver service was stopped.
   EXPECT_TRUE(old_driver.expired());
   EXPECT_FALSE(process::is_running(old_service));
-  EXPECT_TRUE(rosnet.session_is_alive());
-  ASSERT_TRUE(rosnet.driver_service_pid().has_value());
-  EXPECT_NE(*rosnet.driver_service_pid(), old_service);
+  EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(rosnet));
+  ASSERT_TRUE(RosnetAutomationAccess::driver_service_pid(rosnet).has_value());
+  EXPECT_NE(*RosnetAutomationAccess::driver_service_pid(rosnet), old_service);
   EXPECT_TRUE(log_.take().empty());
 
   rosnet.close_browser();
@@ -87,8 +89,8 @@ TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
 
 TEST_F(BrowserLifecycle, ClosingTwiceLeavesNothingAndOnlySaysSoTheSecondTime) {
   RosnetAutomation& rosnet = automation();
-  rosnet.ensure_browser(BrowserMode::Headless);
-  ASSERT_FALSE(process::list_descendants(rosnet.driver_service_pid().value()).empty());
+  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
+  ASSERT_FALSE(process::list_descendants(RosnetAutomationAccess::driver_service_pid(rosnet).value()).empty());
   // The program's page-load limit reaches the driver service with the launch.
   constexpr webdriver::SessionEndpoint GET_TIMEOUTS{"Get Timeouts", webdriver::HttpMethod::Get,
                                                     "/session/{sessionId}/timeouts"};
@@ -104,8 +106,8 @@ TEST_F(BrowserLifecycle, ClosingTwiceLeavesNothingAndOnlySaysSoTheSecondTime) {
 
 TEST_F(BrowserLifecycle, ClosingAfterTheDriverServiceDiedLogsTheErrorAndClearsTheSession) {
   RosnetAutomation& rosnet = automation();
-  rosnet.ensure_browser(BrowserMode::Headless);
-  process::stop_process_tree(rosnet.driver_service_pid().value(), 3s);
+  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
+  process::stop_process_tree(RosnetAutomationAccess::driver_service_pid(rosnet).value(), 3s);
   rosnet.close_browser();
   const auto lines = log_.take();
   ASSERT_EQ(lines.size(), 1u);
@@ -117,7 +119,7 @@ TEST_F(BrowserLifecycle, ClosingAfterTheDriverServiceDiedLogsTheErrorAndClearsTh
 
 TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) {
   RosnetAutomation& rosnet = automation();
-  rosnet.ensure_browser(BrowserMode::Headless);
+  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
   std::atomic<int> commands = 0;
   std::atomic<bool> task_ended = false;
   std::string outcome;
@@ -195,7 +197,7 @@ TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Waiting for login to complete...");
   EXPECT_FALSE(test_support::any_line_contains(lines, wrong_password));
-  EXPECT_TRUE(rosnet.session_is_alive());
+  EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(rosnet));
   EXPECT_NE(test_support::RosnetAutomationAccess::session(rosnet)->title().find("Login"), std::string::npos);
   rosnet.close_browser();
   EXPECT_TRUE(no_browser_left());

@@ -15,6 +15,8 @@
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver_support/own_processes.h"
 
+using punchtally::test_support::RosnetAutomationAccess;
+
 namespace punchtally {
 namespace {
 
@@ -36,40 +38,40 @@ class PortalMoods : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     testing_support::adopt_orphans();
-    portal_ = std::make_unique<test_support::StandInPortal>();
-    automation_ = std::make_unique<RosnetAutomation>(log_.sink(), test_support::stand_in_portal_addresses(*portal_),
-                                                     PortalLimits{PAGE_LOAD_LIMIT});
+    shared_portal = std::make_unique<test_support::StandInPortal>();
+    shared_automation = std::make_unique<RosnetAutomation>(
+        shared_log.sink(), test_support::stand_in_portal_addresses(*shared_portal), PortalLimits{PAGE_LOAD_LIMIT});
     sign_in();
-    service_ = automation_->driver_service_pid();
+    shared_service = RosnetAutomationAccess::driver_service_pid(*shared_automation);
   }
 
   static void TearDownTestSuite() {
-    portal_->answer_again();
-    automation_->close_browser();
+    shared_portal->answer_again();
+    shared_automation->close_browser();
     auto processes = testing_support::own_descendants();
-    std::erase_if(processes, [](const process::ProcessId& p) { return p.pid == portal_->pid(); });
+    std::erase_if(processes, [](const process::ProcessId& p) { return p.pid == shared_portal->pid(); });
     for (const process::ProcessId& process : process::wait_for_exit(processes, 5s)) {
       ADD_FAILURE() << "left running: " << process.pid << " " << testing_support::process_name(process.pid);
     }
-    automation_.reset();
-    portal_.reset();
+    shared_automation.reset();
+    shared_portal.reset();
   }
 
   void TearDown() override {
     // Every case works in the one browser it began with.
-    EXPECT_EQ(automation_->driver_service_pid(), service_);
+    EXPECT_EQ(RosnetAutomationAccess::driver_service_pid(*shared_automation), shared_service);
   }
 
   static void sign_in() {
-    automation_->login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
-                       BrowserMode::Headless);
+    shared_automation->login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
+                             BrowserMode::Headless);
   }
 
   // The export's road through the portal, as "3) Run Export" takes it.
   static std::vector<PunchRow> run_export() {
-    automation_->focus_existing_report_tab_or_open();
-    automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    return automation_->scrape_visible_table();
+    shared_automation->focus_existing_report_tab_or_open();
+    shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    return shared_automation->scrape_visible_table();
   }
 
   // The message of the portal error that the action ends with, and how long
@@ -88,10 +90,10 @@ class PortalMoods : public testing::Test {
     return {"(no error)", std::chrono::steady_clock::now() - began};
   }
 
-  static inline std::unique_ptr<test_support::StandInPortal> portal_;
-  static inline std::unique_ptr<RosnetAutomation> automation_;
-  static inline test_support::LogCapture log_;
-  static inline std::optional<process::ProcessId> service_;
+  static inline std::unique_ptr<test_support::StandInPortal> shared_portal;
+  static inline std::unique_ptr<RosnetAutomation> shared_automation;
+  static inline test_support::LogCapture shared_log;
+  static inline std::optional<process::ProcessId> shared_service;
 };
 
 // Where the session ended: before the export found its report tab, with the
@@ -109,31 +111,31 @@ TEST_F(PortalMoods, ASessionThePortalEndedSendsTheUserToSignIn) {
   const Case cases[] = {
       {"SubmissionAnsweredWithSignIn",
        [] {
-         automation_->open_employee_punch_report();
-         portal_->end_sessions();
-         automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+         RosnetAutomationAccess::open_employee_punch_report(*shared_automation);
+         shared_portal->end_sessions();
+         shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        },
        "Trying submit path: click view button..."},
       {"CriteriaPageOpensAsSignIn",
        [] {
-         portal_->end_sessions();
-         automation_->open_employee_punch_report();
-         automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+         shared_portal->end_sessions();
+         RosnetAutomationAccess::open_employee_punch_report(*shared_automation);
+         shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        },
        "Punch criteria tab title: ROSNET Login"},
       {"ReportTabShowsAnEarlierResult",
        [] {
          ASSERT_FALSE(run_export().empty());
-         portal_->end_sessions();
+         shared_portal->end_sessions();
          run_export();
        },
        "The report tab shows an earlier result; opening the Employee Punch criteria page in it again..."},
   };
   for (const Case& tried : cases) {
     SCOPED_TRACE(tried.name);
-    log_.take();
+    shared_log.take();
     EXPECT_EQ(failure_of(tried.export_after_the_end).message, SIGNED_OUT);
-    const std::vector<std::string> lines = log_.take();
+    const std::vector<std::string> lines = shared_log.take();
     EXPECT_NE(std::find(lines.begin(), lines.end(), tried.seen), lines.end()) << tried.seen;
     sign_in();
     EXPECT_FALSE(run_export().empty());
@@ -154,25 +156,25 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
       {"SignIn", [] {}, [] { sign_in(); }},
       {"CriteriaPage", [] {},
        [] {
-         automation_->open_employee_punch_report();
-         automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+         RosnetAutomationAccess::open_employee_punch_report(*shared_automation);
+         shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        }},
-      {"ResultPage", [] { automation_->open_employee_punch_report(); },
-       [] { automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }},
+      {"ResultPage", [] { RosnetAutomationAccess::open_employee_punch_report(*shared_automation); },
+       [] { shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }},
   };
-  const std::string origin = portal_->base_url().substr(0, portal_->base_url().size() - 1);
+  const std::string origin = shared_portal->base_url().substr(0, shared_portal->base_url().size() - 1);
   const std::string expected =
       "The ROSNET portal at " + origin + " did not answer within 3 s. Check your connection, or try again later.";
   for (const Case& tried : cases) {
     SCOPED_TRACE(tried.name);
     tried.before_the_silence();
-    portal_->stop_answering();
+    shared_portal->stop_answering();
     const Failure failure = failure_of(tried.step);
-    portal_->answer_again();
+    shared_portal->answer_again();
     EXPECT_EQ(failure.message, expected);
     EXPECT_GE(failure.took, PAGE_LOAD_LIMIT);
     EXPECT_LT(failure.took, ERROR_DEADLINE);
-    EXPECT_TRUE(automation_->session_is_alive());
+    EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(*shared_automation));
     sign_in();
     EXPECT_FALSE(run_export().empty());
   }

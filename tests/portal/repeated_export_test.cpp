@@ -40,26 +40,27 @@ bool holds(const std::vector<std::string>& lines, const std::string& line) {
 class RepeatedExport : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    session_ = std::make_unique<PreparerSession>(test_support::StandInPortalOptions{}, test_support::PortalVariants{});
+    shared_session =
+        std::make_unique<PreparerSession>(test_support::StandInPortalOptions{}, test_support::PortalVariants{});
   }
-  static void TearDownTestSuite() { session_.reset(); }
-  void SetUp() override { session_->reset(); }
+  static void TearDownTestSuite() { shared_session.reset(); }
+  void SetUp() override { shared_session->reset(); }
 
   // What the export task does with the automation, ending in a document.
   static std::vector<PunchRow> export_period(const std::string& start, const std::string& end,
                                              const std::filesystem::path& output) {
-    session_->automation.focus_existing_report_tab_or_open();
-    session_->automation.fill_report_dates_and_run(start, end);
-    std::vector<PunchRow> rows = session_->automation.scrape_visible_table();
+    shared_session->automation.focus_existing_report_tab_or_open();
+    shared_session->automation.fill_report_dates_and_run(start, end);
+    std::vector<PunchRow> rows = shared_session->automation.scrape_visible_table();
     export_to_word(rows, start, end, output.string());
     return rows;
   }
 
   static std::string current_url() {
-    return test_support::RosnetAutomationAccess::session(session_->automation)->current_url();
+    return test_support::RosnetAutomationAccess::session(shared_session->automation)->current_url();
   }
 
-  static inline std::unique_ptr<PreparerSession> session_;
+  static inline std::unique_ptr<PreparerSession> shared_session;
 };
 
 TEST_F(RepeatedExport, ASecondPayPeriodBringsTheCriteriaPageBackIntoTheResultTab) {
@@ -69,17 +70,17 @@ TEST_F(RepeatedExport, ASecondPayPeriodBringsTheCriteriaPageBackIntoTheResultTab
 
   const std::vector<PunchRow> first = export_period("03-04-2024", "03-10-2024", first_path);
   EXPECT_NE(current_url().find("pyrPunch.cfm?start=03-04-2024&end=03-10-2024"), std::string::npos);
-  EXPECT_FALSE(session_->logged(
+  EXPECT_FALSE(shared_session->logged(
       "The report tab shows an earlier result; opening the Employee Punch criteria page in it again..."));
-  session_->log.clear();
+  shared_session->log.clear();
 
   const std::vector<PunchRow> second = export_period("03-11-2024", "03-17-2024", second_path);
-  EXPECT_TRUE(session_->logged("Using existing Employee Punch page/tab."));
-  EXPECT_TRUE(session_->logged(
+  EXPECT_TRUE(shared_session->logged("Using existing Employee Punch page/tab."));
+  EXPECT_TRUE(shared_session->logged(
       "The report tab shows an earlier result; opening the Employee Punch criteria page in it again..."));
-  EXPECT_TRUE(session_->logged("Filled start date: 03-11-2024"));
+  EXPECT_TRUE(shared_session->logged("Filled start date: 03-11-2024"));
   EXPECT_NE(current_url().find("pyrPunch.cfm?start=03-11-2024&end=03-17-2024"), std::string::npos);
-  EXPECT_EQ(test_support::RosnetAutomationAccess::session(session_->automation)->window_handles().size(), 2u)
+  EXPECT_EQ(test_support::RosnetAutomationAccess::session(shared_session->automation)->window_handles().size(), 2u)
       << "the result tab is reused, not a new one opened";
 
   EXPECT_EQ(first.size(), 31u);
@@ -100,14 +101,14 @@ TEST_F(RepeatedExport, ASecondPayPeriodBringsTheCriteriaPageBackIntoTheResultTab
 TEST_F(RepeatedExport, AResultPageThatCarriesTheCriteriaFieldsIsFilledInPlace) {
   // The criteria page, reached by the result hint in its address, still
   // holds the date fields: they are used where they are.
-  const auto session = test_support::RosnetAutomationAccess::session(session_->automation);
-  const std::string criteria = session_->portal.criteria_url();
+  const auto session = test_support::RosnetAutomationAccess::session(shared_session->automation);
+  const std::string criteria = shared_session->portal.criteria_url();
   session->navigate(criteria + (criteria.find('?') == std::string::npos ? "?" : "&") + "from=pyrPunch.cfm");
-  session_->automation.focus_existing_report_tab_or_open();
-  session_->automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-  EXPECT_FALSE(session_->logged(
+  shared_session->automation.focus_existing_report_tab_or_open();
+  shared_session->automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+  EXPECT_FALSE(shared_session->logged(
       "The report tab shows an earlier result; opening the Employee Punch criteria page in it again..."));
-  EXPECT_EQ(session_->automation.scrape_visible_table().size(), 31u);
+  EXPECT_EQ(shared_session->automation.scrape_visible_table().size(), 31u);
 }
 
 }  // namespace

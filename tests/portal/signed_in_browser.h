@@ -35,25 +35,25 @@ struct PagePicks {
 class SignedInBrowser : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    portal_ = std::make_unique<StandInPortal>();
-    automation_ = std::make_unique<RosnetAutomation>([](const std::string& line) { log_.push_back(line); },
-                                                     stand_in_portal_addresses(*portal_));
-    automation_->login(std::string(DEMO_USER), std::string(DEMO_PASSWORD), BrowserMode::Headless);
-    home_tab_ = driver().window_handles().at(0);
+    shared_portal = std::make_unique<StandInPortal>();
+    shared_automation = std::make_unique<RosnetAutomation>([](const std::string& line) { shared_log.push_back(line); },
+                                                           stand_in_portal_addresses(*shared_portal));
+    shared_automation->login(std::string(DEMO_USER), std::string(DEMO_PASSWORD), BrowserMode::Headless);
+    shared_home_tab = driver().window_handles().at(0);
   }
 
   static void TearDownTestSuite() {
-    automation_->close_browser();
-    automation_.reset();
-    portal_.reset();
+    shared_automation->close_browser();
+    shared_automation.reset();
+    shared_portal.reset();
   }
 
-  void SetUp() override { log_.clear(); }
+  void SetUp() override { shared_log.clear(); }
 
   void TearDown() override {
     webdriver::Session& session = driver();
     for (const std::string& handle : session.window_handles()) {
-      if (handle == home_tab_) continue;
+      if (handle == shared_home_tab) continue;
       try {
         session.switch_to_window(handle);
         session.execute_script("setTimeout(() => window.close(), 0);");
@@ -61,27 +61,27 @@ class SignedInBrowser : public testing::Test {
         // The page closed itself already.
       }
     }
-    session.switch_to_window(home_tab_);
-    webdriver::Waiter(RosnetAutomationAccess::session(*automation_), std::chrono::seconds(5))
+    session.switch_to_window(shared_home_tab);
+    webdriver::Waiter(RosnetAutomationAccess::session(*shared_automation), std::chrono::seconds(5))
         .until([](webdriver::Session& s) { return s.window_handles().size() == 1; }, "the test's tabs to close");
   }
 
-  static webdriver::Session& driver() { return *RosnetAutomationAccess::session(*automation_); }
+  static webdriver::Session& driver() { return *RosnetAutomationAccess::session(*shared_automation); }
 
   // Opens the page in a new tab from the home tab and makes it current.
   static void open_tab(const std::string& url) {
     webdriver::Session& session = driver();
-    session.switch_to_window(home_tab_);
+    session.switch_to_window(shared_home_tab);
     session.execute_script("window.open(arguments[0], '_blank');", nlohmann::json::array({url}));
-    const webdriver::Waiter waiter(RosnetAutomationAccess::session(*automation_), std::chrono::seconds(10));
+    const webdriver::Waiter waiter(RosnetAutomationAccess::session(*shared_automation), std::chrono::seconds(10));
     waiter.until(webdriver::conditions::number_of_windows_greater_than(1), "the new tab");
     for (const std::string& handle : session.window_handles()) {
-      if (handle != home_tab_) session.switch_to_window(handle);
+      if (handle != shared_home_tab) session.switch_to_window(handle);
     }
     waiter.until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")), "the body");
   }
 
-  static void open_criteria(const PortalVariants& variants) { open_tab(portal_->criteria_url(variants)); }
+  static void open_criteria(const PortalVariants& variants) { open_tab(shared_portal->criteria_url(variants)); }
 
   // Puts the page's elements into the current tab's body.
   static void show_page(const PagePicks& page) {
@@ -89,7 +89,7 @@ class SignedInBrowser : public testing::Test {
   }
 
   // Runs the report for the sample week, as the export does.
-  static void run_export() { automation_->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }
+  static void run_export() { shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }
 
   static nlohmann::json run_script(const std::string& script, const nlohmann::json& args = nlohmann::json::array()) {
     return driver().execute_script(script, args);
@@ -99,25 +99,27 @@ class SignedInBrowser : public testing::Test {
     return run_script("return arguments[0].id;", nlohmann::json::array({element.to_json()})).get<std::string>();
   }
 
-  static bool logged(const std::string& line) { return std::find(log_.begin(), log_.end(), line) != log_.end(); }
+  static bool logged(const std::string& line) {
+    return std::find(shared_log.begin(), shared_log.end(), line) != shared_log.end();
+  }
 
   static std::vector<std::string> logged_starting_with(const std::string& prefix) {
     std::vector<std::string> found;
-    std::copy_if(log_.begin(), log_.end(), std::back_inserter(found),
+    std::copy_if(shared_log.begin(), shared_log.end(), std::back_inserter(found),
                  [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
     return found;
   }
 
   // Position of the first log line equal to `line` at or after `from`, or the log's size.
   static std::size_t log_index(const std::string& line, std::size_t from = 0) {
-    const auto start = log_.begin() + static_cast<std::ptrdiff_t>(std::min(from, log_.size()));
-    return static_cast<std::size_t>(std::find(start, log_.end(), line) - log_.begin());
+    const auto start = shared_log.begin() + static_cast<std::ptrdiff_t>(std::min(from, shared_log.size()));
+    return static_cast<std::size_t>(std::find(start, shared_log.end(), line) - shared_log.begin());
   }
 
-  static inline std::unique_ptr<StandInPortal> portal_;
-  static inline std::unique_ptr<RosnetAutomation> automation_;
-  static inline std::vector<std::string> log_;
-  static inline std::string home_tab_;
+  static inline std::unique_ptr<StandInPortal> shared_portal;
+  static inline std::unique_ptr<RosnetAutomation> shared_automation;
+  static inline std::vector<std::string> shared_log;
+  static inline std::string shared_home_tab;
 };
 
 }  // namespace punchtally::test_support

@@ -12,6 +12,8 @@
 #include "webdriver/expected_conditions.h"
 #include "webdriver_support/own_processes.h"
 
+using punchtally::test_support::RosnetAutomationAccess;
+
 namespace punchtally {
 namespace {
 
@@ -23,7 +25,7 @@ TEST(BrowserLaunchArguments, HeadlessComesFirstAndTheRestKeepTheirOrder) {
       ::geteuid() == 0 ? std::vector<std::string>{"--no-sandbox"} : std::vector<std::string>{};
   std::vector<std::string> windowed{"--start-maximized", "--disable-gpu"};
   windowed.insert(windowed.end(), sandbox.begin(), sandbox.end());
-  windowed.push_back("--disable-dev-shm-usage");
+  windowed.emplace_back("--disable-dev-shm-usage");
   std::vector<std::string> headless{"--headless=new"};
   headless.insert(headless.end(), windowed.begin(), windowed.end());
 
@@ -34,7 +36,7 @@ TEST(BrowserLaunchArguments, HeadlessComesFirstAndTheRestKeepTheirOrder) {
 TEST(WithoutABrowser, ReportOperationsRefuseAndCloseSaysSo) {
   LogCapture log;
   RosnetAutomation automation(log.sink(), {"/usr/bin/chromium", "http://127.0.0.1:9/", "http://127.0.0.1:9/x"});
-  const std::function<void()> operations[] = {[&] { automation.open_employee_punch_report(); },
+  const std::function<void()> operations[] = {[&] { RosnetAutomationAccess::open_employee_punch_report(automation); },
                                               [&] { automation.focus_existing_report_tab_or_open(); }};
   for (const auto& operation : operations) {
     try {
@@ -45,7 +47,7 @@ TEST(WithoutABrowser, ReportOperationsRefuseAndCloseSaysSo) {
     }
   }
   EXPECT_TRUE(log.take().empty());
-  EXPECT_FALSE(automation.session_is_alive());
+  EXPECT_FALSE(RosnetAutomationAccess::session_is_alive(automation));
   automation.close_browser();
   EXPECT_EQ(log.take(), std::vector<std::string>{"Browser is already closed."});
 }
@@ -54,21 +56,22 @@ TEST(WithoutABrowser, ReportOperationsRefuseAndCloseSaysSo) {
 class SignedIn : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    portal_ = std::make_unique<test_support::StandInPortal>();
-    automation_ = std::make_unique<RosnetAutomation>(log_.sink(), test_support::stand_in_portal_addresses(*portal_));
-    automation_->login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
-                       BrowserMode::Headless);
-    login_lines_ = log_.take();
+    shared_portal = std::make_unique<test_support::StandInPortal>();
+    shared_automation =
+        std::make_unique<RosnetAutomation>(shared_log.sink(), test_support::stand_in_portal_addresses(*shared_portal));
+    shared_automation->login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
+                             BrowserMode::Headless);
+    shared_login_lines = shared_log.take();
   }
   static void TearDownTestSuite() {
-    automation_->close_browser();
-    automation_.reset();
-    portal_.reset();
+    shared_automation->close_browser();
+    shared_automation.reset();
+    shared_portal.reset();
   }
 
   // Leaves one tab, on the portal's signed-in home page.
   void SetUp() override {
-    const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
+    const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
     ASSERT_TRUE(driver);
     const auto handles = driver->window_handles();
     for (std::size_t i = 1; i < handles.size(); ++i) {
@@ -77,19 +80,19 @@ class SignedIn : public testing::Test {
     }
     driver->switch_to_window(handles.front());
     driver->navigate(home_url());
-    log_.take();
+    shared_log.take();
   }
 
-  static std::string home_url() { return portal_->base_url() + "home"; }
+  static std::string home_url() { return shared_portal->base_url() + "home"; }
 
   // Opens a tab from the current one and shows the address there, with the
   // title replaced when one is given; the opening tab stays current.
   static std::string open_tab(const std::string& url, const std::string& title = "") {
-    const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
+    const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
     const auto before = driver->window_handles();
     driver->execute_script("window.open('about:blank', '_blank');");
     webdriver::Waiter(driver, 5s).until(webdriver::conditions::number_of_windows_greater_than(before.size()), "a tab");
-    const std::string handle = driver->window_handles().back();
+    std::string handle = driver->window_handles().back();
     driver->switch_to_window(handle);
     driver->navigate(url);
     if (!title.empty()) {
@@ -99,21 +102,21 @@ class SignedIn : public testing::Test {
   }
 
   static void show_in_current_tab(const std::string& url, const std::string& title) {
-    const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
+    const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
     driver->navigate(url);
     driver->execute_script("document.title = arguments[0];", nlohmann::json::array({title}));
   }
 
-  static inline std::unique_ptr<test_support::StandInPortal> portal_;
-  static inline LogCapture log_;
-  static inline std::unique_ptr<RosnetAutomation> automation_;
-  static inline std::vector<std::string> login_lines_;
+  static inline std::unique_ptr<test_support::StandInPortal> shared_portal;
+  static inline LogCapture shared_log;
+  static inline std::unique_ptr<RosnetAutomation> shared_automation;
+  static inline std::vector<std::string> shared_login_lines;
 };
 
 TEST_F(SignedIn, SignInNarratesEveryStepAndNeverTheCredentials) {
   const std::vector<std::string> expected{
       "Opening ROSNET portal...",
-      "Current URL: " + portal_->sign_in_url(),
+      "Current URL: " + shared_portal->sign_in_url(),
       "Page title: ROSNET Login",
       "Entered username.",
       "Clicked Next button.",
@@ -123,13 +126,13 @@ TEST_F(SignedIn, SignInNarratesEveryStepAndNeverTheCredentials) {
       "Logged in. Current URL: " + home_url(),
       "Logged in page title: ROSNET Back Office",
   };
-  EXPECT_EQ(login_lines_, expected);
-  EXPECT_FALSE(test_support::any_line_contains(login_lines_, std::string(test_support::DEMO_PASSWORD)));
-  EXPECT_FALSE(test_support::any_line_contains(login_lines_, std::string(test_support::DEMO_USER)));
+  EXPECT_EQ(shared_login_lines, expected);
+  EXPECT_FALSE(test_support::any_line_contains(shared_login_lines, std::string(test_support::DEMO_PASSWORD)));
+  EXPECT_FALSE(test_support::any_line_contains(shared_login_lines, std::string(test_support::DEMO_USER)));
 }
 
 TEST_F(SignedIn, TheBrowserRunsWithTheLaunchArguments) {
-  const auto service = automation_->driver_service_pid();
+  const auto service = RosnetAutomationAccess::driver_service_pid(*shared_automation);
   ASSERT_TRUE(service.has_value());
   std::vector<std::string> browser_command_line;
   for (const process::ProcessId& process : process::list_descendants(*service)) {
@@ -150,16 +153,16 @@ TEST_F(SignedIn, TheBrowserRunsWithTheLaunchArguments) {
 }
 
 TEST_F(SignedIn, ALiveSessionIsReusedWhateverTheHeadlessChoice) {
-  const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
-  const auto wait = test_support::RosnetAutomationAccess::waiter(*automation_);
-  const auto service = automation_->driver_service_pid();
-  automation_->ensure_browser(BrowserMode::Windowed);
-  EXPECT_EQ(test_support::RosnetAutomationAccess::session(*automation_), driver);
-  EXPECT_EQ(test_support::RosnetAutomationAccess::waiter(*automation_), wait);
-  EXPECT_EQ(automation_->driver_service_pid(), service);
+  const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
+  const auto wait = test_support::RosnetAutomationAccess::waiter(*shared_automation);
+  const auto service = RosnetAutomationAccess::driver_service_pid(*shared_automation);
+  RosnetAutomationAccess::ensure_browser(*shared_automation, BrowserMode::Windowed);
+  EXPECT_EQ(test_support::RosnetAutomationAccess::session(*shared_automation), driver);
+  EXPECT_EQ(test_support::RosnetAutomationAccess::waiter(*shared_automation), wait);
+  EXPECT_EQ(RosnetAutomationAccess::driver_service_pid(*shared_automation), service);
   EXPECT_EQ(wait->timeout(), 30s);
-  EXPECT_TRUE(automation_->session_is_alive());
-  EXPECT_TRUE(log_.take().empty());
+  EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(*shared_automation));
+  EXPECT_TRUE(shared_log.take().empty());
 }
 
 TEST_F(SignedIn, AReportTabIsFoundByExactTitleAddressOrResultMarker) {
@@ -169,18 +172,18 @@ TEST_F(SignedIn, AReportTabIsFoundByExactTitleAddressOrResultMarker) {
   };
   const TabCase cases[] = {
       {home_url() + "?by=title", "Employee Punch Report"},
-      {portal_->criteria_url(), "Criteria"},
-      {portal_->base_url() + "pyrPunch.cfm?start=03-04-2024&end=03-10-2024", "Result"},
+      {shared_portal->criteria_url(), "Criteria"},
+      {shared_portal->base_url() + "pyrPunch.cfm?start=03-04-2024&end=03-10-2024", "Result"},
   };
   for (const TabCase& tab : cases) {
     SetUp();
     show_in_current_tab(home_url(), "Employee Punch Report for March");
     open_tab(tab.url, tab.title);
-    test_support::RosnetAutomationAccess::session(*automation_)
-        ->switch_to_window(test_support::RosnetAutomationAccess::session(*automation_)->window_handles().front());
+    test_support::RosnetAutomationAccess::session(*shared_automation)
+        ->switch_to_window(test_support::RosnetAutomationAccess::session(*shared_automation)->window_handles().front());
 
-    automation_->focus_existing_report_tab_or_open();
-    const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
+    shared_automation->focus_existing_report_tab_or_open();
+    const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
     EXPECT_EQ(driver->current_url(), tab.url);
     EXPECT_EQ(driver->window_handles().size(), 2u);
     const std::vector<std::string> expected{
@@ -188,41 +191,42 @@ TEST_F(SignedIn, AReportTabIsFoundByExactTitleAddressOrResultMarker) {
         "Checking tab: title=" + tab.title + " | url=" + tab.url,
         "Using existing Employee Punch page/tab.",
     };
-    EXPECT_EQ(log_.take(), expected);
+    EXPECT_EQ(shared_log.take(), expected);
   }
 }
 
 TEST_F(SignedIn, WithoutAReportTabTheCriteriaTabIsOpenedFromTheLastTabAndThenReused) {
   const std::string second = home_url() + "?tab=second";
   open_tab(second, "Second");
-  automation_->focus_existing_report_tab_or_open();
-  const auto driver = test_support::RosnetAutomationAccess::session(*automation_);
+  shared_automation->focus_existing_report_tab_or_open();
+  const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
   const std::vector<std::string> opened{
       "Checking tab: title=ROSNET Back Office | url=" + home_url(),
       "Checking tab: title=Second | url=" + second,
       "Opening Employee Punch Report criteria page...",
       "Punch criteria tab title: Employee Punch Report",
-      "Punch criteria URL: " + portal_->criteria_url(),
+      "Punch criteria URL: " + shared_portal->criteria_url(),
   };
-  EXPECT_EQ(log_.take(), opened);
+  EXPECT_EQ(shared_log.take(), opened);
   EXPECT_EQ(driver->window_handles().size(), 3u);
   EXPECT_EQ(driver->execute_script("return window.opener.location.href;"), second);
 
   driver->switch_to_window(driver->window_handles().front());
-  automation_->focus_existing_report_tab_or_open();
+  shared_automation->focus_existing_report_tab_or_open();
   EXPECT_EQ(driver->window_handles().size(), 3u);
-  EXPECT_EQ(driver->current_url(), portal_->criteria_url());
-  const auto reused = log_.take();
+  EXPECT_EQ(driver->current_url(), shared_portal->criteria_url());
+  const auto reused = shared_log.take();
   ASSERT_EQ(reused.size(), 4u);
   EXPECT_EQ(reused.back(), "Using existing Employee Punch page/tab.");
 }
 
 TEST_F(SignedIn, OfSeveralReportTabsTheFirstIsUsed) {
-  show_in_current_tab(portal_->criteria_url(), "Employee Punch Report");
-  open_tab(portal_->criteria_url({.fields = "label"}), "Employee Punch Report");
-  automation_->focus_existing_report_tab_or_open();
-  EXPECT_EQ(test_support::RosnetAutomationAccess::session(*automation_)->current_url(), portal_->criteria_url());
-  EXPECT_EQ(log_.take().size(), 2u);
+  show_in_current_tab(shared_portal->criteria_url(), "Employee Punch Report");
+  open_tab(shared_portal->criteria_url({.fields = "label"}), "Employee Punch Report");
+  shared_automation->focus_existing_report_tab_or_open();
+  EXPECT_EQ(test_support::RosnetAutomationAccess::session(*shared_automation)->current_url(),
+            shared_portal->criteria_url());
+  EXPECT_EQ(shared_log.take().size(), 2u);
 }
 
 }  // namespace

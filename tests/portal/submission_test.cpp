@@ -6,6 +6,9 @@
 
 #include "portal/report_buttons.h"
 #include "portal/signed_in_browser.h"
+#include "support/rosnet_automation_access.h"
+
+using punchtally::test_support::RosnetAutomationAccess;
 
 namespace punchtally::test_support {
 namespace {
@@ -111,7 +114,7 @@ TEST_F(ReportSubmission, EachWayOfRunningReachesTheResultPage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.submit);
     open_criteria({.submit = c.submit});
-    log_.clear();
+    shared_log.clear();
     run_export();
     const std::string url = driver().current_url();
     EXPECT_NE(url.find("/pyrPunch.cfm?start=03-04-2024&end=03-10-2024"), std::string::npos) << url;
@@ -121,7 +124,7 @@ TEST_F(ReportSubmission, EachWayOfRunningReachesTheResultPage) {
     ASSERT_EQ(acted.size(), 1u);
     EXPECT_LT(log_index(acted.front()), log_index("Waiting for report results..."));
     EXPECT_TRUE(logged("Selected tab after submit: title=Employee Punch Report | url=" + url));
-    EXPECT_EQ(log_[0], "Trying to fill report dates...");
+    EXPECT_EQ(shared_log[0], "Trying to fill report dates...");
     EXPECT_TRUE(logged("Filled start date: 03-04-2024"));
     EXPECT_TRUE(logged("Filled end date: 03-10-2024"));
     TearDown();
@@ -144,17 +147,17 @@ TEST_F(ReportSubmission, EnterIsTriedWhenNoButtonIsFound) {
   EXPECT_NE(driver().current_url().find("/pyrPunch.cfm?"), std::string::npos);
   const std::size_t first = log_index("Trying submit path: click view button...");
   const std::size_t second = log_index("Trying submit path: press ENTER from end date field...");
-  ASSERT_LT(second, log_.size());
+  ASSERT_LT(second, shared_log.size());
   EXPECT_EQ(second, first + 1) << "a path that found nothing starts no watch";
-  EXPECT_EQ(log_.at(second + 1), "Tried ENTER from end date field.");
-  EXPECT_EQ(log_.at(second + 2), "Waiting for report results...");
+  EXPECT_EQ(shared_log.at(second + 1), "Tried ENTER from end date field.");
+  EXPECT_EQ(shared_log.at(second + 2), "Waiting for report results...");
 }
 
 TEST_F(ReportSubmission, ResultInANewTabIsLeftCurrent) {
   open_criteria({.result = "new-tab"});
   const std::string criteria_tab = [] {
     for (const std::string& handle : driver().window_handles()) {
-      if (handle != home_tab_) return handle;
+      if (handle != shared_home_tab) return handle;
     }
     return std::string();
   }();
@@ -178,16 +181,16 @@ TEST_F(ReportSubmission, TabClosedAfterSubmitEndsTheExport) {
   EXPECT_EQ(error_of(run_export), LOST_SESSION);
   EXPECT_TRUE(logged("Browser session was lost while waiting for report results."));
   EXPECT_TRUE(logged_starting_with("Trying submit path: press ENTER").empty());
-  EXPECT_FALSE(automation_->session_is_alive());
+  EXPECT_FALSE(RosnetAutomationAccess::session_is_alive(*shared_automation));
 }
 
 TEST_F(ReportSubmission, ResultBodyIsReadIntoRows) {
   open_criteria({});
   run_export();
-  log_.clear();
-  const std::vector<PunchRow> with_header = automation_->scrape_visible_table();
-  EXPECT_EQ(log_.at(0), "Parsing Employee Punch report from body text...");
-  EXPECT_EQ(log_.at(1).rfind("Body text lines found: ", 0), 0u);
+  shared_log.clear();
+  const std::vector<PunchRow> with_header = shared_automation->scrape_visible_table();
+  EXPECT_EQ(shared_log.at(0), "Parsing Employee Punch report from body text...");
+  EXPECT_EQ(shared_log.at(1).rfind("Body text lines found: ", 0), 0u);
   ASSERT_EQ(with_header.size(), 31u);
   EXPECT_EQ(with_header.front().day, "Mon 3/4/24") << "as the report prints it";
   EXPECT_EQ(with_header.back().day, "Sun 3/10/24");
@@ -195,8 +198,8 @@ TEST_F(ReportSubmission, ResultBodyIsReadIntoRows) {
 
   open_criteria({.fields = "prefilled", .result = "no-header"});
   run_export();
-  log_.clear();
-  const std::vector<PunchRow> without_days = automation_->scrape_visible_table();
+  shared_log.clear();
+  const std::vector<PunchRow> without_days = shared_automation->scrape_visible_table();
   EXPECT_TRUE(logged("Report header date not found; using fallback day from currently selected report start date."));
   ASSERT_EQ(without_days.size(), with_header.size());
   for (std::size_t i = 0; i < without_days.size(); ++i) {
@@ -219,15 +222,15 @@ TEST_F(ReportSubmission, NothingThatReactsEndsWithTheNavigationError) {
   EXPECT_EQ(logged_starting_with("Waiting for report results...").size(), 1u);
 
   const std::size_t selected = log_index("Tried ENTER from end date field.") + 2;
-  const std::string criteria_url = portal_->criteria_url({.submit = "hidden-first"});
-  ASSERT_LT(selected + 4, log_.size());
-  EXPECT_EQ(log_[selected], "Selected tab after submit: title=Employee Punch Report | url=" + criteria_url);
-  EXPECT_EQ(log_[selected + 1].rfind("Post-submit URL: ", 0), 0u);
-  EXPECT_EQ(log_[selected + 2], "Post-submit title: Employee Punch Report");
-  EXPECT_EQ(log_[selected + 3].rfind("Post-submit body lines: ", 0), 0u);
-  const std::string& sample = log_[selected + 4];
+  const std::string criteria_url = shared_portal->criteria_url({.submit = "hidden-first"});
+  ASSERT_LT(selected + 4, shared_log.size());
+  EXPECT_EQ(shared_log[selected], "Selected tab after submit: title=Employee Punch Report | url=" + criteria_url);
+  EXPECT_EQ(shared_log[selected + 1].rfind("Post-submit URL: ", 0), 0u);
+  EXPECT_EQ(shared_log[selected + 2], "Post-submit title: Employee Punch Report");
+  EXPECT_EQ(shared_log[selected + 3].rfind("Post-submit body lines: ", 0), 0u);
+  const std::string& sample = shared_log[selected + 4];
   EXPECT_EQ(sample.rfind("Post-submit page sample:\nEmployee Punch Report\n", 0), 0u) << sample;
-  EXPECT_EQ(log_[selected + 5], "That submit path did not reach the report output, trying another method...");
+  EXPECT_EQ(shared_log[selected + 5], "That submit path did not reach the report output, trying another method...");
   EXPECT_EQ(driver().find_element(webdriver::by_id("status")).text(), "");
 }
 

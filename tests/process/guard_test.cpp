@@ -36,7 +36,7 @@ std::vector<std::string> current_environment() {
 // A folder with nested folders, files and links that point out of it.
 fs::path make_cleanup_folder(const fs::path& outside) {
   char name[] = "/tmp/guard-test-XXXXXX";
-  const fs::path folder = ::mkdtemp(name);
+  fs::path folder = ::mkdtemp(name);
   fs::create_directories(folder / "a" / "b" / "c");
   for (int index = 0; index < 300; ++index) {
     std::ofstream(folder / "a" / ("file-" + std::to_string(index))) << index;

@@ -34,6 +34,7 @@ constexpr auto DEADLINE = 60s;
 
 pid_t spawn(std::vector<std::string> arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) {
     argv.push_back(argument.data());
   }
@@ -153,9 +154,7 @@ TEST(ProcessTree, ListsEveryDepthParentsFirstAndWaitsOutTheOneIgnoringTerm) {
   EXPECT_TRUE(terminate_process(tree.root()));
   // The subshell ends by itself once its sleep has gone, so a later signal may
   // find it ended.
-  for (auto process = listed.rbegin(); process != listed.rend(); ++process) {
-    terminate_process(*process);
-  }
+  std::for_each(listed.rbegin(), listed.rend(), [](const ProcessId& process) { terminate_process(process); });
   // An ignored signal is dropped when it is sent, so the sleep that ignores
   // it still runs once all the others have ended of theirs.
   EXPECT_TRUE(wait_for_exit(others, DEADLINE).empty());

@@ -144,30 +144,30 @@ TEST(PunchLineGrammar, JudgesAMegabyteOfCommasAndBlanks) {
 // The reference: a leftmost backtracking matcher with the name parts and the
 // job shortest-first and every gap longest-first, over single-byte text. Each
 // multi-byte character of a generated line is written as one byte here.
-const std::string kGap = "[\\t\\x1c-\\x1f ]+";
-const std::string kClock = "(\\d{1,2}:\\d{2}" + kGap + "(?:AM|PM))";
-const std::string kHead = "(.+?," + kGap + ".+?)" + kGap + "(.+?)" + kGap;
-const std::string kClocksAndHours = kClock + kGap + kClock + kGap + "(\\d+(?:\\.\\d+)?)";
-const std::regex kReferenceWithoutDay(kHead + kClocksAndHours);
-const std::regex kReferenceWithDay(kHead + "((?:Mon|Tue|Wed|Thu|Fri|Sat|Sun)" + kGap + "\\d{1,2}/\\d{1,2}/\\d{2})" +
-                                   kGap + kClocksAndHours);
+const std::string GAP = "[\\t\\x1c-\\x1f ]+";
+const std::string CLOCK = "(\\d{1,2}:\\d{2}" + GAP + "(?:AM|PM))";
+const std::string HEAD = "(.+?," + GAP + ".+?)" + GAP + "(.+?)" + GAP;
+const std::string CLOCKS_AND_HOURS = CLOCK + GAP + CLOCK + GAP + "(\\d+(?:\\.\\d+)?)";
+const std::regex REFERENCE_WITHOUT_DAY(HEAD + CLOCKS_AND_HOURS);
+const std::regex REFERENCE_WITH_DAY(HEAD + "((?:Mon|Tue|Wed|Thu|Fri|Sat|Sun)" + GAP + "\\d{1,2}/\\d{1,2}/\\d{2})" +
+                                    GAP + CLOCKS_AND_HOURS);
 
-const char* const kPieces[] = {"Doe",      "Mary",         ",",        " ",           " ",      "  ",       "\t",
-                               "\x1c",     "Mon",          "Fri",      "MON",         "1/5/24", "12/31/99", "1/5/2024",
-                               "9:00",     "11:15",        "123:00",   "9:0",         "AM",     "PM",       "am",
-                               "8",        "6.75",         "8.",       "x",           ":",      "/",        "1",
-                               "\xc2\xa0", "\xe3\x80\x80", "\xc3\xa9", "\xe2\x80\x8b"};
+const char* const PIECES[] = {"Doe",      "Mary",         ",",        " ",           " ",      "  ",       "\t",
+                              "\x1c",     "Mon",          "Fri",      "MON",         "1/5/24", "12/31/99", "1/5/2024",
+                              "9:00",     "11:15",        "123:00",   "9:0",         "AM",     "PM",       "am",
+                              "8",        "6.75",         "8.",       "x",           ":",      "/",        "1",
+                              "\xc2\xa0", "\xe3\x80\x80", "\xc3\xa9", "\xe2\x80\x8b"};
 
 // The multi-byte characters among the pieces, and the byte the reference sees
 // for each: whitespace for whitespace, another character for the others.
-const std::pair<std::string_view, char> kSingleByteStandIns[] = {
+const std::pair<std::string_view, char> SINGLE_BYTE_STAND_INS[] = {
     {"\xc2\xa0", '\x1d'}, {"\xe3\x80\x80", '\x1e'}, {"\xc3\xa9", '\x01'}, {"\xe2\x80\x8b", '\x02'}};
 
-const char* const kTemplate[] = {"Doe", ",",    " ", "Mary", " ", "Cook",  " ", "Mon", " ", "1/5/24",
-                                 " ",   "9:00", " ", "AM",   " ", "11:15", " ", "PM",  " ", "6.75"};
+const char* const TEMPLATE[] = {"Doe", ",",    " ", "Mary", " ", "Cook",  " ", "Mon", " ", "1/5/24",
+                                " ",   "9:00", " ", "AM",   " ", "11:15", " ", "PM",  " ", "6.75"};
 
 std::string to_single_bytes(std::string text) {
-  for (const auto& [character, stand_in] : kSingleByteStandIns) {
+  for (const auto& [character, stand_in] : SINGLE_BYTE_STAND_INS) {
     for (std::size_t at = text.find(character); at != std::string::npos; at = text.find(character, at + 1)) {
       text.replace(at, character.size(), 1, stand_in);
     }
@@ -186,12 +186,12 @@ std::string trim_single_bytes(const std::string& text) {
 // taken out, or short random runs of pieces.
 std::string generated_line(std::mt19937& random) {
   std::vector<std::string> pieces;
-  auto any_piece = [&] { return std::string(kPieces[random() % std::size(kPieces)]); };
+  auto any_piece = [&] { return std::string(PIECES[random() % std::size(PIECES)]); };
   if (random() % 4 == 0) {
     const std::size_t count = 4 + random() % 16;
     for (std::size_t i = 0; i < count; ++i) pieces.push_back(any_piece());
   } else {
-    pieces.assign(std::begin(kTemplate), std::end(kTemplate));
+    pieces.assign(std::begin(TEMPLATE), std::end(TEMPLATE));
     const std::size_t edits = 1 + random() % 4;
     for (std::size_t i = 0; i < edits; ++i) {
       const std::size_t at = random() % pieces.size();
@@ -219,7 +219,8 @@ void expect_reference_reading(const std::string& line, int& with_day_matches, in
   SCOPED_TRACE(line);
   for (const bool with_day : {true, false}) {
     std::smatch groups;
-    const bool expected = std::regex_match(reference_line, groups, with_day ? kReferenceWithDay : kReferenceWithoutDay);
+    const bool expected =
+        std::regex_match(reference_line, groups, with_day ? REFERENCE_WITH_DAY : REFERENCE_WITHOUT_DAY);
     const auto fields = with_day ? match_punch_line_with_day(line) : match_punch_line_without_day(line);
     ASSERT_EQ(fields.has_value(), expected) << (with_day ? "with a day field" : "without a day field");
     if (!expected) continue;

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = PARSER_FIXTURE_DIR;
+const fs::path FIXTURES = PARSER_FIXTURE_DIR;
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -69,17 +69,17 @@ class ReportConverter : public ::testing::Test {
   // The document's text as python-docx reads it, the time stamp blanked.
   std::string document_text(const fs::path& docx) {
     const fs::path dump = dir_ / "dump";
-    const std::string command = "/usr/bin/python3 " + shell_quoted(kFixtures / "read_docx.py") + " " +
+    const std::string command = "/usr/bin/python3 " + shell_quoted(FIXTURES / "read_docx.py") + " " +
                                 shell_quoted(docx) + " >" + shell_quoted(dump);
     EXPECT_EQ(std::system(command.c_str()), 0);
-    static const std::regex kStamp("Generated: \\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d");
-    return std::regex_replace(read_file(dump), kStamp, "Generated: <time>");
+    static const std::regex stamp("Generated: \\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d:\\d\\d");
+    return std::regex_replace(read_file(dump), stamp, "Generated: <time>");
   }
 
   fs::path dir_;
 };
 
-const std::string kDocumentHead =
+const std::string DOCUMENT_HEAD =
     "Heading 1: Employee Payroll Summary\n"
     "Normal: Date range: 03-04-2024 to 03-10-2024\n"
     "Normal: Generated: <time>\n"
@@ -87,12 +87,12 @@ const std::string kDocumentHead =
 
 TEST_F(ReportConverter, WritesTheSummaryOfAReportFile) {
   const fs::path output = dir_ / "summary.docx";
-  const ProgramRun result = run({(kFixtures / "small_report.txt").string(), "--start", "03-04-2024", "--end",
+  const ProgramRun result = run({(FIXTURES / "small_report.txt").string(), "--start", "03-04-2024", "--end",
                                  "03-10-2024", "--output", output.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.out, "Parsed 7 employee punch rows.\nDone. Exported 7 row(s) to:\n" + output.string() + "\n");
-  EXPECT_EQ(document_text(output), kDocumentHead +
+  EXPECT_EQ(document_text(output), DOCUMENT_HEAD +
                                        "Normal: Verified Grand Total: 52.26 hours\n"
                                        "table Table Grid\n"
                                        "Name | Regular | Weekend | Regular OT | Weekend OT | Total Hours\n"
@@ -172,43 +172,43 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-const std::vector<std::string> kDates = {"--start", "03-04-2024", "--end", "03-10-2024", "--output", "{output}"};
+const std::vector<std::string> DATES = {"--start", "03-04-2024", "--end", "03-10-2024", "--output", "{output}"};
 
 std::vector<std::string> with_dates(std::vector<std::string> args) {
-  args.insert(args.end(), kDates.begin(), kDates.end());
+  args.insert(args.end(), DATES.begin(), DATES.end());
   return args;
 }
 
 // The readable start of a long line, as the messages show it.
 std::string cut_line(const std::string& line) { return line.substr(0, 200) + "\xe2\x80\xa6"; }
 
-const std::string kLongName(5000, 'x');
+const std::string LONG_NAME(5000, 'x');
 
 // A report with one punch printed with "am" and "pm" in small letters, and
 // the warnings it gives.
-const std::string kNearMissReport =
+const std::string NEAR_MISS_REPORT =
     "Employee Punch Report for 3/4/2024\n"
     "Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
     "\n"
     "Worker, One Cook Tue 3/5/24 9:00 am 5:00 pm 8.00\n"
     "Employee Total 16.00\n";
-const std::string kNearMissWarnings =
+const std::string NEAR_MISS_WARNINGS =
     "warning: line 4 looks like a punch but was not read: Worker, One Cook Tue 3/5/24 9:00 am 5:00 pm 8.00\n"
     "warning: line 5: the Employee Total of Worker, One is 16.00 hours, but the rows read for it add up to 8.00 "
     "hours\n";
 
-const std::string kNoOutput = "Output path is required: give --output OUT.docx, --csv OUT.csv or both.";
+const std::string NO_OUTPUT = "Output path is required: give --output OUT.docx, --csv OUT.csv or both.";
 
 std::vector<FailureCase> failure_cases() {
-  const std::string small = (kFixtures / "small_report.txt").string();
-  const std::string latin1 = (kFixtures / "latin1_report.txt").string();
-  const std::string no_punch_lines = (kFixtures / "no_punch_lines.txt").string();
+  const std::string small = (FIXTURES / "small_report.txt").string();
+  const std::string latin1 = (FIXTURES / "latin1_report.txt").string();
+  const std::string no_punch_lines = (FIXTURES / "no_punch_lines.txt").string();
   return {
       {"BlankOutputPath",
        {small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", " ", "--csv", ""},
        "",
-       kNoOutput},
-      {"NoOutputPath", {small, "--start", "03/04/2024", "--end", "03-10-2024"}, "", kNoOutput},
+       NO_OUTPUT},
+      {"NoOutputPath", {small, "--start", "03/04/2024", "--end", "03-10-2024"}, "", NO_OUTPUT},
       {"CsvOverTheDocument", with_dates({small, "--csv", "{dir}/./existing.docx"}), "",
        "--output and --csv name the same file: {dir}/./existing.docx"},
       {"CsvAtAFolder", with_dates({small, "--csv", "{dir}"}), "", "Cannot save '{dir}': Is a directory"},
@@ -249,19 +249,19 @@ std::vector<FailureCase> failure_cases() {
        "cannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): the "
        "date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
       {"UnreadableLongRow", with_dates({"{report}"}),
-       "Worker, " + kLongName + " Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n",
-       "Cannot read line 1 of report {report}: " + cut_line("Worker, " + kLongName) +
+       "Worker, " + LONG_NAME + " Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n",
+       "Cannot read line 1 of report {report}: " + cut_line("Worker, " + LONG_NAME) +
            "\ncannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): "
            "the date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
-      {"StrictWithANearMiss", with_dates({"{report}", "--strict"}), kNearMissReport,
-       kNearMissWarnings + "--strict: the report gave 2 warning(s); {output} was not written."},
-      {"StrictWithBoth", with_dates({"{report}", "--strict", "--csv", "{dir}/new.csv"}), kNearMissReport,
-       kNearMissWarnings + "--strict: the report gave 2 warning(s); {output} and {dir}/new.csv were not written."},
+      {"StrictWithANearMiss", with_dates({"{report}", "--strict"}), NEAR_MISS_REPORT,
+       NEAR_MISS_WARNINGS + "--strict: the report gave 2 warning(s); {output} was not written."},
+      {"StrictWithBoth", with_dates({"{report}", "--strict", "--csv", "{dir}/new.csv"}), NEAR_MISS_REPORT,
+       NEAR_MISS_WARNINGS + "--strict: the report gave 2 warning(s); {output} and {dir}/new.csv were not written."},
       {"NoRowsWithLongSample", with_dates({"{report}"}),
-       "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" + kLongName + "\n",
+       "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" + LONG_NAME + "\n",
        "Could not parse any employee punch rows from the report.\n\nSample lines:\n"
        "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" +
-           cut_line(kLongName)},
+           cut_line(LONG_NAME)},
   };
 }
 
@@ -356,12 +356,12 @@ TEST_F(ReportConverter, ExplainsItself) {
 
 TEST_F(ReportConverter, WarnsOfWhatItDidNotReadAndStillWritesTheDocument) {
   const fs::path report = dir_ / "report.txt";
-  write_file(report, kNearMissReport);
+  write_file(report, NEAR_MISS_REPORT);
   const fs::path output = dir_ / "summary.docx";
   const ProgramRun result =
       run({report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output", output.string()});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, kNearMissWarnings);
+  EXPECT_EQ(result.err, NEAR_MISS_WARNINGS);
   EXPECT_EQ(result.out, "Parsed 1 employee punch rows.\nDone. Exported 1 row(s) to:\n" + output.string() + "\n");
   EXPECT_NE(document_text(output).find("\nWorker, One | 8.00 | 0.00 | 0.00 | 0.00 | 8.00\n"), std::string::npos);
 }
@@ -369,8 +369,8 @@ TEST_F(ReportConverter, WarnsOfWhatItDidNotReadAndStillWritesTheDocument) {
 TEST_F(ReportConverter, WritesUnderStrictWhenTheReportReadsWholeAndNotesALongRange) {
   const fs::path output = dir_ / "summary.docx";
   write_file(output, "an earlier summary");
-  const ProgramRun result = run({(kFixtures / "small_report.txt").string(), "--strict", "--start", "03-04-2024",
-                                 "--end", "03-11-2024", "--output", output.string()});
+  const ProgramRun result = run({(FIXTURES / "small_report.txt").string(), "--strict", "--start", "03-04-2024", "--end",
+                                 "03-11-2024", "--output", output.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err,
             "Note: the range holds more than one week; overtime counts past 40 hours over the whole range, not per "

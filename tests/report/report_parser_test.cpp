@@ -13,12 +13,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kFallbackLogLine =
+const std::string FALLBACK_LOG_LINE =
     "Report header date not found; using fallback day from currently selected report start date.";
-const std::string kNotResultsPage =
+const std::string NOT_RESULTS_PAGE =
     "The page after submit does not look like the Employee Punch results page.\n\nSample lines:\n";
-const std::string kNoRows = "Could not parse any employee punch rows from the report.\n\nSample lines:\n";
-const std::string kNoFallbackDate = "Could not find report date in header or visible date fields.";
+const std::string NO_ROWS = "Could not parse any employee punch rows from the report.\n\nSample lines:\n";
+const std::string NO_FALLBACK_DATE = "Could not find report date in header or visible date fields.";
 
 // One parse with a recording log and a fallback source that counts its calls.
 struct Parse {
@@ -31,7 +31,7 @@ struct Parse {
         lines, [this](const std::string& line) { log.push_back(line); },
         [this] {
           ++fallback_calls;
-          log.push_back("<fallback called>");
+          log.emplace_back("<fallback called>");
           return candidates;
         });
   }
@@ -193,19 +193,19 @@ TEST_P(FallbackDates, GiveTheDayOfTheFirstLongDate) {
     const auto rows = parse.run(lines);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].day, outcome);
-    EXPECT_EQ(parse.log, (Lines{kFallbackLogLine, "<fallback called>", "Parsed 1 employee punch rows."}));
+    EXPECT_EQ(parse.log, (Lines{FALLBACK_LOG_LINE, "<fallback called>", "Parsed 1 employee punch rows."}));
   } else {
     const std::string failure = parse.failure(lines);
     EXPECT_EQ(failure.substr(0, outcome.size()), outcome);
-    EXPECT_EQ(parse.log, (Lines{kFallbackLogLine, "<fallback called>"}));
+    EXPECT_EQ(parse.log, (Lines{FALLBACK_LOG_LINE, "<fallback called>"}));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Candidates, FallbackDates,
     ::testing::Values(FallbackCase{"FirstLongDate", {"", "1/5/24", "1/5/2024", "1/7/2024"}, "Fri 01/05/24"},
-                      FallbackCase{"NoLongDate", {"01-05-2024", "1/5/24"}, kNoFallbackDate},
-                      FallbackCase{"NoCandidate", {}, kNoFallbackDate},
+                      FallbackCase{"NoLongDate", {"01-05-2024", "1/5/24"}, NO_FALLBACK_DATE},
+                      FallbackCase{"NoCandidate", {}, NO_FALLBACK_DATE},
                       FallbackCase{"BlanksAroundADate", {" 1/5/2024", "1/5/2024 ", "1/6/2024"}, "Sat 01/06/24"},
                       FallbackCase{"NoCalendarDate", {"13/45/2024", "1/5/2024"}, "ValueError"}),
     case_name<FallbackCase>);
@@ -253,16 +253,16 @@ std::vector<FailureCase> failure_cases() {
   for (int i = 1; i <= 40; ++i) first_forty += (i == 1 ? "" : "\n") + many[static_cast<std::size_t>(i - 1)];
   const std::string note_only = "Note: Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00";
   return {
-      {"NoLines", {}, kNotResultsPage},
-      {"SampleOfTheFirstForty", many, kNotResultsPage + first_forty},
+      {"NoLines", {}, NOT_RESULTS_PAGE},
+      {"SampleOfTheFirstForty", many, NOT_RESULTS_PAGE + first_forty},
       {"NoPunchLine",
        {"Employee Punch Report for 1/5/2024", "Doe,Mary Cook 9:00 AM 5:00 PM 8"},
-       kNotResultsPage + "Employee Punch Report for 1/5/2024\nDoe,Mary Cook 9:00 AM 5:00 PM 8"},
-      {"OnlyANote", {note_only}, kNoRows + note_only},
+       NOT_RESULTS_PAGE + "Employee Punch Report for 1/5/2024\nDoe,Mary Cook 9:00 AM 5:00 PM 8"},
+      {"OnlyANote", {note_only}, NO_ROWS + note_only},
       {"HeadingsAndANote",
        {"Employee Punch Report for 1/5/2024", "Employee Job Shift Begin Shift End Hours extra",
         "Note: Roe, Pat Server 4:30 PM 11:15 PM 6.75"},
-       kNoRows + "Employee Punch Report for 1/5/2024\nEmployee Job Shift Begin Shift End Hours extra\n"
+       NO_ROWS + "Employee Punch Report for 1/5/2024\nEmployee Job Shift Begin Shift End Hours extra\n"
                  "Note: Roe, Pat Server 4:30 PM 11:15 PM 6.75"},
   };
 }

@@ -82,7 +82,7 @@ std::vector<PunchRow> plain_parse(const Lines& lines, std::vector<std::string>& 
                              sample(lines));
   }
   if (report_day.empty() && !with_day) {
-    log.push_back("Report header date not found; using fallback day from currently selected report start date.");
+    log.emplace_back("Report header date not found; using fallback day from currently selected report start date.");
     for (const std::string& candidate : candidates) {
       if (is_long_date(candidate)) {
         report_day = fmt_mmddyy(candidate);
@@ -144,7 +144,7 @@ Outcome outcome_of(Parse parse) {
   return outcome;
 }
 
-const Lines kPool = {
+const Lines POOL = {
     "Employee Punch Report for 1/5/2024",
     "EMPLOYEE PUNCH REPORT FOR 1/6/2024 to 1/12/2024",
     "Employee Punch Report for the week",
@@ -173,7 +173,7 @@ TEST(PunchReportReader, ReadsGeneratedReportsAsThePlainRulesDo) {
   const std::vector<std::vector<std::string>> candidate_sets = {{}, {"1/5/24", "1/7/2024"}, {"13/45/2024"}};
   for (int report = 0; report < 5000; ++report) {
     Lines lines(random() % 10);
-    for (std::string& line : lines) line = kPool[random() % kPool.size()];
+    for (std::string& line : lines) line = POOL[random() % POOL.size()];
     const std::vector<std::string>& candidates = candidate_sets[random() % candidate_sets.size()];
     const Outcome expected =
         outcome_of([&](std::vector<std::string>& log) { return plain_parse(lines, log, candidates); });

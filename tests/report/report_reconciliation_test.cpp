@@ -301,7 +301,12 @@ class GeneratedReport {
         injected = true;
       }
       const std::string day = random_() % 4 == 0 ? "" : std::string(DAYS[shift]) + gap();
-      add(name + gap() + job + gap() + day + begin + gap() + end + gap() + amount_text(shift_hundredths) + after_hours);
+      std::string line = name;
+      for (const std::string& piece :
+           {gap(), job, gap(), day, begin, gap(), end, gap(), amount_text(shift_hundredths), after_hours}) {
+        line += piece;
+      }
+      add(line);
       if (random_() % 4 == 0) add(pick({"$12.50", "1,012.50", "7", "Auto-clocked out by system"}));
       if (random_() % 12 == 0) add(pick({"Note: please verify punches", "Page 2 of 7"}));
     }

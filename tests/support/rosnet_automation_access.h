@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace punchtally::test_support {
 
 // The narrow door through which tests and benchmarks reach what the
-// automation keeps to itself: its browser session and the date-field helpers.
+// automation keeps to itself: its browser session, its process and the
+// date-field helpers.
 class RosnetAutomationAccess {
  public:
   using DateInputs = RosnetAutomation::DateInputs;
@@ -28,6 +30,15 @@ class RosnetAutomationAccess {
                               const std::string& value) {
     automation.set_input_value(element, value);
   }
+  static std::optional<process::ProcessId> driver_service_pid(const RosnetAutomation& automation) {
+    return automation.driver_service_pid();
+  }
+  static bool session_is_alive(const RosnetAutomation& automation) { return automation.session_is_alive(); }
+  static void ensure_browser(RosnetAutomation& automation, BrowserMode mode) { automation.ensure_browser(mode); }
+  static void force_kill_browser_process_tree(RosnetAutomation& automation) {
+    automation.force_kill_browser_process_tree();
+  }
+  static void open_employee_punch_report(RosnetAutomation& automation) { automation.open_employee_punch_report(); }
 };
 
 }  // namespace punchtally::test_support

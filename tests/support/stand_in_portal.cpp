@@ -91,6 +91,7 @@ StandInPortal::StandInPortal(const StandInPortalOptions& options) {
   }
   // Built before the fork: the child may only make async-signal-safe calls.
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 

@@ -30,10 +30,10 @@ inline std::string utf8(char32_t c) {
 
 // The whitespace of report text, as the report format lists it.
 inline bool listed_whitespace(char32_t c) {
-  static const char32_t kList[] = {0x09,   0x0a,   0x0b,   0x0c,   0x0d,   0x1c,   0x1d,   0x1e,   0x1f,   0x20,
-                                   0x85,   0xa0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
-                                   0x2007, 0x2008, 0x2009, 0x200a, 0x2028, 0x2029, 0x202f, 0x205f, 0x3000};
-  for (const char32_t listed : kList) {
+  static constexpr char32_t LIST[] = {0x09,   0x0a,   0x0b,   0x0c,   0x0d,   0x1c,   0x1d,   0x1e,   0x1f,   0x20,
+                                      0x85,   0xa0,   0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
+                                      0x2007, 0x2008, 0x2009, 0x200a, 0x2028, 0x2029, 0x202f, 0x205f, 0x3000};
+  for (const char32_t listed : LIST) {
     if (c == listed) return true;
   }
   return false;
@@ -41,8 +41,8 @@ inline bool listed_whitespace(char32_t c) {
 
 // The line breaks of report text, as the report format lists them.
 inline bool listed_line_break(char32_t c) {
-  static const char32_t kList[] = {0x0a, 0x0b, 0x0c, 0x0d, 0x1c, 0x1d, 0x1e, 0x85, 0x2028, 0x2029};
-  for (const char32_t listed : kList) {
+  static constexpr char32_t LIST[] = {0x0a, 0x0b, 0x0c, 0x0d, 0x1c, 0x1d, 0x1e, 0x85, 0x2028, 0x2029};
+  for (const char32_t listed : LIST) {
     if (c == listed) return true;
   }
   return false;
@@ -63,9 +63,9 @@ inline std::vector<char32_t> listed_whitespace_characters() {
 
 // A name for a character in test names: U0020.
 inline std::string character_name(char32_t c) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr char HEX[] = "0123456789ABCDEF";
   std::string name = "U";
-  for (int shift = 12; shift >= 0; shift -= 4) name += kHex[(c >> shift) & 0xf];
+  for (int shift = 12; shift >= 0; shift -= 4) name += HEX[(c >> shift) & 0xf];
   return name;
 }
 

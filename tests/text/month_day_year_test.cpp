@@ -11,9 +11,9 @@
 namespace punchtally {
 namespace {
 
-constexpr MonthDayYearForm kSlashFourDigitYear{"/", {1, 2, 1, 12}, {1, 2, 1, 31}, {4, 4, 0, 9999}, true, false};
-constexpr MonthDayYearForm kAnySeparatorShortYear{"/-", {1, 2, 0, 99}, {1, 2, 0, 99}, {2, 4, 0, 9999}};
-constexpr MonthDayYearForm kYearRunsOn{"/", {1, 2, 0, 99}, {1, 2, 0, 99}, {4, 4, 0, 9999}, false, true};
+constexpr MonthDayYearForm SLASH_FOUR_DIGIT_YEAR{"/", {1, 2, 1, 12}, {1, 2, 1, 31}, {4, 4, 0, 9999}, true, false};
+constexpr MonthDayYearForm ANY_SEPARATOR_SHORT_YEAR{"/-", {1, 2, 0, 99}, {1, 2, 0, 99}, {2, 4, 0, 9999}};
+constexpr MonthDayYearForm YEAR_RUNS_ON{"/", {1, 2, 0, 99}, {1, 2, 0, 99}, {4, 4, 0, 9999}, false, true};
 
 struct Reading {
   std::string name;
@@ -44,26 +44,26 @@ using P = MonthDayYearPart;
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, ReadMonthDayYear,
-    ::testing::Values(Reading{"OneDigits", &kSlashFourDigitYear, "3/7/2024", true, {3, 7, 2024, 8}},
-                      Reading{"TwoDigits", &kSlashFourDigitYear, "03/07/2024 rest", true, {3, 7, 2024, 10}},
-                      Reading{"BlankBeforeDay", &kSlashFourDigitYear, "3/ 7/2024", true, {3, 7, 2024, 9}},
-                      Reading{"BlankBeforeTwoDigitDay", &kSlashFourDigitYear, "3/ 17/2024", false, {}, P::day},
-                      Reading{"MonthThirteen", &kSlashFourDigitYear, "13/7/2024", false, {}, P::month},
-                      Reading{"MonthZero", &kSlashFourDigitYear, "0/7/2024", false, {}, P::month},
-                      Reading{"ThreeDigitMonth", &kSlashFourDigitYear, "003/7/2024", false, {}, P::month},
+    ::testing::Values(Reading{"OneDigits", &SLASH_FOUR_DIGIT_YEAR, "3/7/2024", true, {3, 7, 2024, 8}},
+                      Reading{"TwoDigits", &SLASH_FOUR_DIGIT_YEAR, "03/07/2024 rest", true, {3, 7, 2024, 10}},
+                      Reading{"BlankBeforeDay", &SLASH_FOUR_DIGIT_YEAR, "3/ 7/2024", true, {3, 7, 2024, 9}},
+                      Reading{"BlankBeforeTwoDigitDay", &SLASH_FOUR_DIGIT_YEAR, "3/ 17/2024", false, {}, P::Day},
+                      Reading{"MonthThirteen", &SLASH_FOUR_DIGIT_YEAR, "13/7/2024", false, {}, P::Month},
+                      Reading{"MonthZero", &SLASH_FOUR_DIGIT_YEAR, "0/7/2024", false, {}, P::Month},
+                      Reading{"ThreeDigitMonth", &SLASH_FOUR_DIGIT_YEAR, "003/7/2024", false, {}, P::Month},
                       Reading{
-                          "HyphenAfterMonth", &kSlashFourDigitYear, "3-7/2024", false, {}, P::separator_after_month},
-                      Reading{"DayThirtyTwo", &kSlashFourDigitYear, "3/32/2024", false, {}, P::day},
-                      Reading{"NothingAfterDay", &kSlashFourDigitYear, "3/7", false, {}, P::separator_after_day},
-                      Reading{"TwoDigitYear", &kSlashFourDigitYear, "3/7/24", false, {}, P::year},
-                      Reading{"FiveDigitYear", &kSlashFourDigitYear, "3/7/20245", false, {}, P::year},
-                      Reading{"MixedSeparators", &kAnySeparatorShortYear, "1-5/24", true, {1, 5, 24, 6}},
-                      Reading{"ThreeDigitYear", &kAnySeparatorShortYear, "01-05-202", true, {1, 5, 202, 9}},
-                      Reading{"MonthNinetyNine", &kAnySeparatorShortYear, "99/99/99", true, {99, 99, 99, 8}},
-                      Reading{"OneDigitYear", &kAnySeparatorShortYear, "1/5/2", false, {}, P::year},
-                      Reading{"BlankBeforeDayNotAllowed", &kAnySeparatorShortYear, "1/ 5/24", false, {}, P::day},
-                      Reading{"YearRunsOn", &kYearRunsOn, "1/5/202412", true, {1, 5, 2024, 8}},
-                      Reading{"ShortYearDoesNotRunOn", &kYearRunsOn, "1/5/202", false, {}, P::year}),
+                          "HyphenAfterMonth", &SLASH_FOUR_DIGIT_YEAR, "3-7/2024", false, {}, P::SeparatorAfterMonth},
+                      Reading{"DayThirtyTwo", &SLASH_FOUR_DIGIT_YEAR, "3/32/2024", false, {}, P::Day},
+                      Reading{"NothingAfterDay", &SLASH_FOUR_DIGIT_YEAR, "3/7", false, {}, P::SeparatorAfterDay},
+                      Reading{"TwoDigitYear", &SLASH_FOUR_DIGIT_YEAR, "3/7/24", false, {}, P::Year},
+                      Reading{"FiveDigitYear", &SLASH_FOUR_DIGIT_YEAR, "3/7/20245", false, {}, P::Year},
+                      Reading{"MixedSeparators", &ANY_SEPARATOR_SHORT_YEAR, "1-5/24", true, {1, 5, 24, 6}},
+                      Reading{"ThreeDigitYear", &ANY_SEPARATOR_SHORT_YEAR, "01-05-202", true, {1, 5, 202, 9}},
+                      Reading{"MonthNinetyNine", &ANY_SEPARATOR_SHORT_YEAR, "99/99/99", true, {99, 99, 99, 8}},
+                      Reading{"OneDigitYear", &ANY_SEPARATOR_SHORT_YEAR, "1/5/2", false, {}, P::Year},
+                      Reading{"BlankBeforeDayNotAllowed", &ANY_SEPARATOR_SHORT_YEAR, "1/ 5/24", false, {}, P::Day},
+                      Reading{"YearRunsOn", &YEAR_RUNS_ON, "1/5/202412", true, {1, 5, 2024, 8}},
+                      Reading{"ShortYearDoesNotRunOn", &YEAR_RUNS_ON, "1/5/202", false, {}, P::Year}),
     [](const auto& case_info) { return case_info.param.name; });
 
 TEST(CalendarDate, AgreesWithTheCalendarOverFourHundredYears) {
@@ -107,13 +107,13 @@ TEST(WeekdayAbbreviation, StartsATextInExactOrAnyCase) {
         const bool exact = std::find(names.begin(), names.end(), text) != names.end();
         const bool any = std::any_of(names.begin(), names.end(),
                                      [&](const std::string& name) { return lower_ascii(name) == lower_ascii(text); });
-        EXPECT_EQ(starts_with_weekday_abbreviation(text + " 3/4/24", LetterCase::exact), exact) << text;
-        EXPECT_EQ(starts_with_weekday_abbreviation(text, LetterCase::any), any) << text;
+        EXPECT_EQ(starts_with_weekday_abbreviation(text + " 3/4/24", LetterCase::Exact), exact) << text;
+        EXPECT_EQ(starts_with_weekday_abbreviation(text, LetterCase::Any), any) << text;
       }
     }
   }
-  EXPECT_FALSE(starts_with_weekday_abbreviation("Mo", LetterCase::any));
-  EXPECT_FALSE(starts_with_weekday_abbreviation("", LetterCase::exact));
+  EXPECT_FALSE(starts_with_weekday_abbreviation("Mo", LetterCase::Any));
+  EXPECT_FALSE(starts_with_weekday_abbreviation("", LetterCase::Exact));
 }
 
 }  // namespace

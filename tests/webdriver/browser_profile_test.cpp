@@ -28,7 +28,7 @@ class BrowserProfileFolders : public testing::Test {
 
   // A folder as a killed run leaves it: named as ours, nobody holding its lock.
   fs::path leave_folder(const std::string& name) {
-    const fs::path folder = base_ / name;
+    fs::path folder = base_ / name;
     fs::create_directories(folder / COOKIES.parent_path());
     std::ofstream(folder / COOKIES) << "session cookie";
     return folder;

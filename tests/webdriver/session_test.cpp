@@ -33,28 +33,28 @@ constexpr const char* PAGE = R"(<html><head><title>Client Page</title></head><bo
 
 class SessionCommands : public testing::Test {
  protected:
-  static void SetUpTestSuite() { session_ = Session::start(testing_support::headless_chromium()); }
+  static void SetUpTestSuite() { shared_session = Session::start(testing_support::headless_chromium()); }
   static void TearDownTestSuite() {
-    session_->quit();
-    session_.reset();
+    shared_session->quit();
+    shared_session.reset();
   }
-  void SetUp() override { session_->navigate(data_page(PAGE)); }
+  void SetUp() override { shared_session->navigate(data_page(PAGE)); }
 
   static std::string value_of(const Element& element) {
-    return session_->execute_script("return arguments[0].value;", nlohmann::json::array({element.to_json()}))
+    return shared_session->execute_script("return arguments[0].value;", nlohmann::json::array({element.to_json()}))
         .get<std::string>();
   }
 
-  static std::shared_ptr<Session> session_;
+  static std::shared_ptr<Session> shared_session;
 };
 
-std::shared_ptr<Session> SessionCommands::session_;
+std::shared_ptr<Session> SessionCommands::shared_session;
 
 // The driver service, not the client's own HTTP, must be the one that times
 // out: the client waits longer than every limit of the session.
 TEST_F(SessionCommands, StartsWithAPageLoadLimitBelowTheClientsOwn) {
   constexpr SessionEndpoint GET_TIMEOUTS{"Get Timeouts", HttpMethod::Get, "/session/{sessionId}/timeouts"};
-  const nlohmann::json timeouts = session_->command(GET_TIMEOUTS);
+  const nlohmann::json timeouts = shared_session->command(GET_TIMEOUTS);
   EXPECT_EQ(timeouts.at("pageLoad"), 30'000);
   EXPECT_EQ(timeouts.at("script"), 30'000);
   EXPECT_EQ(timeouts.at("implicit"), 0);
@@ -64,8 +64,8 @@ TEST_F(SessionCommands, StartsWithAPageLoadLimitBelowTheClientsOwn) {
 }
 
 TEST_F(SessionCommands, ReadsTitleAndAddress) {
-  EXPECT_EQ(session_->title(), "Client Page");
-  EXPECT_EQ(session_->current_url().rfind("data:text/html", 0), 0u);
+  EXPECT_EQ(shared_session->title(), "Client Page");
+  EXPECT_EQ(shared_session->current_url().rfind("data:text/html", 0), 0u);
 }
 
 TEST_F(SessionCommands, FindsByEveryLocatorKind) {
@@ -76,21 +76,21 @@ TEST_F(SessionCommands, FindsByEveryLocatorKind) {
       {by_xpath("//button[contains(.,'now')]"), "Go now"},
   };
   for (const auto& [locator, text] : cases) {
-    EXPECT_EQ(session_->find_element(locator).text(), text) << locator.value;
+    EXPECT_EQ(shared_session->find_element(locator).text(), text) << locator.value;
   }
-  EXPECT_EQ(session_->find_elements(by_css("p.note")).size(), 2u);
-  EXPECT_TRUE(session_->find_elements(by_id("absent")).empty());
-  EXPECT_THROW(session_->find_element(by_id("absent")), NoSuchElementError);
+  EXPECT_EQ(shared_session->find_elements(by_css("p.note")).size(), 2u);
+  EXPECT_TRUE(shared_session->find_elements(by_id("absent")).empty());
+  EXPECT_THROW(shared_session->find_element(by_id("absent")), NoSuchElementError);
 
-  const Element button = session_->find_element(by_id("go"));
+  const Element button = shared_session->find_element(by_id("go"));
   EXPECT_EQ(button.find_element(by_tag_name("b")).text(), "now");
   EXPECT_EQ(button.find_elements(by_tag_name("p")).size(), 0u);
 }
 
 TEST_F(SessionCommands, TellsDisplayedAndEnabled) {
-  const Element hidden = session_->find_element(by_id("hidden"));
-  const Element off = session_->find_element(by_id("off"));
-  const Element go = session_->find_element(by_id("go"));
+  const Element hidden = shared_session->find_element(by_id("hidden"));
+  const Element off = shared_session->find_element(by_id("off"));
+  const Element go = shared_session->find_element(by_id("go"));
   EXPECT_FALSE(hidden.is_displayed());
   EXPECT_TRUE(off.is_displayed());
   EXPECT_FALSE(off.is_enabled());
@@ -99,10 +99,10 @@ TEST_F(SessionCommands, TellsDisplayedAndEnabled) {
 }
 
 TEST_F(SessionCommands, ClicksClearsAndTypesKeys) {
-  session_->find_element(by_id("go")).click();
-  EXPECT_EQ(session_->find_element(by_id("out")).text(), "clicked");
+  shared_session->find_element(by_id("go")).click();
+  EXPECT_EQ(shared_session->find_element(by_id("out")).text(), "clicked");
 
-  const Element first = session_->find_element(by_id("first"));
+  const Element first = shared_session->find_element(by_id("first"));
   first.clear();
   EXPECT_EQ(value_of(first), "");
   first.send_keys("abc");
@@ -110,36 +110,37 @@ TEST_F(SessionCommands, ClicksClearsAndTypesKeys) {
   first.send_keys(std::string(keys::CONTROL) + "a" + std::string(keys::NULL_KEY) + std::string(keys::DELETE));
   EXPECT_EQ(value_of(first), "");
   first.send_keys("x" + std::string(keys::TAB));
-  EXPECT_EQ(session_->execute_script("return document.activeElement.id;"), "second");
+  EXPECT_EQ(shared_session->execute_script("return document.activeElement.id;"), "second");
 
-  session_->find_element(by_id("second")).send_keys(keys::ENTER);
-  EXPECT_EQ(session_->title(), "entered");
+  shared_session->find_element(by_id("second")).send_keys(keys::ENTER);
+  EXPECT_EQ(shared_session->title(), "entered");
 }
 
 TEST_F(SessionCommands, ScriptsTakeAndReturnElementsAndJson) {
-  const Element go = session_->find_element(by_id("go"));
-  EXPECT_EQ(
-      session_->execute_script("return arguments[0].id + arguments[1];", nlohmann::json::array({go.to_json(), 7})),
-      "go7");
-  const Element heading = session_->element_from(session_->execute_script("return document.querySelector('h1');"));
+  const Element go = shared_session->find_element(by_id("go"));
+  EXPECT_EQ(shared_session->execute_script("return arguments[0].id + arguments[1];",
+                                           nlohmann::json::array({go.to_json(), 7})),
+            "go7");
+  const Element heading =
+      shared_session->element_from(shared_session->execute_script("return document.querySelector('h1');"));
   EXPECT_EQ(heading.text(), "Heading");
-  EXPECT_EQ(session_->execute_script("return {a: [1, 'x', null]};"), (nlohmann::json{{"a", {1, "x", nullptr}}}));
-  EXPECT_THROW(session_->execute_script("throw new Error('boom');"), JavascriptError);
-  EXPECT_THROW(session_->element_from(5), WebDriverError);
+  EXPECT_EQ(shared_session->execute_script("return {a: [1, 'x', null]};"), (nlohmann::json{{"a", {1, "x", nullptr}}}));
+  EXPECT_THROW(shared_session->execute_script("throw new Error('boom');"), JavascriptError);
+  EXPECT_THROW(shared_session->element_from(5), WebDriverError);
 }
 
 TEST_F(SessionCommands, AnElementOfAPageThatWentIsStale) {
-  const Element heading = session_->find_element(by_tag_name("h1"));
-  session_->navigate(data_page("<title>Other</title><p>other</p>"));
+  const Element heading = shared_session->find_element(by_tag_name("h1"));
+  shared_session->navigate(data_page("<title>Other</title><p>other</p>"));
   EXPECT_THROW(heading.text(), StaleElementReferenceError);
 }
 
 TEST_F(SessionCommands, WaiterPollsUntilTheConditionHoldsOrTimesOut) {
-  const Waiter patient(session_, 5s, 20ms);
+  const Waiter patient(shared_session, 5s, 20ms);
   EXPECT_EQ(patient.until(conditions::visibility_of_element_located(by_id("late")), "the late text").text(), "Late");
   EXPECT_TRUE(patient.until(conditions::title_does_not_contain("Login"), "the title"));
 
-  const Waiter brief(session_, 200ms, 20ms);
+  const Waiter brief(shared_session, 200ms, 20ms);
   try {
     brief.until(conditions::presence_of_element_located(by_id("never")), "the element that never comes");
     FAIL() << "no time-out";
@@ -155,7 +156,7 @@ TEST_F(SessionCommands, WaiterPollsUntilTheConditionHoldsOrTimesOut) {
 // with the stop and not with its two-minute time-out.
 TEST_F(SessionCommands, AStopRequestEndsAWaitAndAPause) {
   std::stop_source stop;
-  const Waiter long_wait(session_, 120s, 20ms, stop.get_token());
+  const Waiter long_wait(shared_session, 120s, 20ms, stop.get_token());
   std::thread asker([&stop] {
     std::this_thread::sleep_for(200ms);
     stop.request_stop();
@@ -171,30 +172,31 @@ TEST_F(SessionCommands, AStopRequestEndsAWaitAndAPause) {
 }
 
 TEST_F(SessionCommands, OpensSwitchesAndListsWindows) {
-  const std::string original = session_->window_handles().back();
-  const std::size_t before = session_->window_handles().size();
+  const std::string original = shared_session->window_handles().back();
+  const std::size_t before = shared_session->window_handles().size();
   // Chromium refuses data: addresses in windows that a page opens.
-  session_->execute_script("window.open('about:blank', '_blank');");
-  Waiter(session_, 5s, 20ms).until(conditions::number_of_windows_greater_than(before), "a new tab");
-  const std::vector<std::string> handles = session_->window_handles();
+  shared_session->execute_script("window.open('about:blank', '_blank');");
+  Waiter(shared_session, 5s, 20ms).until(conditions::number_of_windows_greater_than(before), "a new tab");
+  const std::vector<std::string> handles = shared_session->window_handles();
   ASSERT_EQ(handles.size(), before + 1);
-  session_->switch_to_window(handles.back());
-  session_->navigate(data_page("<title>Second Tab</title>"));
-  EXPECT_EQ(session_->title(), "Second Tab");
-  session_->execute_script("window.close();");
-  EXPECT_THROW(session_->title(), NoSuchWindowError);
-  session_->switch_to_window(original);
-  EXPECT_EQ(session_->title(), "Client Page");
-  EXPECT_THROW(session_->switch_to_window("no-such-window"), NoSuchWindowError);
+  shared_session->switch_to_window(handles.back());
+  shared_session->navigate(data_page("<title>Second Tab</title>"));
+  EXPECT_EQ(shared_session->title(), "Second Tab");
+  shared_session->execute_script("window.close();");
+  EXPECT_THROW(shared_session->title(), NoSuchWindowError);
+  shared_session->switch_to_window(original);
+  EXPECT_EQ(shared_session->title(), "Client Page");
+  EXPECT_THROW(shared_session->switch_to_window("no-such-window"), NoSuchWindowError);
 }
 
 TEST_F(SessionCommands, CommandsFromSeveralThreadsAreSentOneAtATime) {
   std::vector<std::thread> threads;
+  threads.reserve(3);
   std::atomic<int> answered = 0;
   for (int t = 0; t < 3; ++t) {
     threads.emplace_back([&answered] {
       for (int i = 0; i < 20; ++i) {
-        if (session_->title() == "Client Page") {
+        if (shared_session->title() == "Client Page") {
           ++answered;
         }
       }

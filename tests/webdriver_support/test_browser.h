@@ -11,9 +11,9 @@ namespace testing_support {
 inline punchtally::webdriver::ChromiumOptions headless_chromium() {
   punchtally::webdriver::ChromiumOptions options{"/usr/bin/chromium", {"--headless=new", "--disable-gpu"}};
   if (::geteuid() == 0) {
-    options.arguments.push_back("--no-sandbox");
+    options.arguments.emplace_back("--no-sandbox");
   }
-  options.arguments.push_back("--disable-dev-shm-usage");
+  options.arguments.emplace_back("--disable-dev-shm-usage");
   return options;
 }
 

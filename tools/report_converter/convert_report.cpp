@@ -112,7 +112,7 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   }
   const std::vector<std::string> warnings = finding_texts(parsed.findings);
   for (const std::string& warning : warnings) err << "warning: " << warning << '\n';
-  if (!warnings.empty() && options.findings == FindingPolicy::fail) {
+  if (!warnings.empty() && options.findings == FindingPolicy::Fail) {
     const std::string not_written =
         paths.size() == 1 ? paths[0] + " was not written." : paths[0] + " and " + paths[1] + " were not written.";
     throw ValueError("--strict: the report gave " + std::to_string(warnings.size()) + " warning(s); " + not_written);

@@ -64,7 +64,7 @@ ConverterOptions parse_converter_options(const std::vector<std::string>& args) {
     if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--strict") {
-      options.findings = FindingPolicy::fail;
+      options.findings = FindingPolicy::Fail;
     } else if (read_option(args, i, "--start", options.start_date) || read_option(args, i, "--end", options.end_date) ||
                read_option(args, i, "--output", options.output_path) ||
                read_option(args, i, "--csv", options.csv_path)) {

@@ -7,7 +7,7 @@ namespace punchtally {
 
 // What the findings of the report's reconciliation do: warn, or, with
 // --strict, also fail the conversion before anything is written.
-enum class FindingPolicy : unsigned char { warn, fail };
+enum class FindingPolicy : unsigned char { Warn, Fail };
 
 // The command line of punchtally-report, as given; checking the values is the
 // conversion's first step.
@@ -17,7 +17,7 @@ struct ConverterOptions {
   std::string end_date;
   std::string output_path;
   std::string csv_path;
-  FindingPolicy findings = FindingPolicy::warn;
+  FindingPolicy findings = FindingPolicy::Warn;
   bool help = false;
 };
 

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs the whole suite of a built tree several times while the browser suites
+# run again and again beside it, so that every test meets a loaded machine.
+# A test that depends on speed shows here as a failure in some rounds only.
+# Usage: flake-check.sh [ROUNDS] [BUILD_FOLDER]
+# The smoke tests (label "gui") stay out of the beside runs: they share one
+# fixed portal port, which only a single ctest run keeps to one at a time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds="${1:-3}"
+build="${2:-build/release}"
+jobs="$(nproc)"
+logs="$(mktemp -d)"
+
+beside_pid=""
+stop_beside() {
+  if [ -n "$beside_pid" ]; then
+    kill -- "-$beside_pid" 2>/dev/null || true
+    wait "$beside_pid" 2>/dev/null || true
+    beside_pid=""
+  fi
+}
+trap stop_beside EXIT
+
+# The beside runs form a process group of their own, so that they end as one.
+set -m
+(
+  n=0
+  while true; do
+    n=$((n + 1))
+    ctest --test-dir "$build" -j "$jobs" -L browser -LE gui --timeout 600 > "$logs/beside-$n.log" 2>&1 || true
+  done
+) &
+beside_pid=$!
+set +m
+
+failed_rounds=0
+for round in $(seq 1 "$rounds"); do
+  status=passed
+  ctest --test-dir "$build" -j "$jobs" --timeout 600 > "$logs/round-$round.log" 2>&1 || status=failed
+  [ "$status" = passed ] || failed_rounds=$((failed_rounds + 1))
+  echo "round $round: $status: $(grep -E 'tests passed' "$logs/round-$round.log" || echo 'no summary')"
+  grep -E '^\s+[0-9]+ - ' "$logs/round-$round.log" || true
+done
+stop_beside
+
+echo "beside runs:"
+for log in "$logs"/beside-*.log; do
+  echo "  $(basename "$log"): $(grep -E 'tests passed' "$log" || echo 'ended by the check')"
+  grep -E '^\s+[0-9]+ - ' "$log" || true
+done
+echo "logs: $logs"
+[ "$failed_rounds" -eq 0 ]
