@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures: the window after an export from the demo
-# portal, and the first page of the summary document that export wrote.
+# portal, the summary window that export's "Show Summary" opens, and the first
+# page of the summary document that export wrote.
 # For the documentation only: it installs the packages that install-deps.sh
 # keeps for it (LibreOffice, poppler and the X screenshot tools).
 set -euo pipefail
@@ -70,12 +71,23 @@ dismiss "Logged In"
 xdotool mousemove --window "$window" 430 30 click 1
 sleep 0.2
 xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab space
-dismiss "Success"
+# The "Success" message opens with OK focused; the next two buttons in its
+# focus order are "Open Document" and "Show Summary".
+xdotool windowfocus --sync "$(find_window "Success")" key Tab Tab space
+summary_window="$(find_window "Payroll Summary")"
 xdotool mousemove 1200 1000
-sleep 0.3
+sleep 1
 
 mkdir -p docs/images
-xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng > docs/images/window.png
+capture() {
+  xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng > "$2"
+}
+capture "$summary_window" docs/images/summary-window.png
+# The summary window stands over the main window; out of the way, the main
+# window is pictured as the export left it.
+xdotool windowunmap --sync "$summary_window"
+sleep 0.3
+capture "$window" docs/images/window.png
 
 # LibreOffice lays the document out; its first page becomes the picture.
 soffice --headless --convert-to pdf --outdir "$home" "$home/employee_punch_report.docx" > /dev/null
@@ -88,4 +100,4 @@ c++ -o "$home/send_close_request" tests/app/smoke/send_close_request.cpp -lX11
 "$home/send_close_request" "$window"
 wait "$app_pid" || true
 app_pid=""
-echo "Wrote docs/images/window.png and docs/images/summary.png"
+echo "Wrote docs/images/window.png, docs/images/summary-window.png and docs/images/summary.png"

@@ -27,6 +27,13 @@ namespace {
 // Each bar's height, and the room for the chart's title, legend and axis.
 constexpr int BAR_PIXELS = 22;
 constexpr int CHART_FRAME_PIXELS = 120;
+// The panes' first heights, which the splitter scales to the window's. Left
+// to the panes' own wishes, the findings list took most of the height and
+// squeezed the chart to a strip. The splitter raises a height below a pane's
+// least one to it, so these are true heights and not mere proportions.
+constexpr int TABLE_PIXELS = 300;
+constexpr int CHART_PIXELS = 300;
+constexpr int FINDINGS_PIXELS = 100;
 
 struct Bucket {
   const char* name;
@@ -79,6 +86,7 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   findings_ = new QListWidget(checking);
   checking_column->addWidget(findings_);
   split->addWidget(checking);
+  split->setSizes({TABLE_PIXELS, CHART_PIXELS, FINDINGS_PIXELS});
   column->addWidget(split, 1);
 
   connect(sorted_, &QAbstractItemModel::layoutChanged, this, [this] { rebuild_chart(); });
