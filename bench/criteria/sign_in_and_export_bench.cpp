@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <mutex>
+#include <vector>
 
+#include "report/task_step.h"
 #include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
@@ -20,14 +23,40 @@ double seconds_between(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double>(to - from).count();
 }
 
+// Whether the automation announces its steps, as it does in the window.
+enum class StepChannel : unsigned char { None, Recorded };
+
+// Takes the steps the way the window's channel takes them on the task's
+// thread: under a lock, appended for another thread to show. The window's
+// posting needs its event loop, so the bench keeps the lock and the append.
+class StepRecorder {
+ public:
+  StepSink sink() {
+    return [this](TaskStep begun) {
+      const std::scoped_lock lock(mutex_);
+      steps_.push_back(begun);
+    };
+  }
+  std::size_t count() {
+    const std::scoped_lock lock(mutex_);
+    return steps_.size();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<TaskStep> steps_;
+};
+
 // What a payroll preparer does after starting the program: "1) Login", which
 // launches the browser, then "3) Run Export" for the sample week, which finds
 // no report tab, opens the criteria page, fills it, submits it and reads the
 // result. Each run starts from no browser and ends with the rows read; closing
 // the browser is not timed. The end marker script lets
 // count_webdriver_commands.sh count the commands from the session's creation.
-// The counters split each run's time into the sign-in and the export.
-void sign_in_and_export(benchmark::State& state, int slow_assets_ms, PageLoadStrategy page_load) {
+// The counters split each run's time into the sign-in and the export, and
+// count the steps announced per run.
+void sign_in_and_export(benchmark::State& state, int slow_assets_ms, PageLoadStrategy page_load,
+                        StepChannel channel = StepChannel::None) {
   test_support::StandInPortalOptions options;
   options.slow_assets_ms = slow_assets_ms;
   test_support::StandInPortal portal(options);
@@ -36,8 +65,10 @@ void sign_in_and_export(benchmark::State& state, int slow_assets_ms, PageLoadStr
   std::size_t rows = 0;
   double signing_in = 0;
   double exporting = 0;
+  StepRecorder recorder;
   for (auto _ : state) {
-    RosnetAutomation automation([](const std::string&) {}, addresses);
+    RosnetAutomation automation([](const std::string&) {}, addresses, PortalLimits{},
+                                channel == StepChannel::Recorded ? recorder.sink() : StepSink{});
     const auto start = Clock::now();
     automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                      BrowserMode::Headless);
@@ -56,11 +87,26 @@ void sign_in_and_export(benchmark::State& state, int slow_assets_ms, PageLoadStr
   state.counters["rows"] = static_cast<double>(rows);
   state.counters["sign_in_s"] = signing_in / runs;
   state.counters["export_s"] = exporting / runs;
+  state.counters["steps"] = static_cast<double>(recorder.count()) / runs;
 }
 
 // Light pages with the program's own page-load strategy.
 void BM_SignInAndExport(benchmark::State& state) { sign_in_and_export(state, 0, default_portal_addresses().page_load); }
 BENCHMARK(BM_SignInAndExport)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The same with every step announced, as the window's progress bar hears
+// them, to compare with the case above. Run in turn with it on two shared,
+// busy cores (load average near 4), the steps cost nothing that shows above
+// the noise of a browser run:
+//   sh bench/criteria/compare_sign_in_and_export.sh B B 9 BM_SignInAndExportWithSteps BM_SignInAndExport
+// (B the criteria_bench binary) gave a median of 5785 ms without steps and
+// 5804 ms with them over 9 rounds (ratio 1.00), while single rounds differed
+// by up to 11 % either way. An earlier run of 5 rounds, whose rounds differed
+// by up to 19 % either way, gave 6262 ms and 6605 ms.
+void BM_SignInAndExportWithSteps(benchmark::State& state) {
+  sign_in_and_export(state, 0, default_portal_addresses().page_load, StepChannel::Recorded);
+}
+BENCHMARK(BM_SignInAndExportWithSteps)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // Heavy pages with the program's own page-load strategy.
 void BM_SignInAndExportHeavyPages(benchmark::State& state) {
