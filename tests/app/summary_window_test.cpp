@@ -1,14 +1,17 @@
 // The summary window against the document: the same export's table read by
-// python-docx, cell for cell, and the chart's bars against the table.
+// python-docx, cell for cell, and the chart's bars against the table; and the
+// room each of its panes gets when it opens.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QTableView>
 #include <map>
 #include <memory>
@@ -139,6 +142,20 @@ TEST_P(SummaryWindowOfGeneratedReport, TableEqualsTheDocumentAndTheBarsEqualTheT
 
 // One employee, a working week with overtime, and a page of employees.
 INSTANTIATE_TEST_SUITE_P(Sizes, SummaryWindowOfGeneratedReport, ::testing::Values(1u, 7u, 60u, 400u));
+
+// At the size it opens with, the table and the chart each get more of the
+// height than the findings list, which holds a line or a few.
+TEST(SummaryWindowPanes, TableAndChartOutgrowTheFindings) {
+  testing_support::TemporaryFolder folder;
+  SummaryWindow window(nullptr);
+  window.show_export(generated_export(7, (folder.path() / "summary.docx").string()));
+  window.show();
+  QCoreApplication::processEvents();
+
+  const int findings = window.findChild<QListWidget*>()->height();
+  EXPECT_GT(window.findChild<QTableView*>()->height(), findings);
+  EXPECT_GT(window.findChild<QScrollArea*>()->height(), findings);
+}
 
 }  // namespace
 }  // namespace punchtally::app_test
