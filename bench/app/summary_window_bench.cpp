@@ -23,7 +23,7 @@ std::shared_ptr<const ExportOutcome> large_export(int employees) {
   for (int i = 0; i < employees; ++i) {
     EmployeeHours hours;
     hours.regular = Amount::from_hundredths(1000 + (static_cast<std::int64_t>(i) * 137) % 3000);
-    hours.weekend = Amount::from_hundredths((i % 3) * 650);
+    hours.weekend = Amount::from_hundredths(static_cast<std::int64_t>(i % 3) * 650);
     hours.regular_ot = Amount::from_hundredths(i % 7 == 0 ? 425 : 0);
     hours.weekend_ot = Amount::from_hundredths(i % 14 == 0 ? 150 : 0);
     hours.total = hours.regular + hours.weekend + hours.regular_ot + hours.weekend_ot;

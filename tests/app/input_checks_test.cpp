@@ -99,7 +99,7 @@ TEST(InputText, TrimsExactlyTheListedWhitespace) {
   for (char32_t c = 1; c < 0x10000; ++c) {
     if (c >= 0xd800 && c <= 0xdfff) continue;
     const std::string around = testing::utf8(c);
-    holder.store(around + around + "a" + around + "b" + around);
+    holder.store(std::string(around).append(around).append("a").append(around).append("b").append(around));
     const std::string expected = testing::listed_whitespace(c) ? ("a" + around).append("b") : holder.get();
     ASSERT_EQ(trimmed(holder), expected) << "U+" << std::hex << static_cast<unsigned>(c);
   }

@@ -25,9 +25,9 @@ struct RecordingGate {
       [this](DialogKind kind, const std::string& title, const std::string& text) {
         calls.emplace_back(std::string(kind == DialogKind::Error ? "error " : "information ") + title + ": " + text);
       },
-      [this] { calls.push_back("ended"); },
+      [this] { calls.emplace_back("ended"); },
       [this] {
-        calls.push_back("read");
+        calls.emplace_back("read");
         return InputValues{"user", "secret", "03-04-2024", "03-10-2024", output, true};
       },
   });

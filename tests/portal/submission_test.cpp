@@ -8,8 +8,6 @@
 #include "portal/signed_in_browser.h"
 #include "support/rosnet_automation_access.h"
 
-using punchtally::test_support::RosnetAutomationAccess;
-
 namespace punchtally::test_support {
 namespace {
 
