@@ -25,7 +25,24 @@ std::string data_url(const std::string& html) {
   return url;
 }
 
-using DateFields = SignedInBrowser;
+class DateFields : public SignedInBrowser {
+ protected:
+  // Sets value into the start field that the automation finds on a criteria
+  // page of the given design (field f1), and returns what f1 then shows: its
+  // value, its value attribute, the focused element's id and the events its
+  // listeners recorded.
+  static nlohmann::json enter_start_date(const char* fields, const std::string& value) {
+    open_criteria({.fields = fields});
+    const auto found = RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
+    EXPECT_TRUE(found.start);
+    if (!found.start) return nlohmann::json::object();
+    RosnetAutomationAccess::set_input_value(*shared_automation, *found.start, value);
+    return run_script(
+        "const f = document.getElementById('f1');"
+        "return {value: f.value, attribute: f.getAttribute('value'), active: document.activeElement.id,"
+        " events: window.__recordedEvents.filter((e) => e.id === 'f1')};");
+  }
+};
 
 TEST_F(DateFields, ChoosesTheDateFieldsInEveryVariant) {
   for (const char* fields : {"label", "placeholder", "nearby", "decoys", "prefilled"}) {
@@ -256,15 +273,7 @@ TEST_F(DateFields, MissingFieldsStopTheExportWithAnInputSample) {
 }
 
 TEST_F(DateFields, TypedValueReachesThePageListeners) {
-  open_criteria({.fields = "prefilled"});
-  const auto found = test_support::RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
-  ASSERT_TRUE(found.start);
-  test_support::RosnetAutomationAccess::set_input_value(*shared_automation, *found.start, "03-04-2024");
-
-  const nlohmann::json seen = run_script(
-      "const f = document.getElementById('f1');"
-      "return {value: f.value, attribute: f.getAttribute('value'), active: document.activeElement.id,"
-      " events: window.__recordedEvents.filter((e) => e.id === 'f1')};");
+  const nlohmann::json seen = enter_start_date("prefilled", "03-04-2024");
   EXPECT_EQ(seen.at("value"), "03-04-2024");
   EXPECT_EQ(seen.at("attribute"), "03-04-2024");
   EXPECT_EQ(seen.at("active"), "f1");
@@ -308,16 +317,7 @@ TEST_F(DateFields, DateInputsTakeTheirOwnFormAndTheReportRuns) {
 }
 
 TEST_F(DateFields, ADateInputSeesItsValueInEveryScriptedEvent) {
-  open_criteria({.fields = "date-inputs"});
-  const test_support::RosnetAutomationAccess::DateInputs found =
-      test_support::RosnetAutomationAccess::find_best_date_inputs(*shared_automation);
-  ASSERT_TRUE(found.start);
-  test_support::RosnetAutomationAccess::set_input_value(*shared_automation, *found.start, "3-4-2024");
-
-  const nlohmann::json seen = run_script(
-      "const f = document.getElementById('f1');"
-      "return {value: f.value, active: document.activeElement.id,"
-      " events: window.__recordedEvents.filter((e) => e.id === 'f1')};");
+  const nlohmann::json seen = enter_start_date("date-inputs", "3-4-2024");
   EXPECT_EQ(seen.at("value"), "2024-03-04");
   EXPECT_EQ(seen.at("active"), "f1");
   const nlohmann::json expected = nlohmann::json::parse(
