@@ -258,6 +258,11 @@ void reset_signals_for_guard() {
 }
 
 [[noreturn]] void exec_program(const GuardPlan& plan, pid_t guard) {
+  // The program's id and, if it cannot be executed, the reason go through the
+  // report pipe from this one process, so they arrive in that order. Written
+  // by the guard instead, the id could follow a quickly failed execve's reason.
+  const pid_t self = ::getpid();
+  [[maybe_unused]] const ssize_t announced = ::write(plan.report, &self, sizeof self);
   set_disposition(SIGHUP, SIG_DFL);
   set_disposition(SIGINT, SIG_DFL);
   set_disposition(SIGQUIT, SIG_DFL);
@@ -353,7 +358,6 @@ void run_guard(const GuardPlan& plan) noexcept {
   if (program < 0) {
     ::_exit(EXEC_FAILED_STATUS);
   }
-  [[maybe_unused]] const ssize_t written = ::write(plan.report, &program, sizeof program);
   ::close(plan.report);
 
   int program_status = 0;
