@@ -19,7 +19,8 @@ mkdir "$work/tmp"
 portal_pid="" app_pid="" holder_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
-  [ -n "$portal_pid" ] && kill "$portal_pid" 2>/dev/null || true
+  # Waited for, so that a run again on a fresh display finds the port free.
+  [ -n "$portal_pid" ] && { kill "$portal_pid" 2>/dev/null; wait "$portal_pid" 2>/dev/null; } || true
   [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -38,9 +39,7 @@ holder_pid=$!
 
 start_portal "$portal" "$port"
 
-HOME="$work" TMPDIR="$work/tmp" "$program" &
-app_pid=$!
-window="$(wait_for_window "$title")" || fail "no window titled \"$title\""
+start_program
 
 sign_in_through_window
 

@@ -2,43 +2,100 @@
 # Runs a command on a virtual X display of its own and ends that display,
 # waiting for it to be gone, before returning the command's status.
 # Xvfb chooses the display number itself (-displayfd): it takes the first
-# number whose lock and socket it can claim, and names it only once it accepts
+# number whose socket it can claim, and names it only once it accepts
 # connections. xvfb-run instead guesses a free number from the lock files and
 # does not wait for its server to end, so a server that is still shutting down
 # can take the socket of the next test's display.
+# A command that ends with status 75 says that its program could not reach the
+# display. That has happened on a build machine, twice in many runs, for a
+# reason its output did not show; so the display's state is printed for the
+# next reader and the command runs again on a fresh display, three times at
+# most.
 # Usage: on_virtual_display.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
+DISPLAY_LOST=75
+ATTEMPTS=3
+
 dir="$(mktemp -d)"
 xvfb_pid=""
-cleanup() {
+stop_display() {
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
   fi
+}
+cleanup() {
+  stop_display
   rm -rf "$dir"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" 2>"$dir/log" &
-xvfb_pid=$!
+# What a reader of a failure needs to tell a dead server from one that
+# refuses or one whose socket someone else took.
+describe_display() {
+  local number="$1"
+  echo "-- display :$number --" >&2
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "Xvfb $xvfb_pid is running" >&2
+  else
+    echo "Xvfb $xvfb_pid has ended" >&2
+  fi
+  DISPLAY=":$number" timeout 10 xdpyinfo > /dev/null 2>&1 && echo "xdpyinfo reaches it" >&2 ||
+    echo "xdpyinfo cannot reach it" >&2
+  ls -la /tmp/.X11-unix >&2 2>&1 || true
+  ls -la /tmp/.X*-lock >&2 2>&1 || true
+  echo "Xvfb's log:" >&2
+  cat "$dir/log" >&2 || true
+}
 
-# The deadline is read from the clock; a loaded machine may start Xvfb slowly.
-deadline=$(( $(date +%s) + 30 ))
-until [ -s "$dir/display" ] && grep -q '^[0-9][0-9]*$' "$dir/display"; do
-  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "Xvfb ended before it named a display:" >&2
-    cat "$dir/log" >&2
-    exit 1
+# Starts Xvfb and sets display_number once a client can use the display. Not
+# run in a subshell: Xvfb must stay this shell's child, to be waited for.
+display_number=""
+start_display() {
+  : > "$dir/display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" 2>"$dir/log" &
+  xvfb_pid=$!
+  # The deadline is read from the clock; a loaded machine may start Xvfb slowly.
+  local deadline=$(( $(date +%s) + 30 ))
+  until [ -s "$dir/display" ] && grep -q '^[0-9][0-9]*$' "$dir/display"; do
+    if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+      echo "Xvfb ended before it named a display:" >&2
+      cat "$dir/log" >&2
+      return 1
+    fi
+    if [ "$(date +%s)" -ge "$deadline" ]; then
+      echo "Xvfb named no display within 30 s:" >&2
+      cat "$dir/log" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+  local number
+  number="$(cat "$dir/display")"
+  display_number="$number"
+  until DISPLAY=":$number" timeout 10 xdpyinfo > /dev/null 2>&1; do
+    if [ "$(date +%s)" -ge "$deadline" ]; then
+      echo "display :$number named by Xvfb does not answer" >&2
+      describe_display "$number"
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+for attempt in $(seq 1 "$ATTEMPTS"); do
+  start_display || { stop_display; continue; }
+  number="$display_number"
+  status=0
+  DISPLAY=":$number" "$@" || status=$?
+  if [ "$status" -ne "$DISPLAY_LOST" ]; then
+    exit "$status"
   fi
-  if [ "$(date +%s)" -ge "$deadline" ]; then
-    echo "Xvfb named no display within 30 s:" >&2
-    cat "$dir/log" >&2
-    exit 1
-  fi
-  sleep 0.05
+  echo "attempt $attempt of $ATTEMPTS: the program could not reach display :$number" >&2
+  describe_display "$number"
+  stop_display
 done
-
-status=0
-DISPLAY=":$(cat "$dir/display")" "$@" || status=$?
-exit "$status"
+echo "no usable display in $ATTEMPTS attempts" >&2
+exit 1

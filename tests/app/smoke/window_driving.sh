@@ -1,9 +1,18 @@
 # Shared by the smoke tests that drive the real program's window: process
 # and window lookups, the stand-in portal's start and the sign-in through the
-# keyboard. Sourced; expects `work` (a scratch folder) and sets `portal_pid`
-# and `window`.
+# keyboard. Sourced; expects `work` (a scratch folder), `program` and `title`,
+# and sets `portal_pid`, `app_pid` and `window`.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# The program's standard error goes to a file, not through a pipe whose
+# reader would count as one of its processes; a failure shows it.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/program.err" ]; then
+    echo "-- the program's standard error --" >&2
+    cat "$work/program.err" >&2
+  fi
+  exit 1
+}
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
 # Every descendant of a process, at all depths (this kernel may lack
@@ -49,6 +58,23 @@ window_shown() { [ -n "$(window_id "$1")" ]; }
 wait_for_window() {
   wait_until "${2:-15000}" window_shown "$1" || return 1
   window_id "$1"
+}
+
+# Starts the program with HOME and TMPDIR in the scratch folder and waits for
+# its window titled $title; sets app_pid and window. A program that could not
+# reach the display ends the test with status 75, which on_virtual_display.sh
+# answers with a fresh display.
+start_program() {
+  HOME="$work" TMPDIR="$work/tmp" "$program" 2> "$work/program.err" &
+  app_pid=$!
+  wait_until 15000 eval 'window_shown "$title" || ! running "$app_pid"' || true
+  window="$(window_id "$title")"
+  [ -n "$window" ] && return 0
+  if ! running "$app_pid" && grep -q "could not connect to display" "$work/program.err"; then
+    cat "$work/program.err" >&2
+    exit 75
+  fi
+  fail "no window titled \"$title\""
 }
 
 start_portal() {

@@ -14,7 +14,8 @@ mkdir "$work/tmp"
 portal_pid="" app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
-  [ -n "$portal_pid" ] && kill "$portal_pid" 2>/dev/null || true
+  # Waited for, so that a run again on a fresh display finds the port free.
+  [ -n "$portal_pid" ] && { kill "$portal_pid" 2>/dev/null; wait "$portal_pid" 2>/dev/null; } || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -23,9 +24,7 @@ trap cleanup EXIT
 start_portal "$portal" "$port"
 
 started=$(date +%s%N)
-HOME="$work" TMPDIR="$work/tmp" "$program" &
-app_pid=$!
-window="$(wait_for_window "$title")" || fail "no window titled \"$title\""
+start_program
 shown=$(date +%s%N)
 echo "window shown after $(( (shown - started) / 1000000 )) ms"
 xprop -id "$window" _NET_WM_NAME WM_NAME | grep -q "\"$title\"" || fail "the window's title is not \"$title\""
