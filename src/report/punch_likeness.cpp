@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "text/ascii.h"
+#include "text/dash.h"
 #include "text/whitespace.h"
 
 namespace punchtally {
@@ -14,7 +15,7 @@ constexpr std::size_t NPOS = std::string_view::npos;
 
 // The pieces a person looks for in a punch, and what may stand before each.
 enum class Piece : unsigned char { NameComma, Clock, Hours };
-enum class Before : unsigned char { Anything, Gap };
+enum class Before : unsigned char { Anything, Gap, GapOrDash };
 
 struct Step {
   Piece piece;
@@ -23,11 +24,12 @@ struct Step {
 
 // The form of a punch as people read it. Before the name stands the rest of
 // the name or any mark; between the name and the first clock the job and
-// the day, however printed; after the hours an edit mark, a remark, a unit.
+// the day, however printed; between the times a gap or a dash, as in
+// "9:00 AM - 5:00 PM"; after the hours an edit mark, a remark, a unit.
 constexpr std::array<Step, 4> PUNCH_LIKE_FORM{{
     {Piece::NameComma, Before::Anything},
     {Piece::Clock, Before::Anything},
-    {Piece::Clock, Before::Gap},
+    {Piece::Clock, Before::GapOrDash},
     {Piece::Hours, Before::Gap},
 }};
 
@@ -80,6 +82,19 @@ std::size_t hours_end(std::string_view s, std::size_t pos) {
   return end;
 }
 
+// Where a piece with a fixed place may start: after a gap, or for GapOrDash
+// also after a dash or the word "to", with or without gaps around the dash.
+std::size_t separator_end(Before before, std::string_view s, std::size_t pos) {
+  const std::size_t at = gap_end(s, pos);
+  if (before == Before::GapOrDash) {
+    if (const std::size_t dash = dash_at(s, at)) return gap_end(s, at + dash);
+    if (at > pos && starts_with_any_case(s.substr(at), "to") && whitespace_at(s, at + 2) != 0) {
+      return gap_end(s, at + 2);
+    }
+  }
+  return at > pos ? at : NPOS;
+}
+
 std::size_t piece_end(Piece piece, std::string_view s, std::size_t pos) {
   switch (piece) {
     case Piece::NameComma:
@@ -100,9 +115,9 @@ std::size_t piece_end(Piece piece, std::string_view s, std::size_t pos) {
 bool matches_from(std::string_view s, std::size_t step, std::size_t pos) {
   if (step == PUNCH_LIKE_FORM.size()) return true;
   const Step& current = PUNCH_LIKE_FORM[step];
-  if (current.before == Before::Gap) {
-    const std::size_t at = gap_end(s, pos);
-    if (at == pos || at == s.size()) return false;
+  if (current.before != Before::Anything) {
+    const std::size_t at = separator_end(current.before, s, pos);
+    if (at == NPOS || at == s.size()) return false;
     const std::size_t end = piece_end(current.piece, s, at);
     return end != NPOS && matches_from(s, step + 1, end);
   }

@@ -67,6 +67,9 @@ std::vector<NearMiss> near_misses() {
       {"TabsAndANote", "Doe, Mary\tCook\tTue 3/5/24\t9:00 AM\t5:00 PM\t8.00\tedited by manager"},
       {"NoBreakSpaceBeforeSmallMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00\u00a0am 5:00\u00a0pm 8.00"},
       {"NoDayFieldAndTrailingMark", "Doe, Mary Cook 9:00 AM 5:00 PM 8.00*"},
+      {"HyphenBetweenTheTimes", "Doe, Mary Cook Tue 3/5/24 9:00 AM - 5:00 PM 8.00"},
+      {"EnDashWithoutGaps", "Doe, Mary Cook Tue 3/5/24 9:00AM\u20135:00PM 8.00"},
+      {"ToBetweenTheTimes", "Doe, Mary Cook Tue 3/5/24 9:00 AM to 5:00 PM 8.00"},
   };
 }
 
@@ -290,13 +293,15 @@ class GeneratedReport {
       std::string end = "5:15" + meridiem_gap + "PM";
       std::string after_hours;
       const bool near_miss = random_() % 30 == 0 && with_near_misses_;
-      const unsigned form = random_() % 4;
+      const unsigned form = random_() % 5;
       const std::string mark = pick({" *", " (edited)", "*"});
+      const std::string dash = pick({" -", "\u2013", " to"});
       if (near_miss) {
         if (form == 0) after_hours = mark;
         if (form == 1) begin = "9:00" + meridiem_gap + "am";
         if (form == 2) end = "5:15PM";
         if (form == 3) begin = "6:47AM", end = "5:49 pm";
+        if (form == 4) begin += dash;
         injected_lines.push_back(number_);
         injected = true;
       }
