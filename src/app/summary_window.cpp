@@ -139,6 +139,10 @@ void SummaryWindow::rebuild_chart() {
   categories->append(names);
   auto* hours = new QValueAxis(chart);
   hours->setRange(0, longest * 1.05);
+  // Ticks a round number apart (0, 10, 20 …) read at a glance; the range grows
+  // to the next tick. It holds 40 hours at least, so the steps are whole hours.
+  hours->applyNiceNumbers();
+  hours->setLabelFormat("%.0f");
   hours->setTitleText("hours");
   chart->addAxis(categories, Qt::AlignLeft);
   chart->addAxis(hours, Qt::AlignBottom);

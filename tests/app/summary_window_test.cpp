@@ -13,6 +13,9 @@
 #include <QListWidget>
 #include <QScrollArea>
 #include <QTableView>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,6 +95,22 @@ std::map<std::string, std::vector<double>> chart_bars(const SummaryWindow& windo
 
 class SummaryWindowOfGeneratedReport : public ::testing::TestWithParam<std::size_t> {};
 
+const QValueAxis* hour_axis(const SummaryWindow& window) {
+  for (const QAbstractAxis* axis : window.findChild<QChartView*>()->chart()->axes(Qt::Horizontal)) {
+    if (const auto* values = qobject_cast<const QValueAxis*>(axis)) return values;
+  }
+  return nullptr;
+}
+
+// 1, 2 or 5 times a power of ten, and a whole number.
+bool is_round_step(double step) {
+  if (step < 1 || step != std::floor(step)) return false;
+  double power = 1;
+  while (power * 10 <= step) power *= 10;
+  const double leading = step / power;
+  return leading == 1 || leading == 2 || leading == 5;
+}
+
 TEST_P(SummaryWindowOfGeneratedReport, TableEqualsTheDocumentAndTheBarsEqualTheTable) {
   testing_support::TemporaryFolder folder;
   const std::string output = (folder.path() / "summary.docx").string();
@@ -138,6 +157,17 @@ TEST_P(SummaryWindowOfGeneratedReport, TableEqualsTheDocumentAndTheBarsEqualTheT
           << name;
     }
   }
+
+  // The hour axis runs from 0 past the longest bar and the 40-hour line, in
+  // whole steps of 1, 2 or 5 times a power of ten.
+  const QValueAxis* axis = hour_axis(window);
+  ASSERT_NE(axis, nullptr);
+  EXPECT_EQ(axis->min(), 0.0);
+  EXPECT_GE(axis->max(), std::max(40.0, model.index(0, 5).data().toString().toDouble()));
+  ASSERT_GE(axis->tickCount(), 2);
+  const double step = axis->max() / (axis->tickCount() - 1);
+  EXPECT_TRUE(is_round_step(step)) << step;
+  EXPECT_EQ(axis->labelFormat(), "%.0f");
 }
 
 // One employee, a working week with overtime, and a page of employees.
