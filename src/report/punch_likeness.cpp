@@ -5,6 +5,7 @@
 
 #include "text/ascii.h"
 #include "text/dash.h"
+#include "text/invisible.h"
 #include "text/whitespace.h"
 
 namespace punchtally {
@@ -39,9 +40,18 @@ constexpr std::array<std::string_view, 4> MERIDIEMS{"a.m.", "p.m.", "am", "pm"};
 
 bool is_ascii_letter(char c) { return lower_ascii(c) >= 'a' && lower_ascii(c) <= 'z'; }
 
+// White space and characters a page shows as nothing, as a reader sees them:
+// a gap, or no gap at all.
 std::size_t gap_end(std::string_view s, std::size_t pos) {
-  while (const std::size_t n = whitespace_at(s, pos)) pos += n;
-  return pos;
+  while (true) {
+    if (const std::size_t n = whitespace_at(s, pos)) {
+      pos += n;
+    } else if (const std::size_t m = invisible_format_at(s, pos)) {
+      pos += m;
+    } else {
+      return pos;
+    }
+  }
 }
 
 // A comma with no whitespace before it, then a gap, or straight away a letter

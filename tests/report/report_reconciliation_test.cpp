@@ -70,6 +70,9 @@ std::vector<NearMiss> near_misses() {
       {"HyphenBetweenTheTimes", "Doe, Mary Cook Tue 3/5/24 9:00 AM - 5:00 PM 8.00"},
       {"EnDashWithoutGaps", "Doe, Mary Cook Tue 3/5/24 9:00AM\u20135:00PM 8.00"},
       {"ToBetweenTheTimes", "Doe, Mary Cook Tue 3/5/24 9:00 AM to 5:00 PM 8.00"},
+      {"ZeroWidthSpaceBeforeTheMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00\u200b AM 5:00 PM 8.00"},
+      {"DirectionMarkBeforeTheHours", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM \u200e8.00"},
+      {"WordJoinerAfterTheMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00 AM\u2060 5:00 PM 8.00"},
   };
 }
 
@@ -293,15 +296,17 @@ class GeneratedReport {
       std::string end = "5:15" + meridiem_gap + "PM";
       std::string after_hours;
       const bool near_miss = random_() % 30 == 0 && with_near_misses_;
-      const unsigned form = random_() % 5;
+      const unsigned form = random_() % 6;
       const std::string mark = pick({" *", " (edited)", "*"});
       const std::string dash = pick({" -", "\u2013", " to"});
+      const std::string invisible = pick({"\u200b", "\u200e", "\u2060", "\u00ad", "\ufeff"});
       if (near_miss) {
         if (form == 0) after_hours = mark;
         if (form == 1) begin = "9:00" + meridiem_gap + "am";
         if (form == 2) end = "5:15PM";
         if (form == 3) begin = "6:47AM", end = "5:49 pm";
         if (form == 4) begin += dash;
+        if (form == 5) end += invisible;
         injected_lines.push_back(number_);
         injected = true;
       }
