@@ -63,22 +63,27 @@ std::size_t name_comma_end(std::string_view s, std::size_t pos) {
   return end > pos + 1 || is_ascii_letter(s[end]) ? end : NPOS;
 }
 
-// One or two digits that no digit precedes, ":", two digits, maybe a gap, and
-// a meridiem that no letter or digit follows.
+bool is_letter_or_digit_at(std::string_view s, std::size_t pos) {
+  return pos < s.size() && (is_ascii_letter(s[pos]) || is_ascii_digit(s[pos]));
+}
+
+// One or two digits that no digit precedes, ":", two digits, then maybe a gap
+// and a meridiem that no letter or digit follows. Without a meridiem, as a
+// 24-hour time, no letter or digit may follow the minutes.
 std::size_t clock_end(std::string_view s, std::size_t pos) {
   if (pos > 0 && is_ascii_digit(s[pos - 1])) return NPOS;
   const std::size_t hour_digits = ascii_digit_run(s, pos, 2);
   if (hour_digits == 0 || hour_digits > 2) return NPOS;
-  std::size_t at = pos + hour_digits;
-  if (at >= s.size() || s[at] != ':' || ascii_digit_run(s, at + 1, 2) != 2) return NPOS;
-  at = gap_end(s, at + 3);
+  const std::size_t colon = pos + hour_digits;
+  if (colon >= s.size() || s[colon] != ':' || ascii_digit_run(s, colon + 1, 2) != 2) return NPOS;
+  const std::size_t minutes_end = colon + 3;
+  const std::size_t at = gap_end(s, minutes_end);
   for (const std::string_view meridiem : MERIDIEMS) {
     if (!starts_with_any_case(s.substr(at), meridiem)) continue;
     const std::size_t end = at + meridiem.size();
-    if (end < s.size() && (is_ascii_letter(s[end]) || is_ascii_digit(s[end]))) return NPOS;
-    return end;
+    if (!is_letter_or_digit_at(s, end)) return end;
   }
-  return NPOS;
+  return is_letter_or_digit_at(s, minutes_end) ? NPOS : minutes_end;
 }
 
 // Digits, then maybe "." and digits; the number must end there, so that no

@@ -73,6 +73,8 @@ std::vector<NearMiss> near_misses() {
       {"ZeroWidthSpaceBeforeTheMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00\u200b AM 5:00 PM 8.00"},
       {"DirectionMarkBeforeTheHours", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM \u200e8.00"},
       {"WordJoinerAfterTheMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00 AM\u2060 5:00 PM 8.00"},
+      {"TwentyFourHourTimes", "Doe, Mary Cook Tue 3/5/24 09:00 17:00 8.00"},
+      {"OneTimeOfEachKind", "Doe, Mary Cook Tue 3/5/24 9:00 AM 17:00 8.00"},
   };
 }
 
@@ -230,7 +232,7 @@ TEST(Reconciliation, TakesNoLineWithoutAllOfAPunchsPiecesForOne) {
       "Doe , Mary Cook Mon 3/4/24 9:00 am 5:00 pm 8.00",  // blank before the comma
       "Printed 3/11/2024, 5:49 PM 6:00 PM 3/11/2024",     // a date, not hours
       "Doe, Mary 9:00 am 5:00 pm 8:30",                   // a time, not hours
-      "Doe, Mary 19:00 amber 5:00 pm 8",                  // no meridiem
+      "Doe, Mary 19:00 amber 5:00 pm 8",                  // a word, not a meridiem
       "1,234 9:00 AM 5:00 PM 8",                          // a number, not a name
       "Doe, Mary 9:00 am to 5:00 pm, 8 hours",            // words between the clocks
   };
@@ -296,7 +298,7 @@ class GeneratedReport {
       std::string end = "5:15" + meridiem_gap + "PM";
       std::string after_hours;
       const bool near_miss = random_() % 30 == 0 && with_near_misses_;
-      const unsigned form = random_() % 6;
+      const unsigned form = random_() % 7;
       const std::string mark = pick({" *", " (edited)", "*"});
       const std::string dash = pick({" -", "\u2013", " to"});
       const std::string invisible = pick({"\u200b", "\u200e", "\u2060", "\u00ad", "\ufeff"});
@@ -307,6 +309,7 @@ class GeneratedReport {
         if (form == 3) begin = "6:47AM", end = "5:49 pm";
         if (form == 4) begin += dash;
         if (form == 5) end += invisible;
+        if (form == 6) begin = "09:00", end = "17:15";
         injected_lines.push_back(number_);
         injected = true;
       }
