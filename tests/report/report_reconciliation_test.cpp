@@ -50,8 +50,8 @@ struct NearMiss {
   std::string line;
 };
 
-// Tuesday's punch of an eight-hour week day, as back offices and browsers
-// print it slightly off the grammar.
+// A Tuesday punch, as back offices, browsers and copied tables print it
+// slightly off the grammar.
 std::vector<NearMiss> near_misses() {
   return {
       {"EditMarkAfterTheHours", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM 8.00 *"},
@@ -75,6 +75,17 @@ std::vector<NearMiss> near_misses() {
       {"WordJoinerAfterTheMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00 AM\u2060 5:00 PM 8.00"},
       {"TwentyFourHourTimes", "Doe, Mary Cook Tue 3/5/24 09:00 17:00 8.00"},
       {"OneTimeOfEachKind", "Doe, Mary Cook Tue 3/5/24 9:00 AM 17:00 8.00"},
+      {"SecondsInTheTimes", "Doe, Mary Cook Tue 3/5/24 9:00:00 AM 5:00:00 PM 8.00"},
+      {"OneLetterMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00a 5:00p 8.00"},
+      {"PointInTheTimes", "Doe, Mary Cook Tue 3/5/24 9.00 AM 5.00 PM 8.00"},
+      {"HoursAndMinutes", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM 8:00"},
+      {"HoursWithoutAWholePart", "Doe, Mary Cook Tue 3/5/24 4:30 PM 5:00 PM .50"},
+      {"HoursInBrackets", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM (8.00)"},
+      {"NegativeHours", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM -8.00"},
+      {"FullStopAfterTheHours", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM 8.00."},
+      {"BarsBetweenColumns", "Doe, Mary | Cook | Tue 3/5/24 | 9:00 AM | 5:00 PM | 8.00"},
+      {"CommaSeparatedValues", "\"Doe, Mary\",Cook,Tue 3/5/24,9:00 AM,5:00 PM,8.00"},
+      {"WordsAroundTheTimes", "Doe, Mary 9:00 am to 5:00 pm, 8 hours"},
   };
 }
 
@@ -226,15 +237,17 @@ TEST(Reconciliation, CutsALongUnreadLineToAReadableLength) {
 // Lines of page noise that hold some of a punch's pieces but not all of them.
 TEST(Reconciliation, TakesNoLineWithoutAllOfAPunchsPiecesForOne) {
   const Lines noise = {
-      "Doe, Mary Cook Mon 3/4/24 9:00 am 8.00",           // one clock
-      "Doe, Mary Cook Mon 3/4/24 9:00 am 5:00 pm",        // no hours
-      "Doe Mary Cook Mon 3/4/24 9:00 am 5:00 pm 8.00",    // no comma
-      "Doe , Mary Cook Mon 3/4/24 9:00 am 5:00 pm 8.00",  // blank before the comma
-      "Printed 3/11/2024, 5:49 PM 6:00 PM 3/11/2024",     // a date, not hours
-      "Doe, Mary 9:00 am 5:00 pm 8:30",                   // a time, not hours
-      "Doe, Mary 19:00 amber 5:00 pm 8",                  // a word, not a meridiem
-      "1,234 9:00 AM 5:00 PM 8",                          // a number, not a name
-      "Doe, Mary 9:00 am to 5:00 pm, 8 hours",            // words between the clocks
+      "Doe, Mary Cook Mon 3/4/24 9:00 am 8.00",             // one clock
+      "Doe, Mary Cook Mon 3/4/24 9:00 am 5:00 pm",          // no hours
+      "Doe Mary Cook Mon 3/4/24 9:00 am 5:00 pm 8.00",      // no comma
+      "Doe , Mary Cook Mon 3/4/24 9:00 am 5:00 pm 8.00",    // blank before the comma
+      "Printed 3/11/2024, 5:49 PM 6:00 PM 3/11/2024",       // a date, not hours
+      "Doe, Mary 9:00 am 5:00 pm 8:30 pm",                  // a third time, not hours
+      "Doe, Mary Cook Mon 3/4/24 9:00 am 5:00 pm 3/11/24",  // a date, not hours
+      "Doe, Mary 9:00 am 5:00 pm 8.5.24",                   // a dotted date, not hours
+      "Doe, Mary 9:00 am and 5:00 pm 8",                    // a word between the clocks
+      "Doe, Mary 19:00 amber 5:00 pm 8",                    // a word, not a meridiem
+      "1,234 9:00 AM 5:00 PM 8",                            // a number, not a name
   };
   std::string text = "Employee Punch Report for 3/4/2024\nRoe, Pat Server 9:00 AM 5:00 PM 8\nEmployee Total 8\n";
   for (const std::string& line : noise) text += line + "\n";
@@ -298,7 +311,7 @@ class GeneratedReport {
       std::string end = "5:15" + meridiem_gap + "PM";
       std::string after_hours;
       const bool near_miss = random_() % 30 == 0 && with_near_misses_;
-      const unsigned form = random_() % 7;
+      const unsigned form = random_() % 9;
       const std::string mark = pick({" *", " (edited)", "*"});
       const std::string dash = pick({" -", "\u2013", " to"});
       const std::string invisible = pick({"\u200b", "\u200e", "\u2060", "\u00ad", "\ufeff"});
@@ -310,6 +323,8 @@ class GeneratedReport {
         if (form == 4) begin += dash;
         if (form == 5) end += invisible;
         if (form == 6) begin = "09:00", end = "17:15";
+        if (form == 7) begin = "9:00a", end = "5:15p";
+        if (form == 8) begin += " |";
         injected_lines.push_back(number_);
         injected = true;
       }
