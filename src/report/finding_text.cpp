@@ -1,14 +1,18 @@
 #include "report/finding_text.h"
 
+#include "text/invisible.h"
+
 namespace punchtally {
 
 std::string finding_text(const UnreadPunchLine& line) {
-  return "line " + std::to_string(line.line_number) + " looks like a punch but was not read: " + line.text;
+  // An unread line often differs from a read one only by what does not show.
+  return "line " + std::to_string(line.line_number) +
+         " looks like a punch but was not read: " + with_invisible_shown(line.text);
 }
 
 std::string finding_text(const TotalMismatch& mismatch) {
   std::string text = "line " + std::to_string(mismatch.line_number) + ": the Employee Total";
-  if (!mismatch.employee_name.empty()) text += " of " + mismatch.employee_name;
+  if (!mismatch.employee_name.empty()) text += " of " + with_invisible_shown(mismatch.employee_name);
   return text + " is " + mismatch.report_total.to_string() + " hours, but the rows read for it add up to " +
          mismatch.rows_sum.to_string() + " hours";
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace punchtally {
@@ -20,5 +21,10 @@ constexpr bool is_invisible_format(char32_t c) {
 // Byte length of the invisible character that starts at pos, or 0. None is
 // ASCII, so an ASCII byte answers at once.
 std::size_t invisible_format_at(std::string_view text, std::size_t pos);
+
+// The text with each invisible character written out as its code point in
+// angle brackets ("<U+200B>"), so that a reader sees what a line holds and a
+// direction override cannot turn the rest of it around; all else as it was.
+std::string with_invisible_shown(std::string_view text);
 
 }  // namespace punchtally

@@ -48,6 +48,8 @@ Amount hours(std::int64_t hundredths) { return Amount::from_hundredths(hundredth
 struct NearMiss {
   const char* name;
   std::string line;
+  // How the finding shows the line, where that differs from the line.
+  std::string shown = {};
 };
 
 // A Tuesday punch, as back offices, browsers and copied tables print it
@@ -70,9 +72,12 @@ std::vector<NearMiss> near_misses() {
       {"HyphenBetweenTheTimes", "Doe, Mary Cook Tue 3/5/24 9:00 AM - 5:00 PM 8.00"},
       {"EnDashWithoutGaps", "Doe, Mary Cook Tue 3/5/24 9:00AM\u20135:00PM 8.00"},
       {"ToBetweenTheTimes", "Doe, Mary Cook Tue 3/5/24 9:00 AM to 5:00 PM 8.00"},
-      {"ZeroWidthSpaceBeforeTheMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00\u200b AM 5:00 PM 8.00"},
-      {"DirectionMarkBeforeTheHours", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM \u200e8.00"},
-      {"WordJoinerAfterTheMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00 AM\u2060 5:00 PM 8.00"},
+      {"ZeroWidthSpaceBeforeTheMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00\u200b AM 5:00 PM 8.00",
+       "Doe, Mary Cook Tue 3/5/24 9:00<U+200B> AM 5:00 PM 8.00"},
+      {"DirectionMarkBeforeTheHours", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM \u200e8.00",
+       "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM <U+200E>8.00"},
+      {"WordJoinerAfterTheMeridiem", "Doe, Mary Cook Tue 3/5/24 9:00 AM\u2060 5:00 PM 8.00",
+       "Doe, Mary Cook Tue 3/5/24 9:00 AM<U+2060> 5:00 PM 8.00"},
       {"TwentyFourHourTimes", "Doe, Mary Cook Tue 3/5/24 09:00 17:00 8.00"},
       {"OneTimeOfEachKind", "Doe, Mary Cook Tue 3/5/24 9:00 AM 17:00 8.00"},
       {"SecondsInTheTimes", "Doe, Mary Cook Tue 3/5/24 9:00:00 AM 5:00:00 PM 8.00"},
@@ -118,10 +123,11 @@ TEST_P(NearMissForm, IsNamedByItsLineAndItsEmployeesTotalDisagrees) {
   EXPECT_EQ(mismatch.report_total, hours(1600));
   EXPECT_EQ(mismatch.rows_sum, hours(800));
   EXPECT_EQ(mismatch.line_number, 5u);
-  EXPECT_EQ(finding_texts(result.findings),
-            (Lines{"line 4 looks like a punch but was not read: " + near_miss,
-                   "line 5: the Employee Total of Doe, Mary is 16.00 hours, but the rows read for it add up to 8.00 "
-                   "hours"}));
+  EXPECT_EQ(
+      finding_texts(result.findings),
+      (Lines{"line 4 looks like a punch but was not read: " + (GetParam().shown.empty() ? near_miss : GetParam().shown),
+             "line 5: the Employee Total of Doe, Mary is 16.00 hours, but the rows read for it add up to 8.00 "
+             "hours"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(BackOfficeForms, NearMissForm, ::testing::ValuesIn(near_misses()),

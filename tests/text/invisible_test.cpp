@@ -37,5 +37,13 @@ TEST(Invisible, IsNoneInBrokenOrCutText) {
   EXPECT_EQ(invisible_format_at("\xE2\x80\x8B", 3), 0u);  // past the end
 }
 
+TEST(Invisible, IsWrittenOutWhereItStandsAndNothingElseChanges) {
+  EXPECT_EQ(with_invisible_shown("9:00\u200b AM"), "9:00<U+200B> AM");
+  EXPECT_EQ(with_invisible_shown("\ufeffDoe, Mary\u202e 8.00\u00ad"), "<U+FEFF>Doe, Mary<U+202E> 8.00<U+00AD>");
+  EXPECT_EQ(with_invisible_shown("Nguy\u1ec5n,\u00a0Th\u1ecb \u2013 \xff\xe2\x80"),
+            "Nguy\u1ec5n,\u00a0Th\u1ecb \u2013 \xff\xe2\x80");
+  EXPECT_EQ(with_invisible_shown(""), "");
+}
+
 }  // namespace
 }  // namespace punchtally
