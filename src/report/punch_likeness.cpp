@@ -128,9 +128,9 @@ std::size_t hours_end(std::string_view s, std::size_t pos) {
   } else if (whole == 0) {
     return NPOS;
   }
-  if (end < s.size() && (is_ascii_digit(s[end]) || s[end] == ':' || s[end] == '/')) return NPOS;
-  if (end < s.size() && s[end] == '.' && end + 1 < s.size() && is_ascii_digit(s[end + 1])) return NPOS;
-  return end;
+  if (end == s.size()) return end;
+  const bool point_then_digit = s[end] == '.' && end + 1 < s.size() && is_ascii_digit(s[end + 1]);
+  return is_ascii_digit(s[end]) || s[end] == ':' || s[end] == '/' || point_then_digit ? NPOS : end;
 }
 
 // Where a piece after a separator may start: past a run of gaps, dashes and

@@ -10,9 +10,9 @@ namespace punchtally {
 // (12-hour with the meridiem in any form, or 24-hour), and the hours, with
 // gaps, dashes or the marks of a text table between the times and before the
 // hours, and anything before the name, between the name and the first clock,
-// and after the hours. Returns the line's name (from
-// the line's start to the end of the first word after the comma), none when
-// the line is not such a line. Runs in time linear in the line's length.
+// and after the hours. Returns the line's name (from the line's start to the
+// end of the first word after the comma), none when the line is not such a
+// line. Runs in time linear in the line's length.
 std::optional<std::string_view> punch_like_name(std::string_view line);
 
 }  // namespace punchtally

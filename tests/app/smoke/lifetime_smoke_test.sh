@@ -19,8 +19,7 @@ mkdir "$work/tmp"
 portal_pid="" app_pid="" holder_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill -9 "$app_pid" 2>/dev/null || true
-  # Waited for, so that a run again on a fresh display finds the port free.
-  [ -n "$portal_pid" ] && { kill "$portal_pid" 2>/dev/null; wait "$portal_pid" 2>/dev/null; } || true
+  stop_portal
   [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null || true
   rm -rf "$work"
 }

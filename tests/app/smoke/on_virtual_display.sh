@@ -32,6 +32,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
+display_answers() { DISPLAY=":$1" timeout 10 xdpyinfo > /dev/null 2>&1; }
+
 # What a reader of a failure needs to tell a dead server from one that
 # refuses or one whose socket someone else took.
 describe_display() {
@@ -42,8 +44,7 @@ describe_display() {
   else
     echo "Xvfb $xvfb_pid has ended" >&2
   fi
-  DISPLAY=":$number" timeout 10 xdpyinfo > /dev/null 2>&1 && echo "xdpyinfo reaches it" >&2 ||
-    echo "xdpyinfo cannot reach it" >&2
+  display_answers "$number" && echo "xdpyinfo reaches it" >&2 || echo "xdpyinfo cannot reach it" >&2
   ls -la /tmp/.X11-unix >&2 2>&1 || true
   ls -la /tmp/.X*-lock >&2 2>&1 || true
   echo "Xvfb's log:" >&2
@@ -72,13 +73,11 @@ start_display() {
     fi
     sleep 0.05
   done
-  local number
-  number="$(cat "$dir/display")"
-  display_number="$number"
-  until DISPLAY=":$number" timeout 10 xdpyinfo > /dev/null 2>&1; do
+  display_number="$(cat "$dir/display")"
+  until display_answers "$display_number"; do
     if [ "$(date +%s)" -ge "$deadline" ]; then
-      echo "display :$number named by Xvfb does not answer" >&2
-      describe_display "$number"
+      echo "display :$display_number named by Xvfb does not answer" >&2
+      describe_display "$display_number"
       return 1
     fi
     sleep 0.1
@@ -87,14 +86,13 @@ start_display() {
 
 for attempt in $(seq 1 "$ATTEMPTS"); do
   start_display || { stop_display; continue; }
-  number="$display_number"
   status=0
-  DISPLAY=":$number" "$@" || status=$?
+  DISPLAY=":$display_number" "$@" || status=$?
   if [ "$status" -ne "$DISPLAY_LOST" ]; then
     exit "$status"
   fi
-  echo "attempt $attempt of $ATTEMPTS: the program could not reach display :$number" >&2
-  describe_display "$number"
+  echo "attempt $attempt of $ATTEMPTS: the program could not reach display :$display_number" >&2
+  describe_display "$display_number"
   stop_display
 done
 echo "no usable display in $ATTEMPTS attempts" >&2

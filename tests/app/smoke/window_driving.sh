@@ -77,6 +77,9 @@ start_program() {
   fail "no window titled \"$title\""
 }
 
+# Waited for, so that a run again on a fresh display finds the port free.
+stop_portal() { [ -n "$portal_pid" ] && { kill "$portal_pid" 2>/dev/null; wait "$portal_pid" 2>/dev/null; } || true; }
+
 start_portal() {
   "$1" --port "$2" > "$work/portal.out" &
   portal_pid=$!
