@@ -44,6 +44,11 @@ std::optional<std::chrono::local_days> report_day(std::string_view text) {
   return std::chrono::local_days(date);
 }
 
+std::chrono::local_days checked_report_day(std::string_view text, std::string_view which) {
+  validate_report_date(text, which);
+  return *report_day(text);
+}
+
 std::string report_date_text(std::chrono::local_days day) {
   const std::chrono::year_month_day date(day);
   char text[16];

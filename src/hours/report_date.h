@@ -27,6 +27,10 @@ std::optional<std::string> date_input_value(std::string_view text);
 // The calendar day of a report date; none when the text is no report date.
 std::optional<std::chrono::local_days> report_day(std::string_view text);
 
+// The calendar day of a report date; raises the ValueError of
+// validate_report_date for any other text.
+std::chrono::local_days checked_report_day(std::string_view text, std::string_view which);
+
 // A day as a report date, MM-DD-YYYY with leading zeros: "03-04-2024".
 std::string report_date_text(std::chrono::local_days day);
 

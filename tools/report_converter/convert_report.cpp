@@ -140,7 +140,7 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   if (range_exceeds_a_week(start_date, end_date)) err << LONG_RANGE_NOTE << '\n';
   HoursAudit audit;
   try {
-    audit = audit_employee_hours(parsed.rows, *report_day(start_date),
+    audit = audit_employee_hours(parsed.rows, checked_report_day(start_date, "Start date"),
                                  audit_path.empty() ? AuditDetail::WeeksOnly : AuditDetail::Shifts);
   } catch (const ValueError&) {
     name_unreadable_row(parsed, input);
