@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures: the window after an export from the demo
-# portal, the summary window that export's "Show Summary" opens, and the first
-# page of the summary document that export wrote.
+# portal, the summary window that export's "Show Summary" opens, its Shifts
+# pane for the first employee, and the first page of the summary document that
+# export wrote.
 # For the documentation only: it installs the packages that install-deps.sh
 # keeps for it (LibreOffice, poppler and the X screenshot tools).
 set -euo pipefail
@@ -83,6 +84,14 @@ capture() {
   xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng > "$2"
 }
 capture "$summary_window" docs/images/summary-window.png
+# The Shifts pane of the table's first employee: a click into the table,
+# Ctrl+Home to its first row, Enter.
+xdotool mousemove --window "$summary_window" 200 150 click 1
+sleep 0.2
+xdotool key ctrl+Home Return
+xdotool mousemove 1200 1000
+sleep 0.5
+capture "$summary_window" docs/images/summary-shifts.png
 # The summary window stands over the main window; out of the way, the main
 # window is pictured as the export left it.
 xdotool windowunmap --sync "$summary_window"
@@ -100,4 +109,4 @@ c++ -o "$home/send_close_request" tests/app/smoke/send_close_request.cpp -lX11
 "$home/send_close_request" "$window"
 wait "$app_pid" || true
 app_pid=""
-echo "Wrote docs/images/window.png, docs/images/summary-window.png and docs/images/summary.png"
+echo "Wrote docs/images/window.png, docs/images/summary-window.png, docs/images/summary-shifts.png and docs/images/summary.png"
