@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reader_invariants.h"
 #include "report/finding_text.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
@@ -90,6 +91,9 @@ std::vector<NearMiss> near_misses() {
       {"FullStopAfterTheHours", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM 8.00."},
       {"BarsBetweenColumns", "Doe, Mary | Cook | Tue 3/5/24 | 9:00 AM | 5:00 PM | 8.00"},
       {"CommaSeparatedValues", "\"Doe, Mary\",Cook,Tue 3/5/24,9:00 AM,5:00 PM,8.00"},
+      {"SemicolonSeparatedValues", "Doe, Mary;Cook;Tue 3/5/24;9:00 AM;5:00 PM;8.00"},
+      {"BlankBeforeTheComma", "Doe , Mary Cook Tue 3/5/24 9:00 am 5:00 pm 8.00"},
+      {"OneMinuteDigit", "Doe, Mary Cook Tue 3/5/24 9:5 AM 5:00 PM 8.00"},
       {"WordsAroundTheTimes", "Doe, Mary 9:00 am to 5:00 pm, 8 hours"},
   };
 }
@@ -246,7 +250,6 @@ TEST(Reconciliation, TakesNoLineWithoutAllOfAPunchsPiecesForOne) {
       "Doe, Mary Cook Mon 3/4/24 9:00 am 8.00",             // one clock
       "Doe, Mary Cook Mon 3/4/24 9:00 am 5:00 pm",          // no hours
       "Doe Mary Cook Mon 3/4/24 9:00 am 5:00 pm 8.00",      // no comma
-      "Doe , Mary Cook Mon 3/4/24 9:00 am 5:00 pm 8.00",    // blank before the comma
       "Printed 3/11/2024, 5:49 PM 6:00 PM 3/11/2024",       // a date, not hours
       "Doe, Mary 9:00 am 5:00 pm 8:30 pm",                  // a third time, not hours
       "Doe, Mary Cook Mon 3/4/24 9:00 am 5:00 pm 3/11/24",  // a date, not hours
@@ -370,6 +373,18 @@ TEST(Reconciliation, NamesEveryInjectedNearMissOfGeneratedReportsAndNoOtherLine)
   }
   // The seeds give the test something to find.
   EXPECT_GT(injected, 100u);
+}
+
+TEST(Reconciliation, TheReadersKeepTheirPromisesOverEveryLineOfGeneratedReports) {
+  std::size_t lines = 0;
+  for (unsigned seed = 1; seed <= 100; ++seed) {
+    const GeneratedReport report(seed, true);
+    for_each_report_line(report.text, [&](std::string_view line, std::size_t number) {
+      ++lines;
+      ASSERT_EQ(testing::broken_promise(line), "") << "seed " << seed << " line " << number << ": " << line;
+    });
+  }
+  EXPECT_GT(lines, 2'000u);
 }
 
 }  // namespace
