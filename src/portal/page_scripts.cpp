@@ -59,9 +59,9 @@ const std::string_view SCROLL_INTO_VIEW = "arguments[0].scrollIntoView({block:'c
 
 const std::string_view IS_DATE_INPUT = "return arguments[0].type === 'date';";
 
-const std::string_view SHOWS_SIGN_IN_PAGE = R"js(
+const std::string_view SIGN_IN_MARKS = R"js(
 const box = document.getElementById(arguments[1]);
-return document.title.includes(arguments[0]) || (box !== null && box.getClientRects().length > 0);
+return [document.title.includes(arguments[0]), box !== null && box.getClientRects().length > 0];
 )js";
 
 const std::string_view SET_VALUE_AND_NOTIFY = R"js(

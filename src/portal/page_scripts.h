@@ -35,9 +35,9 @@ extern const std::string_view READ_ADDRESS_AND_TITLE;
 // has no body element): {url, title, text}.
 extern const std::string_view READ_TAB;
 
-// Whether the page's title holds the text arguments[0], or an element with
-// the id arguments[1] is shown (has a box).
-extern const std::string_view SHOWS_SIGN_IN_PAGE;
+// Two marks of a page: whether its title holds the text arguments[0], and
+// whether an element with the id arguments[1] is shown (has a box).
+extern const std::string_view SIGN_IN_MARKS;
 
 // Takes the focus from whatever element holds it.
 extern const std::string_view BLUR_ACTIVE_ELEMENT;

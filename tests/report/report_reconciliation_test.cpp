@@ -199,6 +199,31 @@ TEST(Reconciliation, ComparesTotalsInHundredths) {
   }
 }
 
+// Hours too large for an amount make their block's sum unknown: the block is
+// not compared, and the next block is again.
+TEST(Reconciliation, LeavesABlockWithAnUnstorableRowUncompared) {
+  const PunchReportReader::Result result = read_text(
+      "Employee Punch Report for 3/4/2024\n"
+      "Doe, Mary Cook Mon 3/4/24 9:00 AM 5:00 PM 100000000000000000000000\n"
+      "Employee Total 9.00\n"
+      "Roe, Pat Server Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+      "Employee Total 9.00\n");
+  ASSERT_EQ(result.rows.size(), 2u);
+  EXPECT_EQ(mismatch_numbers(result.findings), (std::vector<std::size_t>{5}));
+}
+
+// A character that shows as nothing is written out in the total's finding
+// too, where it is part of the employee's name.
+TEST(Reconciliation, WritesOutInvisibleCharactersInTheNameOfATotalsFinding) {
+  const PunchReportReader::Result result = read_text(
+      "Employee Punch Report for 3/4/2024\n"
+      "Doe, Mary\u200b Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+      "Employee Total 16.00\n");
+  EXPECT_EQ(finding_texts(result.findings),
+            (Lines{"line 3: the Employee Total of Doe, Mary<U+200B> is 16.00 hours, but the rows read for it add up "
+                   "to 8.00 hours"}));
+}
+
 TEST(Reconciliation, LeavesABlockWithoutItsTotalLineUncompared) {
   const PunchReportReader::Result result = read_text(
       "Employee Punch Report for 3/4/2024\n"
