@@ -8,6 +8,7 @@
 #include "error/value_error.h"
 #include "hours/employee_hours.h"
 #include "hours/report_date.h"
+#include "hours/shift_audit.h"
 #include "portal/portal_error.h"
 #include "report/finding_text.h"
 
@@ -59,7 +60,8 @@ void export_worker(const TaskContext& task) {
   const std::string& end_date = before_report.end_date;
   rosnet.fill_report_dates_and_run(start_date, end_date);
   ReportFindings findings;
-  const std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings);
+  std::vector<std::size_t> line_numbers;
+  std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings, &line_numbers);
   rosnet.step(TaskStep::CheckingReport);
   const std::vector<std::string> warnings = finding_texts(findings);
   for (const std::string& warning : warnings) task.ui.log("WARNING: " + warning);
@@ -69,13 +71,20 @@ void export_worker(const TaskContext& task) {
   const std::string path = task.ui.read_inputs(task.stop).output;
   rosnet.step(TaskStep::WritingDocument);
   task.ui.log("Writing Word document: " + path);
-  // One table serves the document and the summary window.
-  auto outcome = std::make_shared<ExportOutcome>(
-      ExportOutcome{start_date, end_date, path, make_summary_table(summarize_employee_hours(rows)), warnings});
+  // One count makes the figures and their audit; one table serves the
+  // document and the summary window.
+  HoursAudit audit = audit_employee_hours(rows, checked_report_day(start_date, "Start date"));
+  SummaryTable table = make_summary_table(summary_of(audit));
+  // Information beside the document's figures, which stay whole-range.
+  for (const std::string& note : per_week_notes(audit)) task.ui.log(note);
+  const std::size_t row_count = rows.size();
+  auto outcome =
+      std::make_shared<ExportOutcome>(ExportOutcome{start_date, end_date, path, std::move(table), warnings,
+                                                    std::move(audit), std::move(rows), std::move(line_numbers)});
   write_summary_document(outcome->table, start_date, end_date, path);
   task.ui.export_finished(std::move(outcome));
 
-  const std::string result = "Done. Exported " + std::to_string(rows.size()) + " row(s) to:\n" + path;
+  const std::string result = "Done. Exported " + std::to_string(row_count) + " row(s) to:\n" + path;
   task.ui.log(result);
   const UiHandle ui = task.ui;
   std::vector<DialogRequest> dialogs{
