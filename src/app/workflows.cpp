@@ -10,6 +10,7 @@
 #include "hours/report_date.h"
 #include "portal/portal_error.h"
 #include "report/finding_text.h"
+#include "report/range_check.h"
 
 namespace punchtally {
 namespace {
@@ -36,10 +37,20 @@ constexpr std::size_t LISTED_FINDINGS = 5;
 // The text of the warning dialog that follows "Success" when the report's
 // reconciliation found something.
 std::string check_the_report_text(const ReportFindings& findings, const std::vector<std::string>& texts) {
-  std::string text = "The document was written, but the report may hold hours that it does not count.\n\n";
-  text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
-  text +=
-      "Employee totals that disagree with the rows read: " + std::to_string(findings.total_mismatches.size()) + "\n";
+  const bool uncounted = !findings.unread_lines.empty() || !findings.total_mismatches.empty();
+  std::string text = uncounted ? "The document was written, but the report may hold hours that it does not count.\n\n"
+                               : "The document was written, but the report holds punches outside its dates.\n\n";
+  if (uncounted) {
+    text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
+    text +=
+        "Employee totals that disagree with the rows read: " + std::to_string(findings.total_mismatches.size()) + "\n";
+  }
+  // Their hours are in the document, though they may belong to another
+  // period.
+  if (!findings.outside_range.empty()) {
+    text += "Punch lines dated outside the range, whose hours the document counts: " +
+            std::to_string(findings.outside_range.size()) + "\n";
+  }
   for (std::size_t i = 0; i < texts.size() && i < LISTED_FINDINGS; ++i) text += "\n- " + texts[i];
   text += texts.size() > LISTED_FINDINGS
               ? "\n\n" + std::to_string(texts.size() - LISTED_FINDINGS) + " more: see the WARNING lines of the log."
@@ -59,8 +70,10 @@ void export_worker(const TaskContext& task) {
   const std::string& end_date = before_report.end_date;
   rosnet.fill_report_dates_and_run(start_date, end_date);
   ReportFindings findings;
-  const std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings);
+  std::vector<std::size_t> line_numbers;
+  const std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings, &line_numbers);
   rosnet.step(TaskStep::CheckingReport);
+  findings.outside_range = lines_outside_range(rows, line_numbers, start_date, end_date);
   const std::vector<std::string> warnings = finding_texts(findings);
   for (const std::string& warning : warnings) task.ui.log("WARNING: " + warning);
   if (range_exceeds_a_week(start_date, end_date)) task.ui.log(std::string(LONG_RANGE_NOTE));

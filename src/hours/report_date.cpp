@@ -34,18 +34,18 @@ std::optional<std::string> date_input_value(std::string_view text) {
   return year + "-" + two_digits(date.month) + "-" + two_digits(date.day);
 }
 
+std::optional<std::chrono::local_days> report_date_day(std::string_view text) {
+  const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);
+  if (!reading.date || reading.date->length != text.size()) return std::nullopt;
+  const std::chrono::year_month_day date(std::chrono::year(static_cast<int>(reading.date->year)),
+                                         std::chrono::month(reading.date->month), std::chrono::day(reading.date->day));
+  if (!date.ok()) return std::nullopt;
+  return std::chrono::local_days(date);
+}
+
 bool range_exceeds_a_week(std::string_view start, std::string_view end) {
-  const auto day_of = [](std::string_view text) -> std::optional<std::chrono::sys_days> {
-    const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);
-    if (!reading.date || reading.date->length != text.size()) return std::nullopt;
-    const std::chrono::year_month_day date(std::chrono::year(static_cast<int>(reading.date->year)),
-                                           std::chrono::month(reading.date->month),
-                                           std::chrono::day(reading.date->day));
-    if (!date.ok()) return std::nullopt;
-    return std::chrono::sys_days(date);
-  };
-  const std::optional<std::chrono::sys_days> first = day_of(start);
-  const std::optional<std::chrono::sys_days> last = day_of(end);
+  const std::optional<std::chrono::local_days> first = report_date_day(start);
+  const std::optional<std::chrono::local_days> last = report_date_day(end);
   return first && last && *last - *first >= std::chrono::days(7);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ void validate_report_date(std::string_view text, std::string_view which);
 // The report date in the form a date input holds, YYYY-MM-DD with leading
 // zeros ("2024-03-04" for "3-4-2024"); none when the text is no report date.
 std::optional<std::string> date_input_value(std::string_view text);
+
+// The calendar day of a report date typed as MM-DD-YYYY; none when the text
+// is no report date.
+std::optional<std::chrono::local_days> report_date_day(std::string_view text);
 
 // The log line for a range of more than seven days: overtime counts past its
 // threshold over the whole range, with no weekly restart.

@@ -229,7 +229,8 @@ RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const Bro
   return {false, false};
 }
 
-std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* findings) {
+std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* findings,
+                                                             std::vector<std::size_t>* line_numbers) {
   step(TaskStep::ReadingReport);
   log("Parsing Employee Punch report from body text...");
   const auto driver = require_driver();
@@ -252,6 +253,7 @@ std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* fin
   for (std::size_t i = 0; i < reading.lines.size(); ++i) reader.add_line(reading.lines[i], reading.line_numbers[i]);
   PunchReportReader::Result result = reader.finish(narrate, fallback_date_values);
   if (findings) *findings = std::move(result.findings);
+  if (line_numbers) *line_numbers = std::move(result.line_numbers);
   return std::move(result.rows);
 }
 

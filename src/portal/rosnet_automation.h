@@ -77,8 +77,10 @@ class RosnetAutomation {
   void focus_existing_report_tab_or_open();
 
   // Result page: the rows of the current tab's report. When findings is
-  // given, it receives the reconciliation of that reading.
-  std::vector<PunchRow> scrape_visible_table(ReportFindings* findings = nullptr);
+  // given, it receives the reconciliation of that reading; when line_numbers
+  // is, the report line of each row.
+  std::vector<PunchRow> scrape_visible_table(ReportFindings* findings = nullptr,
+                                             std::vector<std::size_t>* line_numbers = nullptr);
 
   // Submission.
   void fill_report_dates_and_run(const std::string& start_date, const std::string& end_date);
