@@ -1,4 +1,5 @@
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "app/input_text.h"
 #include "app/payroll_app.h"
@@ -20,7 +21,14 @@ namespace {
 // Signs in with the inputs as they were when the task started.
 void login_worker(const TaskContext& task, const InputValues& inputs) {
   const BrowserMode mode = inputs.headless ? BrowserMode::Headless : BrowserMode::Windowed;
-  task.automation->login(inputs.username, inputs.password, mode);
+  try {
+    task.automation->login(inputs.username, inputs.password, mode);
+  } catch (const CodeWaitEndedError& ended) {
+    // The person pressed "Close Browser"; the window closes it once this
+    // task has ended.
+    task.ui.log(ended.what());
+    return;
+  }
   task.ui.dialog(DialogKind::Information, "Logged In", "ROSNET login completed.");
 }
 
@@ -144,6 +152,14 @@ void PayrollApp::start_run_export() {
 }
 
 void PayrollApp::start_close_browser() {
+  // Offered during a task only while the sign-in waits for a code: that
+  // wait ends now, and the browser closes after it.
+  if (worker_running_) {
+    close_after_task_ = true;
+    action_buttons_[3]->setEnabled(false);
+    rosnet_->end_code_wait();
+    return;
+  }
   progress_->plan(close_browser_steps());
   run_background({"close_browser_worker", close_browser_worker});
 }
