@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "hours/punch_row.h"
 #include "portal/input_descriptor.h"
+#include "portal/verification_step.h"
 #include "process/process_tree.h"
 #include "report/log_sink.h"
 #include "report/report_findings.h"
@@ -41,6 +43,9 @@ struct PortalLimits {
   // A report page loads in a few seconds even on a slow line: a page that
   // takes longer than this is a portal that stopped answering.
   std::chrono::seconds page_load = std::chrono::seconds(30);
+  // How long a person has to type a verification code that the portal asks
+  // for after the password.
+  std::chrono::seconds code_entry = CODE_ENTRY_WAIT;
 };
 
 // The browser's command-line arguments for a launch, in order. "--no-sandbox"
@@ -74,6 +79,9 @@ class RosnetAutomation {
 
   // Sign-in and the report tab.
   void login(const std::string& username, const std::string& password, BrowserMode mode = BrowserMode::Windowed);
+  // Ends the sign-in's wait for a verification code, if one runs, with
+  // CodeWaitEndedError: "Close Browser" during that wait. Any thread.
+  void end_code_wait();
   void focus_existing_report_tab_or_open();
 
   // Result page: the rows of the current tab's report. When findings is
@@ -124,6 +132,7 @@ class RosnetAutomation {
     std::shared_ptr<webdriver::Session> driver;
     std::shared_ptr<const webdriver::Waiter> wait;
     std::optional<process::ProcessId> driver_service_pid;
+    BrowserMode mode = BrowserMode::Windowed;
   };
 
   // What one page script read from the current tab: its address, its title
@@ -154,6 +163,12 @@ class RosnetAutomation {
   static std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary,
                                                           std::chrono::seconds page_load_limit,
                                                           webdriver::PageLoadStrategy page_load, std::stop_token stop);
+
+  // Sign-in, once the password is sent: waits until the portal has signed
+  // in, through a verification step if it asks for one, and gives the page
+  // then shown.
+  SignInAnswer wait_until_signed_in(const BrowserState& current);
+  void wait_for_verification_code(const BrowserState& current, const std::stop_token& stop);
 
   // Report tab.
   void open_report_tab(const std::vector<std::string>& handles_before);
@@ -204,6 +219,10 @@ class RosnetAutomation {
   // while the current tab still shows the same address.
   std::optional<TabReading> result_reading_;
   std::stop_token stop_;
+  // The stop of the running sign-in's wait for a code; end_code_wait
+  // requests it.
+  std::mutex code_wait_mutex_;
+  std::stop_source code_wait_{std::nostopstate};
   std::atomic<std::shared_ptr<const BrowserState>> state_;
 };
 

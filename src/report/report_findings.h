@@ -23,12 +23,24 @@ struct TotalMismatch {
   std::size_t line_number;    // the line of the "Employee Total" line
 };
 
+// A punch line whose shift starts before the first day of the range the
+// report was run for, or after its last day: a portal that ignored the dates,
+// or a result left from another run. Its hours are counted all the same.
+struct LineOutsideRange {
+  std::size_t line_number;
+  std::string day;          // the shift's day as MM/DD/YY
+  std::string range_start;  // the range as it was given, MM-DD-YYYY
+  std::string range_end;
+};
+
 // What the reconciliation of one report found, in report order.
 struct ReportFindings {
   std::vector<UnreadPunchLine> unread_lines;
   std::vector<TotalMismatch> total_mismatches;
+  // Filled by the caller that knows the range (lines_outside_range).
+  std::vector<LineOutsideRange> outside_range;
 
-  bool empty() const { return unread_lines.empty() && total_mismatches.empty(); }
+  bool empty() const { return unread_lines.empty() && total_mismatches.empty() && outside_range.empty(); }
 };
 
 }  // namespace punchtally

@@ -134,8 +134,8 @@ StandInPortal::StandInPortal(const StandInPortalOptions& options) {
 
 StandInPortal::~StandInPortal() { stop(); }
 
-std::string StandInPortal::sign_in_url(std::string_view login_variant) const {
-  return with_query(base_url_, {{"login", login_variant}});
+std::string StandInPortal::sign_in_url(std::string_view login_variant, std::string_view code_variant) const {
+  return with_query(base_url_, {{"login", login_variant}, {"code", code_variant}});
 }
 
 std::string StandInPortal::criteria_url(const PortalVariants& variants) const {

@@ -11,12 +11,15 @@ namespace punchtally::test_support {
 // The stand-in portal's demo account (its built-in defaults).
 inline constexpr std::string_view DEMO_USER = "demo.manager";
 inline constexpr std::string_view DEMO_PASSWORD = "punchtally-demo";
+// The number the stand-in's code step accepts after the password.
+inline constexpr std::string_view DEMO_CODE = "246810";
 
 // Page variants by their query-string names (docs/stand-in-portal.md); an
 // empty name is the page's default. The member initializers let designated
 // initializers name only some of them without a warning.
 struct PortalVariants {
   std::string login{};
+  std::string code{};  // the code step after the password (docs/stand-in-portal.md)
   std::string fields{};
   std::string submit{};
   std::string result{};
@@ -47,8 +50,8 @@ class StandInPortal {
   int port() const { return port_; }
   pid_t pid() const { return pid_; }
 
-  // The sign-in page, with `?login=` when a variant is named.
-  std::string sign_in_url(std::string_view login_variant = "") const;
+  // The sign-in page, with `?login=` and `?code=` when variants are named.
+  std::string sign_in_url(std::string_view login_variant = "", std::string_view code_variant = "") const;
   // The criteria page with the fields, submit and result variants named.
   std::string criteria_url(const PortalVariants& variants = {}) const;
 

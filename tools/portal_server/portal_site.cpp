@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "code_step_page.h"
 #include "criteria_page.h"
 #include "home_page.h"
 #include "result_page.h"
@@ -15,6 +16,7 @@ namespace punchtally::stand_in {
 namespace {
 
 constexpr std::string_view SESSION_COOKIE = "rosnet_session";
+constexpr std::string_view CODE_STEP_COOKIE = "rosnet_code_step";
 constexpr const char* HTML = "text/html; charset=utf-8";
 // The switches that tests and demos use to play a portal's moods; they are
 // never held.
@@ -70,6 +72,10 @@ void PortalSite::install(httplib::Server& server) {
   server.Get("/", [this](const httplib::Request& request, httplib::Response& response) { sign_in(request, response); });
   server.Post("/login",
               [this](const httplib::Request& request, httplib::Response& response) { log_in(request, response); });
+  server.Get("/verify",
+             [this](const httplib::Request& request, httplib::Response& response) { code_step(request, response); });
+  server.Post("/verify",
+              [this](const httplib::Request& request, httplib::Response& response) { verify(request, response); });
   server.Get("/home",
              [this](const httplib::Request& request, httplib::Response& response) { home(request, response); });
   server.Get("/Report/Select/115",
@@ -82,18 +88,50 @@ void PortalSite::sign_in(const httplib::Request& request, httplib::Response& res
   const std::string name = request.get_param_value("login");
   const auto variant = parse_login_variant(name);
   if (!variant) return unknown_variant(response, "login", name);
-  serve_page(response, sign_in_page(*variant, name, false));
+  const std::string code_name = request.get_param_value("code");
+  if (!parse_code_variant(code_name)) return unknown_variant(response, "code", code_name);
+  serve_page(response, sign_in_page(*variant, name, false, code_name));
 }
 
 void PortalSite::log_in(const httplib::Request& request, httplib::Response& response) {
   const std::string name = request.get_param_value("login");
   const auto variant = parse_login_variant(name);
   if (!variant) return unknown_variant(response, "login", name);
+  const std::string code_name = request.get_param_value("code");
+  const auto code = parse_code_variant(code_name);
+  if (!code) return unknown_variant(response, "code", code_name);
   if (request.get_param_value("username") != account_.user ||
       request.get_param_value("password") != account_.password) {
-    serve_page(response, sign_in_page(*variant, name, true));
+    serve_page(response, sign_in_page(*variant, name, true, code_name));
     return;
   }
+  if (*code == CodeVariant::None) return open_session(response);
+  response.set_header("Set-Cookie",
+                      std::string(CODE_STEP_COOKIE) + "=" + awaiting_code_.open() + "; Path=/; HttpOnly; SameSite=Lax");
+  response.set_redirect("/verify?code=" + code_name, 303);
+}
+
+void PortalSite::code_step(const httplib::Request& request, httplib::Response& response) {
+  const std::string name = request.get_param_value("code");
+  const auto variant = parse_code_variant(name);
+  if (!variant) return unknown_variant(response, "code", name);
+  if (!awaiting_code_.contains(cookie_value(request, CODE_STEP_COOKIE))) return response.set_redirect("/", 302);
+  serve_page(response, code_step_page(*variant, name, false));
+}
+
+void PortalSite::verify(const httplib::Request& request, httplib::Response& response) {
+  const std::string name = request.get_param_value("code");
+  const auto variant = parse_code_variant(name);
+  if (!variant) return unknown_variant(response, "code", name);
+  if (!awaiting_code_.contains(cookie_value(request, CODE_STEP_COOKIE))) return response.set_redirect("/", 302);
+  if (request.get_param_value("otp") != VERIFICATION_CODE) {
+    serve_page(response, code_step_page(*variant, name, true));
+    return;
+  }
+  open_session(response);
+}
+
+void PortalSite::open_session(httplib::Response& response) {
   response.set_header("Set-Cookie",
                       std::string(SESSION_COOKIE) + "=" + sessions_.open() + "; Path=/; HttpOnly; SameSite=Lax");
   response.set_redirect("/home", 303);

@@ -35,6 +35,11 @@ class PortalSite {
  private:
   void sign_in(const httplib::Request& request, httplib::Response& response);
   void log_in(const httplib::Request& request, httplib::Response& response);
+  // The code step after the password, when the sign-in asked for one.
+  void code_step(const httplib::Request& request, httplib::Response& response);
+  void verify(const httplib::Request& request, httplib::Response& response);
+  // Opens a signed-in session and sends the browser to the back office.
+  void open_session(httplib::Response& response);
   void home(const httplib::Request& request, httplib::Response& response);
   void criteria(const httplib::Request& request, httplib::Response& response);
   void result(const httplib::Request& request, httplib::Response& response);
@@ -52,6 +57,8 @@ class PortalSite {
   PortalAccount account_;
   std::vector<std::string> report_;
   SessionStore sessions_;
+  // Sign-ins whose password was right and whose code is still asked for.
+  SessionStore awaiting_code_;
   std::mutex silence_mutex_;
   std::condition_variable silence_changed_;
   bool silent_ = false;

@@ -21,6 +21,7 @@
 #include "hours/shift_audit.h"
 #include "hours/shift_times.h"
 #include "report/finding_text.h"
+#include "report/range_check.h"
 #include "report/report_parser.h"
 #include "report_input.h"
 #include "text/month_day_year.h"
@@ -131,6 +132,7 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
     // converter has not got.
     throw ValueError("Report " + input.name() + " holds no punch lines: it is empty or not an Employee Punch Report.");
   }
+  parsed.findings.outside_range = lines_outside_range(parsed.rows, parsed.line_numbers, start_date, end_date);
   const std::vector<std::string> warnings = finding_texts(parsed.findings);
   for (const std::string& warning : warnings) err << "warning: " << warning << '\n';
   if (!warnings.empty() && options.findings == FindingPolicy::Fail) {
