@@ -43,6 +43,7 @@ nlohmann::json read_back(const std::string& path) {
       block["text"] = "Generated: <time>";
     }
   }
+  document.at("core")["created"] = "<time>";
   return document;
 }
 
@@ -56,9 +57,9 @@ bool reach_code_page(WindowUnderTest& window) {
   inputs.username_var.set(std::string(test_support::DEMO_USER));
   inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
   inputs.headless_var.set(false);
-  const std::size_t from = window.log_text().size();
+  // The sign-in clears the log as it starts.
   window.button("1) Login")->click();
-  return QTest::qWaitFor([&window, from] { return window.log_text().find(ASKS, from) != std::string::npos; }, 90000);
+  return QTest::qWaitFor([&window] { return log_has(window, ASKS); }, 90000);
 }
 
 TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutOne) {
@@ -94,7 +95,7 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
   QTest::qWait(3000);
   EXPECT_TRUE(window.app.busy());
   const auto session = RosnetAutomationAccess::session(*window.app.automation());
-  webdriver::Element box = session->find_element(webdriver::by_css_selector("#otp"));
+  webdriver::Element box = session->find_element(webdriver::by_id("otp"));
   box.click();
   box.send_keys(std::string(test_support::DEMO_CODE));
   session->find_element(webdriver::by_xpath("//button[contains(.,'Verify')]")).click();

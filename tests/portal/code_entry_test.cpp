@@ -81,7 +81,7 @@ class Narration {
 // Types the code into the code page's box and sends it, as a person does.
 void type_code(RosnetAutomation& automation, std::string_view code) {
   const auto session = RosnetAutomationAccess::session(automation);
-  webdriver::Element box = session->find_element(webdriver::by_css_selector("#otp"));
+  webdriver::Element box = session->find_element(webdriver::by_id("otp"));
   box.click();
   box.send_keys(std::string(code));
   session->find_element(webdriver::by_xpath("//button[contains(.,'Verify')]")).click();
@@ -193,8 +193,9 @@ TEST_F(CodeEntry, TheWaitEndsWhenItsTimeRunsOutOnCloseBrowserAndOnTheWindowsStop
     } catch (const StopRequestedError& error) {
       outcome = error.what();
     }
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked);
+    const Clock::time_point ended = Clock::now();
     ender.join();
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(ended - asked);
     std::printf("the wait ended %lld ms after it was asked to end\n", static_cast<long long>(took.count()));
     EXPECT_FALSE(narration.has_line_starting("Logged in"));
     narration.take_lines();
