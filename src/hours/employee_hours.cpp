@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "error/value_error.h"
@@ -45,7 +47,7 @@ Amount bucket_amount(std::string_view name, const char* bucket, double value) {
 }
 
 // One employee's shifts, already in order of start, through the 40-hour line.
-EmployeeHours count_hours(std::string_view name, const std::vector<Shift>& shifts) {
+EmployeeHours count_hours(std::string_view name, std::span<const Shift> shifts) {
   double regular = 0.0, weekend = 0.0, regular_ot = 0.0, weekend_ot = 0.0, running = 0.0;
   for (const Shift& shift : shifts) {
     if (shift.hours <= 0.0) continue;
@@ -85,10 +87,35 @@ EmployeeHours count_hours(std::string_view name, const std::vector<Shift>& shift
 }  // namespace
 
 EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows) {
-  // Every row is read before anything is counted, so that one unreadable row
-  // fails the whole summary.
+  // Each row's employee by number, in order of first appearance, and how many
+  // rows each has. A report lists an employee's rows together, so a row
+  // mostly names the employee of the row before and needs no lookup.
   std::vector<std::string_view> names;
-  std::unordered_map<std::string_view, std::vector<Shift>> shifts_of;
+  std::unordered_map<std::string_view, std::size_t> number_of;
+  std::vector<std::size_t> employee(rows.size());
+  std::vector<std::size_t> first_shift;  // counts first, then where each employee's shifts begin
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string_view name = rows[i].employee_name;
+    if (i > 0 && name == rows[i - 1].employee_name) {
+      employee[i] = employee[i - 1];
+    } else {
+      const auto [it, added] = number_of.try_emplace(name, names.size());
+      if (added) {
+        names.push_back(name);
+        first_shift.push_back(0);
+      }
+      employee[i] = it->second;
+    }
+    ++first_shift[employee[i]];
+  }
+  std::size_t begin = 0;
+  for (std::size_t& start : first_shift) begin += std::exchange(start, begin);
+
+  // Every row is read before anything is counted, so that one unreadable row
+  // fails the whole summary. The shifts stand in one list, each employee's
+  // together in report order.
+  std::vector<Shift> shifts(rows.size());
+  std::vector<std::size_t> next_shift = first_shift;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const PunchRow& row = rows[i];
     const auto [start, end] = parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
@@ -96,16 +123,15 @@ EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows)
       throw ValueError("the reported hours of " + row_label(row, i) +
                        " are not a finite number: " + number_text(row.hours));
     }
-    const auto [it, added] = shifts_of.try_emplace(row.employee_name);
-    if (added) names.push_back(row.employee_name);
-    it->second.push_back(Shift{start, end, row.hours});
+    shifts[next_shift[employee[i]]++] = Shift{start, end, row.hours};
   }
 
   EmployeeHoursSummary summary;
-  for (const std::string_view name : names) {
-    std::vector<Shift>& shifts = shifts_of.at(name);
-    std::stable_sort(shifts.begin(), shifts.end(), [](const Shift& a, const Shift& b) { return a.start < b.start; });
-    summary.emplace(std::string(name), count_hours(name, shifts));
+  summary.reserve(names.size());
+  for (std::size_t number = 0; number < names.size(); ++number) {
+    const std::span<Shift> own(shifts.data() + first_shift[number], next_shift[number] - first_shift[number]);
+    std::stable_sort(own.begin(), own.end(), [](const Shift& a, const Shift& b) { return a.start < b.start; });
+    summary.emplace(std::string(names[number]), count_hours(names[number], own));
   }
   return summary;
 }
