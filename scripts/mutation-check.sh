@@ -9,7 +9,8 @@
 # it takes a while, so run it with nice on a shared machine.
 #
 # Usage: scripts/mutation-check.sh [BUILD_DIR]   (default build/release, which
-# must be configured already; only the targets below are built)
+# must be configured already; only the test programs below and the converter
+# are built, each when it is needed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build/release}"
@@ -49,16 +50,15 @@ FAULTS=(
   'marks.marker_in_title && marks.user_name_box_shown'
 )
 
-# The tests that need no browser, quickest first; the first that fails
-# catches the fault.
+# The tests that need no browser, quickest to build and run first. Each is
+# built only when the ones before it pass, and the first that fails catches
+# the fault.
 TESTS=(
   tests/text/text_tests tests/hours/hours_tests tests/report/report_tests tests/document/document_tests
-  tests/portal/criteria_scoring_tests tests/webdriver/webdriver_unit_test tests/app/app_tests
-  tests/report/report_converter_test tests/document/save_tests tests/process/process_tree_test
+  tests/portal/criteria_scoring_tests tests/webdriver/webdriver_unit_test tests/report/report_converter_test
+  tests/document/save_tests tests/app/app_tests tests/process/process_tree_test
   tests/portal_server/portal_server_test
 )
-TARGETS=(punchtally-report)
-for test in "${TESTS[@]}"; do TARGETS+=("$(basename "$test")"); done
 
 backup="$(mktemp)"
 log="$(mktemp)"
@@ -71,10 +71,14 @@ restore() {
 trap 'restore; rm -f "$backup" "$log"' EXIT
 trap 'echo; echo "stopped: the tree is restored"; exit 130' INT TERM
 
-build() { cmake --build "$build" -j2 --target "${TARGETS[@]}" >"$log" 2>&1; }
+# The converter's tests run the converter program.
+build() { cmake --build "$build" -j2 --target "$(basename "$1")" punchtally-report >"$log" 2>&1; }
 
-echo "building the unchanged tree"
-build || { cat "$log"; echo "the unchanged tree does not build"; exit 1; }
+echo "building and running the tests on the unchanged tree"
+for test in "${TESTS[@]}"; do
+  build "$test" || { cat "$log"; echo "the unchanged tree does not build"; exit 1; }
+  "$build/$test" --gtest_brief=1 >"$log" 2>&1 || { cat "$log"; echo "$test fails on the unchanged tree"; exit 1; }
+done
 
 caught=0
 total=0
@@ -99,16 +103,16 @@ PYTHON
     continue
   fi
   verdict=""
-  if ! build; then
-    verdict="does not build"
-  else
-    for test in "${TESTS[@]}"; do
-      if ! "$build/$test" --gtest_brief=1 >"$log" 2>&1; then
-        verdict="caught by $(basename "$test")"
-        break
-      fi
-    done
-  fi
+  for test in "${TESTS[@]}"; do
+    if ! build "$test"; then
+      verdict="does not build"
+      break
+    fi
+    if ! "$build/$test" --gtest_brief=1 >"$log" 2>&1; then
+      verdict="caught by $(basename "$test")"
+      break
+    fi
+  done
   restore
   if [[ "$verdict" == caught* ]]; then
     caught=$((caught + 1))
@@ -119,8 +123,6 @@ PYTHON
   fi
 done
 
-echo "rebuilding the restored tree"
-build || { cat "$log"; echo "the restored tree does not build"; exit 1; }
 echo "kill rate: $caught of $total faults caught ($((100 * caught / total))%)"
 if ((${#missed[@]} > 0)); then
   printf 'missed: %s\n' "${missed[@]}"

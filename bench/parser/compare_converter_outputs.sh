@@ -46,6 +46,16 @@ for path in sorted(glob.glob(f"{work}/reports/realistic_*.txt")):
         lines[i] = lines[i].replace(old, new, 1)
         open(path.replace(".txt", f"_fatal{number}.txt"), "w", encoding="utf-8").write("\n".join(lines))
 
+# Names that the document's XML must escape, keep the blanks of, or part
+# with tabs and breaks.
+NAMES = ["A&B, <Mary>", "Doe, \"Q\" >", "Zo\u00eb, \u00c5sa", "Doe, \tMary", "Roe,\u00a0 Pat", "O'Neil, ]]>",
+         "Lee, &amp;", "Kim, \u200bJo", "Ng, \U0001F600", "=SUM(A1), X"]
+with open(f"{work}/reports/special_names.txt", "w", encoding="utf-8") as report:
+    report.write("Employee Punch Report for 3/4/2024\n")
+    for number, name in enumerate(NAMES):
+        report.write(f"{name} Cook Mon 3/4/24 9:00 AM 5:{number:02d} PM 8.{number:02d}\n")
+        report.write(f"{name} Cook Fri 3/8/24 3:00 PM 11:00 PM 8.00\nEmployee Total 16.00\n")
+
 STAMPS = [re.compile(rb"Generated: [^<]*"), re.compile(rb"<dcterms:(created|modified)([^>]*)>[^<]*<")]
 
 def parts(path):

@@ -34,6 +34,22 @@ constexpr std::array<MeridiemForm, 6> MERIDIEMS{{
     {"a", Meridiem::Am, MeridiemSpelling::OneLetter},
     {"p", Meridiem::Pm, MeridiemSpelling::OneLetter},
 }};
+static_assert(MERIDIEMS[2].lower == "am" && MERIDIEMS[3].lower == "pm");
+
+// The meridiem at pos that no letter or digit follows; none when there is no
+// such meridiem.
+const MeridiemForm* meridiem_at(std::string_view s, std::size_t at) {
+  // The printed "AM" or "PM" first: nearly every clock has it.
+  if (at + 1 < s.size() && (s[at] == 'A' || s[at] == 'P') && s[at + 1] == 'M' && !is_letter_or_digit_at(s, at + 2)) {
+    return &MERIDIEMS[s[at] == 'A' ? 2 : 3];
+  }
+  for (const MeridiemForm& form : MERIDIEMS) {
+    if (starts_with_any_case(s.substr(at), form.lower) && !is_letter_or_digit_at(s, at + form.lower.size())) {
+      return &form;
+    }
+  }
+  return nullptr;
+}
 
 // The two digits of minutes or seconds at pos as a number; they must be the
 // whole run of digits there.
@@ -97,17 +113,13 @@ ClockReading read_clock(std::string_view s, std::size_t pos) {
   clock.time_end = time_end;
   const std::size_t at = seen_gap_end(s, time_end);
   clock.failed = ClockPart::Meridiem;
-  for (const MeridiemForm& form : MERIDIEMS) {
-    if (!starts_with_any_case(s.substr(at), form.lower)) continue;
-    const std::size_t end = at + form.lower.size();
-    if (is_letter_or_digit_at(s, end)) continue;
-    clock.end = end;
+  if (const MeridiemForm* form = meridiem_at(s, at)) {
+    clock.end = at + form->lower.size();
     clock.gap = at > time_end;
     clock.invisible_in_gap = clock.gap && whitespace_run_at(s, time_end) != at - time_end;
-    clock.meridiem = form.meridiem;
-    clock.spelling = form.spelling;
-    if (form.spelling == MeridiemSpelling::OtherCase && s[at] == (form.meridiem == Meridiem::Am ? 'A' : 'P') &&
-        s[at + 1] == 'M') {
+    clock.meridiem = form->meridiem;
+    clock.spelling = form->spelling;
+    if (form->spelling == MeridiemSpelling::OtherCase && (s[at] == 'A' || s[at] == 'P') && s[at + 1] == 'M') {
       clock.spelling = MeridiemSpelling::Capitals;
     }
     return clock;

@@ -15,6 +15,7 @@
 #include "document/summary_csv.h"
 #include "document/summary_table.h"
 #include "error/value_error.h"
+#include "heap_pages.h"
 #include "hours/employee_hours.h"
 #include "hours/punch_row.h"
 #include "hours/report_date.h"
@@ -34,6 +35,10 @@ namespace {
 // The shortest punch line, its line break included ("a, b c 1:00 AM 1:00 AM
 // 1"): no report holds more rows than its size over this.
 constexpr std::size_t SHORTEST_PUNCH_LINE_BYTES = 25;
+
+// From this size on, a report's rows fill enough of the heap that large pages
+// save time; below it, their first faults would cost more than they save.
+constexpr std::size_t LARGE_REPORT_BYTES = std::size_t{1} << 20;
 
 std::string trimmed(std::string_view text) { return std::string(trim_whitespace(text)); }
 
@@ -117,6 +122,7 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   validate_report_date(end_date, "End date");
 
   ReportInput input(options.report_path);
+  if (input.size_hint() >= LARGE_REPORT_BYTES) use_large_heap_pages();
   PunchReportReader reader;
   // Room that is reserved but never filled costs address space only.
   reader.reserve(input.size_hint() / SHORTEST_PUNCH_LINE_BYTES);
