@@ -92,6 +92,7 @@ QString ShiftsPane::crossing_text(DateTime moment) { return "passed at " + momen
 ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   heading_ = new QLabel(this);
+  heading_->setObjectName("heading");
   QFont bold = heading_->font();
   bold.setBold(true);
   heading_->setFont(bold);
@@ -103,15 +104,18 @@ ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
   auto* split = new QSplitter(Qt::Vertical, this);
   shifts_ = new_tree(split, {"Line", "Shift", "Clocked", "Reported", "Running total", "40 hours", "Regular", "Weekend",
                              "Regular OT", "Weekend OT", "Tips", "Note"});
+  shifts_->setObjectName("shifts");
   split->addWidget(shifts_);
   auto* weeks_box = new QWidget(split);
   auto* weeks_column = new QVBoxLayout(weeks_box);
   weeks_column->setContentsMargins(0, 0, 0, 0);
   weeks_column->addWidget(new QLabel("Each 7-day week from the start date", weeks_box));
   weeks_ = new_tree(weeks_box, {"Week", "Hours", "Overtime, per-week rule"});
+  weeks_->setObjectName("weeks");
   weeks_->setRootIsDecorated(false);
   weeks_column->addWidget(weeks_);
   overtime_ = new QLabel(weeks_box);
+  overtime_->setObjectName("overtime");
   overtime_->setWordWrap(true);
   overtime_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   weeks_column->addWidget(overtime_);
