@@ -37,6 +37,12 @@ constexpr std::size_t LISTED_FINDINGS = 5;
 // reconciliation found something.
 std::string check_the_report_text(const ReportFindings& findings, const std::vector<std::string>& texts) {
   std::string text = "The document was written, but the report may hold hours that it does not count.\n\n";
+  if (findings.pages_not_read) {
+    const PagesNotRead& pages = *findings.pages_not_read;
+    text +=
+        "Pages of the report that were not read: " + std::to_string(pages.count - (pages.last_read - pages.first + 1)) +
+        "\n";
+  }
   text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
   text +=
       "Employee totals that disagree with the rows read: " + std::to_string(findings.total_mismatches.size()) + "\n";

@@ -17,9 +17,16 @@ std::string finding_text(const TotalMismatch& mismatch) {
          mismatch.rows_sum.to_string() + " hours";
 }
 
+std::string finding_text(const PagesNotRead& pages) {
+  const std::string count = " of " + std::to_string(pages.count);
+  if (pages.first == pages.last_read) return "only page " + std::to_string(pages.first) + count + " was read";
+  return "only pages " + std::to_string(pages.first) + " to " + std::to_string(pages.last_read) + count + " were read";
+}
+
 std::vector<std::string> finding_texts(const ReportFindings& findings) {
   std::vector<std::string> texts;
-  texts.reserve(findings.unread_lines.size() + findings.total_mismatches.size());
+  texts.reserve(findings.unread_lines.size() + findings.total_mismatches.size() + 1);
+  if (findings.pages_not_read) texts.push_back(finding_text(*findings.pages_not_read));
   // Both lists are in line order; merged, they read as the report does.
   auto unread = findings.unread_lines.begin();
   auto mismatch = findings.total_mismatches.begin();

@@ -13,8 +13,11 @@ namespace punchtally {
 // hours, but the rows read for it add up to 8.00 hours".
 std::string finding_text(const UnreadPunchLine& line);
 std::string finding_text(const TotalMismatch& mismatch);
+// "only pages 1 to 2 of 3 were read", or "only page 1 of 3 was read".
+std::string finding_text(const PagesNotRead& pages);
 
-// The sentences of all findings, in the order of their lines.
+// The sentences of all findings: the pages not read first, as they concern
+// the whole report, then the others in the order of their lines.
 std::vector<std::string> finding_texts(const ReportFindings& findings);
 
 }  // namespace punchtally

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,22 @@ struct TotalMismatch {
   std::size_t line_number;    // the line of the "Employee Total" line
 };
 
-// What the reconciliation of one report found, in report order.
+// A report in pages of which only some were read, from the first page
+// through last_read, of count pages.
+struct PagesNotRead {
+  std::size_t first = 1;
+  std::size_t last_read = 1;
+  std::size_t count = 1;
+};
+
+// What the reconciliation of one report found, in report order, and the
+// pages of the report that were not read.
 struct ReportFindings {
   std::vector<UnreadPunchLine> unread_lines;
   std::vector<TotalMismatch> total_mismatches;
+  std::optional<PagesNotRead> pages_not_read;
 
-  bool empty() const { return unread_lines.empty() && total_mismatches.empty(); }
+  bool empty() const { return unread_lines.empty() && total_mismatches.empty() && !pages_not_read; }
 };
 
 }  // namespace punchtally
