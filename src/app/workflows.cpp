@@ -46,9 +46,16 @@ constexpr std::size_t LISTED_FINDINGS = 5;
 // The text of the warning dialog that follows "Success" when the report's
 // reconciliation found something.
 std::string check_the_report_text(const ReportFindings& findings, const std::vector<std::string>& texts) {
-  const bool uncounted = !findings.unread_lines.empty() || !findings.total_mismatches.empty();
+  const bool uncounted =
+      !findings.unread_lines.empty() || !findings.total_mismatches.empty() || findings.pages_not_read.has_value();
   std::string text = uncounted ? "The document was written, but the report may hold hours that it does not count.\n\n"
                                : "The document was written, but the report holds punches outside its dates.\n\n";
+  if (findings.pages_not_read) {
+    const PagesNotRead& pages = *findings.pages_not_read;
+    text +=
+        "Pages of the report that were not read: " + std::to_string(pages.count - (pages.last_read - pages.first + 1)) +
+        "\n";
+  }
   if (uncounted) {
     text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
     text +=
