@@ -39,6 +39,7 @@ Amount bucket_amount(std::string_view name, const char* bucket, double value) {
 std::vector<EmployeeShifts> read_employee_shifts(const std::vector<PunchRow>& rows) {
   std::vector<EmployeeShifts> employees;
   std::unordered_map<std::string_view, std::size_t> index_of;
+  std::size_t current = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const PunchRow& row = rows[i];
     const auto [start, end] = parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
@@ -46,9 +47,14 @@ std::vector<EmployeeShifts> read_employee_shifts(const std::vector<PunchRow>& ro
       throw ValueError("the reported hours of " + row_label(row, i) +
                        " are not a finite number: " + number_text(row.hours));
     }
-    const auto [it, added] = index_of.try_emplace(row.employee_name, employees.size());
-    if (added) employees.push_back(EmployeeShifts{row.employee_name, {}});
-    employees[it->second].shifts.push_back(CountedShift{start, end, row.hours, i});
+    // A report lists an employee's rows together, so a row mostly names the
+    // employee of the row before and needs no lookup.
+    if (i == 0 || row.employee_name != rows[i - 1].employee_name) {
+      const auto [it, added] = index_of.try_emplace(row.employee_name, employees.size());
+      if (added) employees.push_back(EmployeeShifts{row.employee_name, {}});
+      current = it->second;
+    }
+    employees[current].shifts.push_back(CountedShift{start, end, row.hours, i});
   }
   for (EmployeeShifts& employee : employees) {
     std::stable_sort(employee.shifts.begin(), employee.shifts.end(),

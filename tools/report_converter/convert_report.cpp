@@ -15,12 +15,14 @@
 #include "document/summary_csv.h"
 #include "document/summary_table.h"
 #include "error/value_error.h"
+#include "heap_pages.h"
 #include "hours/employee_hours.h"
 #include "hours/punch_row.h"
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
 #include "hours/shift_times.h"
 #include "report/finding_text.h"
+#include "report/range_check.h"
 #include "report/report_parser.h"
 #include "report_input.h"
 #include "text/month_day_year.h"
@@ -33,6 +35,10 @@ namespace {
 // The shortest punch line, its line break included ("a, b c 1:00 AM 1:00 AM
 // 1"): no report holds more rows than its size over this.
 constexpr std::size_t SHORTEST_PUNCH_LINE_BYTES = 25;
+
+// From this size on, a report's rows fill enough of the heap that large pages
+// save time; below it, their first faults would cost more than they save.
+constexpr std::size_t LARGE_REPORT_BYTES = std::size_t{1} << 20;
 
 std::string trimmed(std::string_view text) { return std::string(trim_whitespace(text)); }
 
@@ -116,6 +122,7 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   validate_report_date(end_date, "End date");
 
   ReportInput input(options.report_path);
+  if (input.size_hint() >= LARGE_REPORT_BYTES) use_large_heap_pages();
   PunchReportReader reader;
   // Room that is reserved but never filled costs address space only.
   reader.reserve(input.size_hint() / SHORTEST_PUNCH_LINE_BYTES);
@@ -131,6 +138,7 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
     // converter has not got.
     throw ValueError("Report " + input.name() + " holds no punch lines: it is empty or not an Employee Punch Report.");
   }
+  parsed.findings.outside_range = lines_outside_range(parsed.rows, parsed.line_numbers, start_date, end_date);
   const std::vector<std::string> warnings = finding_texts(parsed.findings);
   for (const std::string& warning : warnings) err << "warning: " << warning << '\n';
   if (!warnings.empty() && options.findings == FindingPolicy::Fail) {
