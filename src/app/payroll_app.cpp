@@ -254,6 +254,7 @@ void PayrollApp::show_summary() {
   }
   summary_window_->show();
   summary_window_->raise();
+  summary_window_->open_on_first_difference();
 }
 
 void PayrollApp::closeEvent(QCloseEvent* event) {

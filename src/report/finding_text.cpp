@@ -20,6 +20,12 @@ std::string finding_text(const TotalMismatch& mismatch) {
          mismatch.rows_sum.to_string() + " hours";
 }
 
+std::string finding_text(const PagesNotRead& pages) {
+  const std::string count = " of " + std::to_string(pages.count);
+  if (pages.first == pages.last_read) return "only page " + std::to_string(pages.first) + count + " was read";
+  return "only pages " + std::to_string(pages.first) + " to " + std::to_string(pages.last_read) + count + " were read";
+}
+
 std::string finding_text(const LineOutsideRange& line) {
   return "line " + std::to_string(line.line_number) + " is dated " + line.day + ", outside " + line.range_start +
          " to " + line.range_end;
@@ -27,7 +33,8 @@ std::string finding_text(const LineOutsideRange& line) {
 
 std::vector<std::string> finding_texts(const ReportFindings& findings) {
   // Each list is in line order, and no two findings share a line; sorted
-  // together, they read as the report does.
+  // together, they read as the report does. The pages not read concern the
+  // whole report and come first.
   std::vector<std::pair<std::size_t, std::string>> numbered;
   numbered.reserve(findings.unread_lines.size() + findings.total_mismatches.size() + findings.outside_range.size());
   for (const UnreadPunchLine& line : findings.unread_lines) numbered.emplace_back(line.line_number, finding_text(line));
@@ -38,7 +45,8 @@ std::vector<std::string> finding_texts(const ReportFindings& findings) {
     numbered.emplace_back(line.line_number, finding_text(line));
   std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> texts;
-  texts.reserve(numbered.size());
+  texts.reserve(numbered.size() + 1);
+  if (findings.pages_not_read) texts.push_back(finding_text(*findings.pages_not_read));
   for (auto& [number, text] : numbered) texts.push_back(std::move(text));
   return texts;
 }

@@ -28,8 +28,8 @@ std::vector<LineOutsideRange> lines_outside_range(const std::vector<PunchRow>& r
                                                   const std::vector<std::size_t>& line_numbers, std::string_view start,
                                                   std::string_view end) {
   std::vector<LineOutsideRange> found;
-  const std::optional<std::chrono::local_days> first = report_date_day(start);
-  const std::optional<std::chrono::local_days> last = report_date_day(end);
+  const std::optional<std::chrono::local_days> first = report_day(start);
+  const std::optional<std::chrono::local_days> last = report_day(end);
   if (!first || !last) return found;
   for (std::size_t i = 0; i < rows.size() && i < line_numbers.size(); ++i) {
     const PunchRow& row = rows[i];

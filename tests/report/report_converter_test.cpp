@@ -248,6 +248,14 @@ std::vector<FailureCase> failure_cases() {
        "Cannot read line 4 of report {report}: Worker, Two Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n"
        "cannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): the "
        "date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
+      // The grammar reads a clock by its shape; the shift reader judges its
+      // numbers and ends the export naming the line.
+      {"ClockHourPastTwelve", with_dates({"{report}"}),
+       "Employee Punch Report for 3/4/2024\nWorker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+       "Worker, Two Cook 13:00 PM 10:00 PM 8.00\n",
+       "Cannot read line 3 of report {report}: Worker, Two Cook 13:00 PM 10:00 PM 8.00\n"
+       "cannot read the shift start \"Mon 03/04/24 13:00 PM\" (day text \"Mon 03/04/24\", clock text \"13:00 PM\"): "
+       "the hour must be 1 to 12 in one or two digits; expected a text like \"Thu 03/07/24 9:05 PM\""},
       {"UnreadableLongRow", with_dates({"{report}"}),
        "Worker, " + LONG_NAME + " Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n",
        "Cannot read line 1 of report {report}: " + cut_line("Worker, " + LONG_NAME) +

@@ -139,8 +139,11 @@ std::string StandInPortal::sign_in_url(std::string_view login_variant, std::stri
 }
 
 std::string StandInPortal::criteria_url(const PortalVariants& variants) const {
-  return with_query(base_url_ + "Report/Select/115",
-                    {{"fields", variants.fields}, {"submit", variants.submit}, {"result", variants.result}});
+  return with_query(base_url_ + "Report/Select/115", {{"fields", variants.fields},
+                                                      {"submit", variants.submit},
+                                                      {"result", variants.result},
+                                                      {"design", variants.design},
+                                                      {"periods", variants.periods}});
 }
 
 namespace {

@@ -23,6 +23,8 @@ struct PortalVariants {
   std::string fields{};
   std::string submit{};
   std::string result{};
+  std::string design{};   // how the result page presents the report
+  std::string periods{};  // "own": each period's report differs
 };
 
 struct StandInPortalOptions {
@@ -52,7 +54,8 @@ class StandInPortal {
 
   // The sign-in page, with `?login=` and `?code=` when variants are named.
   std::string sign_in_url(std::string_view login_variant = "", std::string_view code_variant = "") const;
-  // The criteria page with the fields, submit and result variants named.
+  // The criteria page with the fields, submit, result, design and periods
+  // variants named.
   std::string criteria_url(const PortalVariants& variants = {}) const;
 
   // The portal's moods, switched from outside the browser: end_sessions

@@ -1,6 +1,7 @@
 #include "portal_site.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -8,6 +9,8 @@
 #include "code_step_page.h"
 #include "criteria_page.h"
 #include "home_page.h"
+#include "report_by_period.h"
+#include "result_designs.h"
 #include "result_page.h"
 #include "sign_in_page.h"
 #include "variants.h"
@@ -170,13 +173,67 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
     response.set_content(invalid_dates_page(start_text, end_text), HTML);
     return;
   }
+  const std::string design_name = request.get_param_value("design");
+  const auto design = parse_result_design(design_name);
+  if (!design) return unknown_variant(response, "design", design_name);
   const bool narrow = result_variant->mode == ResultMode::NarrowNoBreakSpace;
   const ResultLayout layout =
       result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
       : result_variant->mode == ResultMode::Table || result_variant->mode == ResultMode::NewTabTable
           ? ResultLayout::Table
           : ResultLayout::Lines;
-  serve_page(response, result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout));
+  std::vector<std::string> report = narrow ? with_narrow_no_break_spaces(report_) : report_;
+  if (request.get_param_value("periods") == "own") report = report_for_period(report, *start);
+  serve_designed_result(request, response, *design, report, *start, *end, layout);
+}
+
+// The address of this request with the query parameter `key` set to value,
+// or left out when value is empty.
+std::string PortalSite::address_with(const httplib::Request& request, std::string_view key, const std::string& value) {
+  std::string address = request.path;
+  char separator = '?';
+  const auto append = [&](const std::string& name, const std::string& text) {
+    address += separator + httplib::detail::encode_query_param(name) + "=" + httplib::detail::encode_query_param(text);
+    separator = '&';
+  };
+  for (const auto& [name, text] : request.params) {
+    if (name != key) append(name, text);
+  }
+  if (!value.empty()) append(std::string(key), value);
+  return address;
+}
+
+void PortalSite::serve_designed_result(const httplib::Request& request, httplib::Response& response,
+                                       const DesignChoice& design, const std::vector<std::string>& report,
+                                       const ReportDate& start, const ReportDate& end, ResultLayout layout) {
+  switch (design.design) {
+    case ResultDesign::Plain:
+      return serve_page(response, result_page(report, start, end, layout));
+    case ResultDesign::Frame: {
+      // Another site, as the browser counts origins: the same server under
+      // the name "localhost".
+      const std::string foreign = "http://localhost:" + std::to_string(request.local_port) + "/help";
+      return serve_page(response, frame_viewer_page(address_with(request, "design", ""), foreign));
+    }
+    case ResultDesign::Late:
+      return serve_page(response, late_page(result_page(report, start, end, layout), design.late_ms));
+    case ResultDesign::NeverDrawn:
+      return serve_page(response, late_page(result_page(report, start, end, layout), -1));
+    case ResultDesign::Pages: {
+      const std::string page_text = request.get_param_value("page");
+      const int page = page_text.empty() ? 1 : std::atoi(page_text.c_str());
+      if (page < 1 || page > PAGE_COUNT || (design.pager == Pager::Broken && page == PAGE_COUNT)) {
+        response.status = 404;
+        response.set_content(
+            "<!DOCTYPE html><html><head><title>Not Found</title></head><body><p>Page not found."
+            "</p></body></html>\n",
+            HTML);
+        return;
+      }
+      const auto page_address = [&](int to) { return address_with(request, "page", std::to_string(to)); };
+      return serve_page(response, paged_result_page(report, start, end, design.pager, page, page_address));
+    }
+  }
 }
 
 // Served uncompressed: the library compresses a plain body with Brotli at its

@@ -8,6 +8,8 @@
 
 #include <httplib.h>
 
+#include "result_designs.h"
+#include "result_page.h"
 #include "session_store.h"
 #include "slow_assets.h"
 
@@ -43,6 +45,11 @@ class PortalSite {
   void home(const httplib::Request& request, httplib::Response& response);
   void criteria(const httplib::Request& request, httplib::Response& response);
   void result(const httplib::Request& request, httplib::Response& response);
+
+  void serve_designed_result(const httplib::Request& request, httplib::Response& response, const DesignChoice& design,
+                             const std::vector<std::string>& report, const ReportDate& start, const ReportDate& end,
+                             ResultLayout layout);
+  static std::string address_with(const httplib::Request& request, std::string_view key, const std::string& value);
 
   // While the portal is told to stop answering, holds a page request
   // without an answer until it is told to answer again or the server stops.
