@@ -8,7 +8,8 @@ namespace punchtally {
 
 const char* const CONVERTER_USAGE =
     "Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY\n"
-    "                         [--output OUT.docx] [--csv OUT.csv] [--strict]\n"
+    "                         [--output OUT.docx] [--csv OUT.csv] [--audit AUDIT.csv]\n"
+    "                         [--strict]\n"
     "\n"
     "Reads the text of an Employee Punch Report result page (UTF-8) from REPORT.txt,\n"
     "or from standard input when REPORT.txt is \"-\" or left out, turns its punch lines\n"
@@ -25,19 +26,28 @@ const char* const CONVERTER_USAGE =
     "                 that begins with =, +, - or @ gets a ' in front, so that a\n"
     "                 spreadsheet shows it as text and does not run it as a formula.\n"
     "                 It is saved as the document is: all or nothing.\n"
+    "  --audit AUDIT.csv\n"
+    "                 also writes how each figure was counted, as CSV of the same\n"
+    "                 form: one row per weekday or weekend segment of each shift\n"
+    "                 with its report line, the running total, where it passed 40\n"
+    "                 hours, and what went to Regular, Weekend, Regular OT and\n"
+    "                 Weekend OT; a row of 0 hours once, as \"skipped\".\n"
     "At least one of --output and --csv is needed.\n"
     "\n"
     "The report is also checked against itself. Each line that looks like a punch\n"
     "but was not read (an edit mark after the hours, \"am\" in small letters or as\n"
     "\"a\", no gap before AM, 24-hour times or seconds, hours as \"8:30\" or \".50\",\n"
     "a dash, a bar or a comma between the columns, an invisible character between\n"
-    "its parts), and each \"Employee Total\" that differs from the sum of the hours\n"
-    "read since the previous total, gives one line on standard error that begins\n"
+    "its parts), each \"Employee Total\" that differs from the sum of the hours\n"
+    "read since the previous total, and each punch line whose shift starts outside\n"
+    "--start to --end, gives one line on standard error that begins\n"
     "\"warning:\" and names the report line (and the employee, for a total). The\n"
     "document is still written and the exit status stays 0, unless:\n"
     "  --strict   any such warning is a failure: exit status 1, nothing written.\n"
     "A range of more than seven days gives a note on standard error: overtime\n"
-    "counts past 40 hours over the whole range, not per week.\n";
+    "counts past 40 hours over the whole range, not per week. An employee whose\n"
+    "overtime under a 40-hour line restarted every 7 days from the start date would\n"
+    "differ gets a note line too; neither is a warning, and --strict does not fail.\n";
 
 namespace {
 
@@ -69,7 +79,7 @@ ConverterOptions parse_converter_options(const std::vector<std::string>& args) {
       options.findings = FindingPolicy::Fail;
     } else if (read_option(args, i, "--start", options.start_date) || read_option(args, i, "--end", options.end_date) ||
                read_option(args, i, "--output", options.output_path) ||
-               read_option(args, i, "--csv", options.csv_path)) {
+               read_option(args, i, "--csv", options.csv_path) || read_option(args, i, "--audit", options.audit_path)) {
     } else if (arg.size() > 1 && arg.front() == '-') {
       throw ValueError("Unknown option: " + arg);
     } else if (have_report) {
