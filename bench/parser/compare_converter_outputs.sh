@@ -100,9 +100,12 @@ for report in reports:
     print(f"{os.path.basename(report):32} exit {status}, {employees}: {verdict}")
     for stream, old, new in (("out", before[1], after[1]), ("err", before[2], after[2])):
         old_lines, new_lines = old.decode(errors="replace").splitlines(), new.decode(errors="replace").splitlines()
-        for line in difflib.unified_diff(old_lines, new_lines, "before", "after", lineterm="", n=0):
-            if not line.startswith(("---", "+++", "@@")):
-                print(f"    {stream} {line}")
+        changed = [line for line in difflib.unified_diff(old_lines, new_lines, lineterm="", n=0)
+                   if not line.startswith(("---", "+++", "@@"))]
+        for line in changed[:4]:
+            print(f"    {stream} {line}")
+        if len(changed) > 4:
+            print(f"    {stream} ... and {len(changed) - 4} more changed lines")
 if differing:
     sys.exit("status, CSV or document differ for: " + ", ".join(differing))
 print(f"all {len(reports)} reports give the same status, CSV bytes and document parts")
