@@ -34,19 +34,30 @@ std::optional<std::string> date_input_value(std::string_view text) {
   return year + "-" + two_digits(date.month) + "-" + two_digits(date.day);
 }
 
+namespace {
+
+// The day of a report date; none when the text is no report date.
+std::optional<std::chrono::sys_days> day_of(std::string_view text) {
+  const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);
+  if (!reading.date || reading.date->length != text.size()) return std::nullopt;
+  const std::chrono::year_month_day date(std::chrono::year(static_cast<int>(reading.date->year)),
+                                         std::chrono::month(reading.date->month), std::chrono::day(reading.date->day));
+  if (!date.ok()) return std::nullopt;
+  return std::chrono::sys_days(date);
+}
+
+}  // namespace
+
 bool range_exceeds_a_week(std::string_view start, std::string_view end) {
-  const auto day_of = [](std::string_view text) -> std::optional<std::chrono::sys_days> {
-    const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);
-    if (!reading.date || reading.date->length != text.size()) return std::nullopt;
-    const std::chrono::year_month_day date(std::chrono::year(static_cast<int>(reading.date->year)),
-                                           std::chrono::month(reading.date->month),
-                                           std::chrono::day(reading.date->day));
-    if (!date.ok()) return std::nullopt;
-    return std::chrono::sys_days(date);
-  };
   const std::optional<std::chrono::sys_days> first = day_of(start);
   const std::optional<std::chrono::sys_days> last = day_of(end);
   return first && last && *last - *first >= std::chrono::days(7);
+}
+
+bool range_runs_backwards(std::string_view start, std::string_view end) {
+  const std::optional<std::chrono::sys_days> first = day_of(start);
+  const std::optional<std::chrono::sys_days> last = day_of(end);
+  return first && last && *last < *first;
 }
 
 }  // namespace punchtally
