@@ -56,12 +56,13 @@ std::optional<int> answer_command_line(int argc, char* argv[]) {
     return punchtally::report_usage_error(std::cerr, PROGRAM, error.what());
   }
   if (!help && !version) return std::nullopt;
+  punchtally::StandardOutput standard_output;
   if (help) {
     write_help(std::cout);
   } else {
     punchtally::write_version(std::cout, PROGRAM);
   }
-  return punchtally::finish_standard_output(PROGRAM) ? 0 : 1;
+  return standard_output.finish(PROGRAM) ? 0 : 1;
 }
 
 }  // namespace

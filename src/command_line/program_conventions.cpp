@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "punchtally/program_version.h"
 
 namespace punchtally {
@@ -23,14 +25,44 @@ void write_version(std::ostream& out, std::string_view program) {
       << "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
-bool finish_standard_output(std::string_view program) {
-  errno = 0;
-  std::cout.flush();
-  if (std::cout) return true;
-  const int cause = errno;
-  std::cerr << program << ": cannot write to standard output";
-  if (cause != 0) std::cerr << ": " << std::strerror(cause);
-  std::cerr << std::endl;
+StandardOutput::StandardOutput() : previous_(std::cout.rdbuf(this)) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+StandardOutput::~StandardOutput() {
+  drain();
+  std::cout.rdbuf(previous_);
+}
+
+bool StandardOutput::drain() {
+  const char* next = pbase();
+  while (failure_ == 0 && next < pptr()) {
+    const ssize_t written = ::write(STDOUT_FILENO, next, static_cast<std::size_t>(pptr() - next));
+    if (written > 0) {
+      next += written;
+    } else if (written < 0 && errno != EINTR) {
+      failure_ = errno;
+    }
+  }
+  // After a failure the rest is dropped: it cannot arrive in order.
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return failure_ == 0;
+}
+
+StandardOutput::int_type StandardOutput::overflow(int_type c) {
+  if (!drain()) return traits_type::eof();
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+int StandardOutput::sync() { return drain() ? 0 : -1; }
+
+bool StandardOutput::finish(std::string_view program) {
+  if (drain()) return true;
+  std::cerr << program << ": cannot write to standard output: " << std::strerror(failure_) << std::endl;
   return false;
 }
 

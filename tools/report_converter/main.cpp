@@ -21,6 +21,7 @@ constexpr const char* PROGRAM = "punchtally-report";
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   punchtally::prepare_process_for_saving();
+  punchtally::StandardOutput standard_output;
   int status = 0;
   try {
     const punchtally::ConverterOptions options =
@@ -38,5 +39,5 @@ int main(int argc, char** argv) {
     std::cerr << error.what() << '\n';
     status = 1;
   }
-  return punchtally::finish_standard_output(PROGRAM) ? status : 1;
+  return standard_output.finish(PROGRAM) ? status : 1;
 }
