@@ -38,7 +38,8 @@ problem() {
 }
 
 # The program runs as an installed copy would, with no display; stdout and
-# stderr and the status are compared with what is wanted.
+# stderr and the status are compared with what is wanted, for --version,
+# --help and an unknown option.
 check_program() {  # ROOT PROGRAM NAME
   local root="$1" path="$2" name="$3" out status before=$failures
   out="$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$root$path" --version 2> "$work/err")" && status=0 || status=$?
@@ -47,7 +48,11 @@ check_program() {  # ROOT PROGRAM NAME
   out="$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$root$path" --help 2> "$work/err")" && status=0 || status=$?
   [ "$status" -eq 0 ] && [ ! -s "$work/err" ] && [[ "$out" == "Usage: $name "* ]] ||
     problem "$path --help: status $status, stdout \"$(head -n 1 <<< "$out")\", stderr \"$(cat "$work/err")\""
-  [ "$failures" -ne "$before" ] || echo "ok   $path --help and --version"
+  out="$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$root$path" --no-such-option 2> "$work/err")" && status=0 || status=$?
+  [ "$status" -eq 2 ] && [ -z "$out" ] && [ "$(cat "$work/err")" = "$name: unrecognized option '--no-such-option'
+Try '$name --help' for more information." ] ||
+    problem "$path --no-such-option: status $status, stderr \"$(cat "$work/err")\""
+  [ "$failures" -ne "$before" ] || echo "ok   $path --help, --version and a usage error"
 }
 
 check_package() {  # DEB PACKAGE PROGRAM...

@@ -50,9 +50,9 @@ Options parse_options(const std::vector<std::string>& arguments) {
     }
     if (option != "--port" && option != "--user" && option != "--password" && option != "--report" &&
         option != "--slow-assets") {
-      throw UsageError("unknown option \"" + option + "\"");
+      throw UsageError("unrecognized option '" + option + "'");
     }
-    if (i + 1 == arguments.size()) throw UsageError(option + " wants a value");
+    if (i + 1 == arguments.size()) throw UsageError("option '" + option + "' requires an argument");
     const std::string& value = arguments[++i];
     if (option == "--port") {
       options.port = parse_port(value);
