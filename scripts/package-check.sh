@@ -8,7 +8,8 @@
 # addresses of a tenant's portal). For each: lintian (any error fails), the
 # desktop entry and the AppStream metainfo validated, the package unpacked
 # into a scratch root with dpkg -x, and each program's --help and --version
-# run there without a display.
+# run there without a display; and the demo's launcher runs on a virtual
+# display (it needs the demo's portal port free).
 # Usage: package-check.sh [BUILD-DIR]   (default build/release, configured for the demo)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,6 +30,11 @@ trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/debs" > "$work/cpack.log" 2>&1 &&
   cpack -G DEB -B "$work/debs" -D CPACK_COMPONENTS_ALL=punchtally >> "$work/cpack.log" 2>&1) ||
   { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+
+# Both packages in one lintian run, which checks them side by side.
+lintian --tag-display-limit 0 --allow-root -j 2 "$work"/debs/*.deb > "$work/lintian.txt" 2>&1 || true
+grep -q '^running with root' "$work/lintian.txt" && sed -i '/^running with root/d' "$work/lintian.txt"
+grep -v '^[A-Z]: ' "$work/lintian.txt" | sed 's/^/lintian: /' || true
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 failures=0
@@ -63,9 +69,8 @@ check_package() {  # DEB PACKAGE PROGRAM...
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || problem "$package's version is not $version"
   dpkg-deb -f "$deb" Depends | grep -q "libc6 (>= " || problem "$package's Depends were not worked out from its binaries"
 
-  lintian --tag-display-limit 0 --allow-root "$deb" > "$work/lintian.txt" 2>&1 || true
-  sed 's/^/  lintian: /' "$work/lintian.txt"
-  ! grep -q '^E: ' "$work/lintian.txt" || problem "lintian reports errors for $package"
+  grep "^[A-Z]: $package[: ]" "$work/lintian.txt" | sed 's/^/  lintian: /' || true
+  ! grep -q "^E: $package[: ]" "$work/lintian.txt" || problem "lintian reports errors for $package"
 
   local root="$work/root-$package"
   dpkg -x "$deb" "$root"
@@ -85,10 +90,14 @@ check_package "$work/debs/punchtally-demo_${version}_amd64.deb" punchtally-demo 
 check_program "$work/root-punchtally-demo" /usr/lib/punchtally-demo/punchtally punchtally
 check_package "$work/debs/punchtally_${version}_amd64.deb" punchtally /usr/bin/punchtally /usr/bin/punchtally-report
 
+# The demo's launcher starts the portal and the window, and stops both.
+port="$(sed -n 's/^PUNCHTALLY_PORTAL_PORT:STRING=//p' "$build/CMakeCache.txt")"
+bash tests/app/smoke/on_virtual_display.sh bash tests/package/demo_launcher_test.sh "$work/root-punchtally-demo" "$port" ||
+  problem "the demo launcher"
+
 # Each package is the build it says it is.
 env -u DISPLAY -u WAYLAND_DISPLAY "$work/root-punchtally/usr/bin/punchtally" --help | grep -q "https://rosnet.example.com/" ||
   problem "the tenant package's window is not built for https://rosnet.example.com/"
-port="$(sed -n 's/^PUNCHTALLY_PORTAL_PORT:STRING=//p' "$build/CMakeCache.txt")"
 ! grep -aq "127.0.0.1:$port" "$work/root-punchtally/usr/bin/punchtally" ||
   problem "the tenant package's window holds the stand-in portal's address"
 [ ! -e "$work/root-punchtally/usr/lib/punchtally-demo" ] && ! find "$work/root-punchtally" -name 'punchtally-portal*' | grep -q . ||
