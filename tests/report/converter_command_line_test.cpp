@@ -152,6 +152,8 @@ std::vector<CommandLineCase> command_line_cases() {
        usage_error("--output -: a .docx document cannot be written to standard output; give a file name (./- for a "
                    "file named -)"),
        ""},
+      {"CsvAndAuditBothToStandardOutput", dated({"report.txt", "--csv", "-", "--audit", "-"}), 2,
+       usage_error("--csv and --audit name the same file: -"), ""},
       {"CsvToStandardOutput", dated({"report.txt", "--csv", "-"}), 0, PROGRESS + "standard output\n", CSV},
       {"QuietCsvToStandardOutput", dated({"--quiet", "report.txt", "--csv=-"}), 0, "", CSV},
       {"ReportFromStandardInput", dated({"<report.txt", "-q", "-", "--csv", "-"}), 0, "", CSV},

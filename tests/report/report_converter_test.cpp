@@ -226,6 +226,14 @@ std::vector<FailureCase> failure_cases() {
        "Cannot read line 4 of report {report}: Worker, Two Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n"
        "cannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): the "
        "date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\""},
+      // The grammar reads a clock by its shape; the shift reader judges its
+      // numbers and ends the export naming the line.
+      {"ClockHourPastTwelve", with_dates({"{report}"}),
+       "Employee Punch Report for 3/4/2024\nWorker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+       "Worker, Two Cook 13:00 PM 10:00 PM 8.00\n",
+       "Cannot read line 3 of report {report}: Worker, Two Cook 13:00 PM 10:00 PM 8.00\n"
+       "cannot read the shift start \"Mon 03/04/24 13:00 PM\" (day text \"Mon 03/04/24\", clock text \"13:00 PM\"): "
+       "the hour must be 1 to 12 in one or two digits; expected a text like \"Thu 03/07/24 9:05 PM\""},
       {"UnreadableLongRow", with_dates({"{report}"}),
        "Worker, " + LONG_NAME + " Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n",
        "Cannot read line 1 of report {report}: " + cut_line("Worker, " + LONG_NAME) +
@@ -235,6 +243,11 @@ std::vector<FailureCase> failure_cases() {
        NEAR_MISS_WARNINGS + "--strict: the report gave 2 warning(s); {output} was not written."},
       {"StrictWithBoth", with_dates({"{report}", "--strict", "--csv", "{dir}/new.csv"}), NEAR_MISS_REPORT,
        NEAR_MISS_WARNINGS + "--strict: the report gave 2 warning(s); {output} and {dir}/new.csv were not written."},
+      {"StrictWithADayOutsideTheRange",
+       {small, "--strict", "--start", "03-05-2024", "--end", "03-10-2024", "--output", "{output}"},
+       "",
+       "warning: line 3 is dated 03/04/24, outside 03-05-2024 to 03-10-2024\n"
+       "--strict: the report gave 1 warning(s); {output} was not written."},
       {"NoRowsWithLongSample", with_dates({"{report}"}),
        "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" + LONG_NAME + "\n",
        "Could not parse any employee punch rows from the report.\n\nSample lines:\n"
@@ -356,6 +369,26 @@ TEST_F(ReportConverter, WritesUnderStrictWhenTheReportReadsWholeAndNotesALongRan
             "Note: the range holds more than one week; overtime counts past 40 hours over the whole range, not per "
             "week.\n");
   EXPECT_NE(document_text(output).find("Normal: Verified Grand Total: 52.26 hours\n"), std::string::npos);
+}
+
+// The lines dated outside the range are named; the document holds the same
+// table as for the range the report covers.
+TEST_F(ReportConverter, WarnsOfLinesDatedOutsideTheRangeAndKeepsTheTable) {
+  const std::string small = (FIXTURES / "small_report.txt").string();
+  const fs::path whole = dir_ / "whole.docx";
+  const fs::path part = dir_ / "part.docx";
+  const ProgramRun whole_run = run({small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", whole.string()});
+  ASSERT_EQ(whole_run.status, 0) << whole_run.err;
+  EXPECT_EQ(whole_run.err, "");
+  const ProgramRun part_run = run({small, "--start", "3-5-2024", "--end", "03-07-2024", "--output", part.string()});
+  ASSERT_EQ(part_run.status, 0) << part_run.err;
+  EXPECT_EQ(part_run.err,
+            "warning: line 3 is dated 03/04/24, outside 3-5-2024 to 03-07-2024\n"
+            "warning: line 8 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
+            "warning: line 10 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
+            "warning: line 13 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n");
+  const auto table = [](const std::string& text) { return text.substr(text.find("table Table Grid\n")); };
+  EXPECT_EQ(table(document_text(part)), table(document_text(whole)));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace punchtally {
 
 const char* const CONVERTER_USAGE =
     "Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY\n"
-    "                         [--output OUT.docx] [--csv OUT.csv | --csv -] [--strict] [--quiet]\n"
+    "                         [--output OUT.docx] [--csv OUT.csv | --csv -]\n"
+    "                         [--audit AUDIT.csv | --audit -] [--strict] [--quiet]\n"
     "\n"
     "Reads the text of an Employee Punch Report result page (UTF-8) from REPORT.txt,\n"
     "or from standard input when REPORT.txt is \"-\" or left out, turns its punch lines\n"
@@ -28,6 +29,13 @@ const char* const CONVERTER_USAGE =
     "                 spreadsheet shows it as text and does not run it as a formula.\n"
     "                 It is saved as the document is: all or nothing. \"--csv -\"\n"
     "                 writes it to standard output.\n"
+    "  --audit AUDIT.csv\n"
+    "                 also writes how each figure was counted, as CSV of the same\n"
+    "                 form: one row per weekday or weekend segment of each shift\n"
+    "                 with its report line, the running total, where it passed 40\n"
+    "                 hours, and what went to Regular, Weekend, Regular OT and\n"
+    "                 Weekend OT; a row of 0 hours once, as \"skipped\". \"--audit -\"\n"
+    "                 writes it to standard output.\n"
     "  --strict   any report warning (below) is a failure: exit status 1, nothing\n"
     "             written.\n"
     "  -q, --quiet  no progress lines on standard error; warnings still appear.\n"
@@ -37,23 +45,27 @@ const char* const CONVERTER_USAGE =
     "At least one of --output and --csv is needed.\n"
     "\n"
     "Progress lines and warnings go to standard error; standard output holds only\n"
-    "the CSV of \"--csv -\".\n"
+    "the CSV of \"--csv -\" or \"--audit -\".\n"
     "\n"
     "The report is also checked against itself. Each line that looks like a punch\n"
     "but was not read (an edit mark after the hours, \"am\" in small letters or as\n"
     "\"a\", no gap before AM, 24-hour times or seconds, hours as \"8:30\" or \".50\",\n"
     "a dash, a bar or a comma between the columns, an invisible character between\n"
-    "its parts), and each \"Employee Total\" that differs from the sum of the hours\n"
-    "read since the previous total, gives one line on standard error that begins\n"
+    "its parts), each \"Employee Total\" that differs from the sum of the hours\n"
+    "read since the previous total, and each punch line whose shift starts outside\n"
+    "--start to --end, gives one line on standard error that begins\n"
     "\"warning:\" and names the report line (and the employee, for a total). The\n"
     "document is still written and the exit status stays 0, unless --strict is\n"
     "given. A range of more than seven days gives a note on standard error:\n"
-    "overtime counts past 40 hours over the whole range, not per week.\n"
+    "overtime counts past 40 hours over the whole range, not per week. An employee\n"
+    "whose overtime under a 40-hour line restarted every 7 days from the start date\n"
+    "would differ gets a note line too; neither is a warning, and --strict does not\n"
+    "fail.\n"
     "\n"
     "Exit status: 0 when the files were written, 1 when the report could not be\n"
     "read or a file not written (the message says why, and any file already at\n"
-    "OUT.docx or OUT.csv is left as it was), 2 for a command line that does not\n"
-    "fit this usage.\n";
+    "OUT.docx, OUT.csv or AUDIT.csv is left as it was), 2 for a command line that\n"
+    "does not fit this usage.\n";
 
 ConverterOptions parse_converter_options(const std::vector<std::string>& args) {
   ConverterOptions options;
@@ -64,6 +76,7 @@ ConverterOptions parse_converter_options(const std::vector<std::string>& args) {
       {"--end", "", true, value_of(options.end_date)},
       {"--output", "", true, value_of(options.output_path)},
       {"--csv", "", true, value_of(options.csv_path)},
+      {"--audit", "", true, value_of(options.audit_path)},
       {"--strict", "", false, [&options](const std::string&) { options.findings = FindingPolicy::Fail; }},
       {"--quiet", "-q", false, flag(options.quiet)},
       {"--help", "-h", false, flag(options.help)},

@@ -17,6 +17,7 @@ struct ConverterOptions {
   std::string end_date;
   std::string output_path;
   std::string csv_path;
+  std::string audit_path;
   FindingPolicy findings = FindingPolicy::Warn;
   bool quiet = false;  // no progress lines on standard error
   bool help = false;
