@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 if [ -z "${PUNCHTALLY_DOC_IMAGES_DISPLAY:-}" ]; then
   bash scripts/install-deps.sh --docs
-  cmake -S . -B build/docs -G Ninja -DCMAKE_BUILD_TYPE=Release -DPUNCHTALLY_PORTAL_PORT=18790 \
+  cmake -S . -B build/docs -G Ninja -DCMAKE_BUILD_TYPE=Release -DPUNCHTALLY_PORTAL_PORT=18765 \
     -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium -DPUNCHTALLY_BUILD_TESTS=OFF -DPUNCHTALLY_BUILD_BENCH=OFF
   cmake --build build/docs -j "$(nproc)" --target punchtally punchtally-portal
   # A display of our own, so that the pictures do not depend on the desktop.
@@ -26,7 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-build/docs/tools/portal_server/punchtally-portal --port 18790 > "$home/portal.out" 2>&1 &
+build/docs/tools/portal_server/punchtally-portal --port 18765 > "$home/portal.out" 2>&1 &
 portal_pid=$!
 # The portal says when it listens; give it 30 seconds, and stop at once if it
 # has ended instead.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class QObject;
 class QWidget;
 
 namespace punchtally {
@@ -41,7 +42,10 @@ using DocumentOpener = std::function<void(const std::string& path)>;
 DialogSink message_boxes(QWidget* parent);
 ButtonDialogSink message_boxes_with_buttons(QWidget* parent);
 
-// Asks the desktop to open the file in the program it keeps for its type.
-DocumentOpener desktop_opener();
+// Asks the desktop (xdg-open) to open the file in the program it keeps for
+// its type. When nothing could open it (no xdg-open, no program for the
+// type), tells so with the file's path as a warning titled "Open Document".
+// The opener's process belongs to owner.
+DocumentOpener desktop_opener(QObject* owner, DialogSink tell);
 
 }  // namespace punchtally

@@ -178,7 +178,10 @@ PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, Des
     })
                                       : message_boxes_with_buttons(this);
   }
-  if (!desktop_.open_document) desktop_.open_document = desktop_opener();
+  if (!desktop_.open_document) {
+    desktop_.open_document = desktop_opener(this, [this](DialogKind kind, const std::string& title,
+                                                         const std::string& text) { show_dialog(kind, title, text); });
+  }
   setWindowTitle(QString::fromUtf8(APP_TITLE));
   resize(860, 620);
   // Closing the window ends its life; main ends the program on that.
