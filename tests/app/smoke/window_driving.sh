@@ -119,5 +119,6 @@ sign_in_through_window() {
   wait_until 15000 eval '! window_shown "Logged In"' || fail "the \"Logged In\" dialog stayed open"
 }
 
+press_login() { press_button 7; }
 start_export_through_window() { press_button 9; }
 press_close_browser() { press_button 10; }
