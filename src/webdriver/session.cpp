@@ -131,14 +131,21 @@ void Session::quit() {
     return;
   }
   std::exception_ptr failure;
-  try {
-    // A connection of its own, so that the quit never queues behind a command
-    // that another thread has in flight (a click may wait for a slow page),
-    // and a short wait: the driver service's tree is stopped after it anyway.
-    Transport closing(service_->base_url(), QUIT_TIMEOUT);
-    closing.send(method_text(DELETE_SESSION.method), command_path(DELETE_SESSION, session_id_), nullptr);
-  } catch (const WebDriverError&) {
-    failure = std::current_exception();
+  // A command that a stop abandoned may still run in the driver service,
+  // which carries out a session's commands one at a time: Delete Session
+  // would wait behind it until its time-out. Stopping the tree ends the
+  // browser all the same.
+  if (!transport_ || !transport_->abandoned_a_request()) {
+    try {
+      // A connection of its own, so that the quit never queues behind a
+      // command that another thread has in flight (a click may wait for a
+      // slow page), and a short wait: the driver service's tree is stopped
+      // after it anyway.
+      Transport closing(service_->base_url(), QUIT_TIMEOUT);
+      closing.send(method_text(DELETE_SESSION.method), command_path(DELETE_SESSION, session_id_), nullptr);
+    } catch (const WebDriverError&) {
+      failure = std::current_exception();
+    }
   }
   service_->stop();
   if (failure) {

@@ -77,6 +77,7 @@ std::optional<int> Transport::perform() {
     }
   }
   curl_multi_remove_handle(multi_, handle_);
+  if (!result) abandoned_ = true;
   return result;
 }
 

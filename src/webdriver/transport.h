@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,10 @@ class Transport {
 
   const std::string& base_url() const { return base_url_; }
 
+  // True once a stop has ended a request before its reply: the driver
+  // service may still be carrying that command out.
+  bool abandoned_a_request() const { return abandoned_; }
+
  private:
   // Runs the transfer set up on the handle and returns its CURLcode, or
   // nothing when a stop ended it.
@@ -45,6 +50,7 @@ class Transport {
   std::string base_url_;
   std::chrono::milliseconds timeout_;
   std::stop_token stop_;
+  std::atomic<bool> abandoned_ = false;
   CURL* handle_ = nullptr;
   // The handle runs inside it, so that a stop can wake the wait for the
   // reply from another thread.

@@ -50,39 +50,20 @@ ClosingView look_at(PayrollApp& window) {
   return view;
 }
 
-// A window with real message boxes, as the program makes it.
-struct RealWindow {
-  RealWindow() : window(new PayrollApp({"/usr/bin/chromium", "http://127.0.0.1:9/", "http://127.0.0.1:9/"})) {
-    window->show();
-  }
-  ~RealWindow() { delete window.data(); }
-  RealWindow(const RealWindow&) = delete;
-  RealWindow& operator=(const RealWindow&) = delete;
-
-  QPushButton* button(const char* text) const {
-    for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
-      if (candidate->text() == text) return candidate;
-    }
-    return nullptr;
-  }
-
-  QPointer<PayrollApp> window;
-};
-
 // A state the window can be in when it is asked to close, and how the test
 // brings it there. A state with a box names the box's title; the close then
 // comes from inside the box's loop, once the box is up.
 struct CloseState {
   const char* name;
   const char* box_title;
-  std::function<void(RealWindow& real)> enter;
+  std::function<void(WindowWithBoxes& real)> enter;
 };
 
 void PrintTo(const CloseState& state, std::ostream* out) { *out << state.name; }
 
 // A task that waits for its stop and then posts a box and a log line, which
 // the closing window must drop.
-void start_task_that_waits(RealWindow& real) {
+void start_task_that_waits(WindowWithBoxes& real) {
   WindowProbe(*real.window).run_background({"waiting_task", [](const TaskContext& task) {
                                               std::mutex mutex;
                                               std::condition_variable_any never_notified;
@@ -97,16 +78,16 @@ void start_task_that_waits(RealWindow& real) {
 bool success_button_ran = false;
 
 const CloseState CLOSE_STATES[] = {
-    {"Idle", nullptr, [](RealWindow&) {}},
+    {"Idle", nullptr, [](WindowWithBoxes&) {}},
     {"TaskWaits", nullptr, start_task_that_waits},
     {"InputErrorBox", "Input Error",
-     [](RealWindow& real) {
+     [](WindowWithBoxes& real) {
        WindowProbe(*real.window).inputs().password_var.set("");
        real.button("1) Login")->click();
      }},
-    {"SaveDialog", "", [](RealWindow& real) { real.button("Browse")->click(); }},
+    {"SaveDialog", "", [](WindowWithBoxes& real) { real.button("Browse")->click(); }},
     {"SuccessBoxWithButtons", "Success",
-     [](RealWindow& real) {
+     [](WindowWithBoxes& real) {
        WindowProbe(*real.window).run_background({"success_task", [](const TaskContext& task) {
                                                    task.ui.dialogs_in_turn(
                                                        {{DialogKind::Information,
@@ -126,18 +107,15 @@ class ClosingTheWindowIn : public ::testing::TestWithParam<CloseState> {};
 TEST_P(ClosingTheWindowIn, ShowsClosingClosesTheBoxesAndGoes) {
   const CloseState& state = GetParam();
   success_button_ran = false;
-  RealWindow real;
-  UiHeartbeat heartbeat;
+  WindowWithBoxes real;
+  TimedClose close(real.window);
   std::vector<std::string> boxes_seen;
   QPointer<QWidget> box_seen;
   ClosingView view;
   bool asked = false;
-  UiHeartbeat::Clock::time_point asked_at;
   const auto ask_to_close = [&] {
     asked = true;
-    asked_at = UiHeartbeat::Clock::now();
-    heartbeat.restart();
-    real.window->close();
+    close.ask();
     view = look_at(*real.window);
   };
   // Looks for boxes all along: the one the state opens, and any that should
@@ -158,13 +136,13 @@ TEST_P(ClosingTheWindowIn, ShowsClosingClosesTheBoxesAndGoes) {
   } else {
     ASSERT_TRUE(QTest::qWaitFor([&] { return asked || real.window.isNull(); }, GONE_WITHIN_MS)) << "no box opened";
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return real.window.isNull(); }, GONE_WITHIN_MS)) << "the window did not go";
-  const auto gone_after = std::chrono::duration_cast<std::chrono::milliseconds>(UiHeartbeat::Clock::now() - asked_at);
+  ASSERT_TRUE(close.wait_gone(std::chrono::milliseconds(GONE_WITHIN_MS))) << "the window did not go";
   // Boxes the task would open after the close get their chance to show.
   QTest::qWait(50);
-  std::cout << "close " << state.name << ": window gone after " << gone_after.count() << " ms, longest UI-thread gap "
-            << heartbeat.longest_gap().count() << " ms\n";
+  std::cout << "close " << state.name << ": window gone after " << close.gone_after().count()
+            << " ms, longest UI-thread gap " << close.longest_gap().count() << " ms\n";
 
+  EXPECT_LT(close.longest_gap(), STALL_LIMIT);
   EXPECT_TRUE(view.visible);
   EXPECT_EQ(view.buttons_enabled, std::vector<bool>(4, false));
   EXPECT_EQ(view.last_log_line, "Closing the window...");
