@@ -14,6 +14,23 @@ bash scripts/install-deps.sh
 JOBS="$(nproc)"
 export CTEST_OUTPUT_ON_FAILURE=1
 
+# The smoke tests that needed a fresh display (see on_virtual_display.sh),
+# listed at the end whatever the outcome: a retry that passed is no failure,
+# but it should not pass unseen.
+RETRY_FILES=(build/release/display-retries.txt build/asan/display-retries.txt)
+rm -f "${RETRY_FILES[@]}"
+print_display_retries() {
+  echo "== display retries of the smoke tests =="
+  local file any=no
+  for file in "${RETRY_FILES[@]}"; do
+    [ -s "$file" ] || continue
+    any=yes
+    sed "s|^|${file%/*}: |" "$file"
+  done
+  [ "$any" = yes ] || echo "none"
+}
+trap print_display_retries EXIT
+
 echo "== normal build =="
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUNCHTALLY_WERROR=ON
 cmake --build build/release -j "$JOBS"

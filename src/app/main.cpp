@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -81,10 +82,16 @@ int main(int argc, char* argv[]) {
   auto* window = new punchtally::PayrollApp(punchtally::PortalAddresses{
       punchtally::BRAVE_BINARY, punchtally::ROSNET_URL, punchtally::EMPLOYEE_PUNCH_SELECT_URL});
   QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
-  // A termination signal closes the window as its close button does.
-  punchtally::SignalWatch signal_watch([window] { window->close(); }, &application);
+  // A termination signal closes the window as its close button does; one
+  // that comes after the window has gone finds nothing left to close.
+  punchtally::SignalWatch signal_watch(
+      [window = QPointer<punchtally::PayrollApp>(window)] {
+        if (window) window->close();
+      },
+      &application);
   window->show();
-  // The loop ends once the window is destroyed, and with it its task runner,
-  // which waits for a running task: nothing is left to use what ends here.
+  // The loop ends once the window is destroyed, and with it its task runner
+  // and its close's worker, which wait for their threads: nothing is left to
+  // use what ends here.
   return QApplication::exec();
 }
