@@ -1,7 +1,8 @@
 // Feeds arbitrary text through the report reading road: cutting into report
 // lines, then parsing, with a fallback source whose candidates come from the
-// input too. Only crashes, sanitizer reports and hangs count as findings; the
-// parse is allowed to fail with its own errors.
+// input too. Crashes, sanitizer reports, hangs and a broken promise between
+// the readers of punch text count as findings; the parse is allowed to fail
+// with its own errors.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "error/value_error.h"
+#include "reader_invariants.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
@@ -34,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto preferred = punchtally::match_punch_line(line);
     if (preferred.has_value() != without_day.has_value()) __builtin_trap();
     if (preferred && preferred->day != (with_day ? with_day->day : std::string_view{})) __builtin_trap();
+    // The three readers of punch text keep their promises to each other.
+    if (!punchtally::testing::broken_promise(line).empty()) __builtin_trap();
     for (const auto& fields : {with_day, without_day}) {
       if (!fields) continue;
       if (fields->employee_name.find(',') == std::string_view::npos ||

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures: the window after an export from the demo
-# portal, the summary window that export's "Show Summary" opens, and the first
-# page of the summary document that export wrote.
+# portal, the summary window that export's "Show Summary" opens, its Shifts
+# pane for the first employee, and the first page of the summary document that
+# export wrote.
 # For the documentation only: it installs the packages that install-deps.sh
 # keeps for it (LibreOffice, poppler and the X screenshot tools).
 set -euo pipefail
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 if [ -z "${PUNCHTALLY_DOC_IMAGES_DISPLAY:-}" ]; then
   bash scripts/install-deps.sh --docs
-  cmake -S . -B build/docs -G Ninja -DCMAKE_BUILD_TYPE=Release -DPUNCHTALLY_PORTAL_PORT=18790 \
+  cmake -S . -B build/docs -G Ninja -DCMAKE_BUILD_TYPE=Release -DPUNCHTALLY_PORTAL_PORT=18765 \
     -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium -DPUNCHTALLY_BUILD_TESTS=OFF -DPUNCHTALLY_BUILD_BENCH=OFF
   cmake --build build/docs -j "$(nproc)" --target punchtally punchtally-portal
   # A display of our own, so that the pictures do not depend on the desktop.
@@ -27,7 +28,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_stand_in_portal build/docs/tools/portal_server/punchtally-portal 18790 "$home/portal.out"
+start_stand_in_portal build/docs/tools/portal_server/punchtally-portal 18765 "$home/portal.out"
 
 find_window() {
   wait_for_window "$1" 60000 && return 0
@@ -53,6 +54,14 @@ capture() {
   xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng > "$2"
 }
 capture "$summary_window" docs/images/summary-window.png
+# The Shifts pane of the table's first employee: a click into the table,
+# Ctrl+Home to its first row, Enter.
+xdotool mousemove --window "$summary_window" 200 150 click 1
+sleep 0.2
+xdotool key ctrl+Home Return
+xdotool mousemove 1200 1000
+sleep 0.5
+capture "$summary_window" docs/images/summary-shifts.png
 # The summary window stands over the main window; out of the way, the main
 # window is pictured as the export left it.
 xdotool windowunmap --sync "$summary_window"
@@ -70,4 +79,4 @@ c++ -o "$home/send_close_request" tests/app/smoke/send_close_request.cpp -lX11
 "$home/send_close_request" "$window"
 wait "$app_pid" || true
 app_pid=""
-echo "Wrote docs/images/window.png, docs/images/summary-window.png and docs/images/summary.png"
+echo "Wrote docs/images/window.png, docs/images/summary-window.png, docs/images/summary-shifts.png and docs/images/summary.png"

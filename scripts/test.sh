@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the tests twice: a normal
 # build (warnings are errors; the format is checked with clang-format) runs
-# every test, and an AddressSanitizer + UndefinedBehaviorSanitizer build with
+# every test and then builds and checks the Debian packages
+# (scripts/package-check.sh), and an AddressSanitizer + UndefinedBehaviorSanitizer build with
 # clang runs every test but the "pages" suites (see tests/portal) and the
 # parser's fuzz target for a bounded time. clang-tidy over the whole tree is
 # the longer check of scripts/check-style.sh, run before a change is merged.
@@ -35,6 +36,9 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUNCHTA
 cmake --build build/release -j "$JOBS"
 bash scripts/check-style.sh --format-only build/release
 ctest --test-dir build/release -j "$JOBS" --timeout 600
+
+echo "== Debian packages =="
+bash scripts/package-check.sh build/release
 
 echo "== sanitizer build (ASan + UBSan) =="
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPUNCHTALLY_WERROR=ON \

@@ -5,6 +5,7 @@
 
 #include "app/error_report.h"
 #include "app/payroll_app.h"
+#include "app/task_progress.h"
 
 namespace punchtally {
 
@@ -22,6 +23,20 @@ void run_task(const WorkBody& target, const TaskContext& task) {
 void PayrollApp::set_busy(bool busy) {
   worker_running_ = busy;
   for (QPushButton* button : action_buttons_) button->setEnabled(!busy);
+}
+
+void PayrollApp::step_began(TaskStep begun) {
+  progress_->begin_step(begun);
+  if (worker_running_) action_buttons_[3]->setEnabled(begun == TaskStep::EnteringCode && !close_after_task_);
+}
+
+void PayrollApp::task_ended() {
+  progress_->finish();
+  set_busy(false);
+  if (close_after_task_) {
+    close_after_task_ = false;
+    start_close_browser();
+  }
 }
 
 void PayrollApp::run_background(WorkBody target) {

@@ -1,11 +1,10 @@
 #include "app/dialogs.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 #include <list>
 
 namespace punchtally {
@@ -90,8 +89,33 @@ void close_open_dialogs() {
 
 int open_dialog_loops() { return static_cast<int>(open_dialogs().size()); }
 
-DocumentOpener desktop_opener() {
-  return [](const std::string& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))); };
+DocumentOpener desktop_opener(QObject* owner, DialogSink tell) {
+  return [owner = QPointer<QObject>(owner), tell = std::move(tell)](const std::string& path) {
+    // QDesktopServices starts xdg-open and forgets it; its exit status is the
+    // only word of whether a program took the file.
+    auto* opener = new QProcess(owner.data());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    const auto could_not_open = [opener, tell, path] {
+      opener->deleteLater();
+      tell(DialogKind::Warning, "Open Document",
+           "The desktop could not open the document: no program for .docx files may be installed.\n"
+           "The document is saved at:\n" +
+               path);
+    };
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [could_not_open](QProcess::ProcessError error) {
+      if (error == QProcess::FailedToStart) could_not_open();
+    });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, could_not_open](int code, QProcess::ExitStatus status) {
+                       if (code != 0 || status != QProcess::NormalExit) {
+                         could_not_open();
+                       } else {
+                         opener->deleteLater();
+                       }
+                     });
+    opener->start("xdg-open", {QString::fromStdString(path)});
+  };
 }
 
 }  // namespace punchtally

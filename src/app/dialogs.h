@@ -5,6 +5,7 @@
 #include <vector>
 
 class QDialog;
+class QObject;
 class QWidget;
 
 namespace punchtally {
@@ -57,7 +58,10 @@ void close_open_dialogs();
 // How many run_modal loops are running, innermost included.
 int open_dialog_loops();
 
-// Asks the desktop to open the file in the program it keeps for its type.
-DocumentOpener desktop_opener();
+// Asks the desktop (xdg-open) to open the file in the program it keeps for
+// its type. When nothing could open it (no xdg-open, no program for the
+// type), tells so with the file's path as a warning titled "Open Document".
+// The opener's process belongs to owner.
+DocumentOpener desktop_opener(QObject* owner, DialogSink tell);
 
 }  // namespace punchtally

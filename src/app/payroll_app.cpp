@@ -167,12 +167,9 @@ PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, Des
           [this](DialogKind kind, const std::string& title, const std::string& text) {
             show_dialog(kind, title, text);
           },
-          [this] {
-            progress_->finish();
-            set_busy(false);
-          },
+          [this] { task_ended(); },
           [this] { return current_values(*inputs_); },
-          [this](TaskStep begun) { progress_->begin_step(begun); },
+          [this](TaskStep begun) { step_began(begun); },
           [this](const DialogRequest& request) { desktop_.button_dialogs(request); },
           [this](std::shared_ptr<const ExportOutcome> outcome) {
             last_export_ = std::move(outcome);
@@ -188,7 +185,10 @@ PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, Des
     })
                                       : message_boxes_with_buttons(this);
   }
-  if (!desktop_.open_document) desktop_.open_document = desktop_opener();
+  if (!desktop_.open_document) {
+    desktop_.open_document = desktop_opener(this, [this](DialogKind kind, const std::string& title,
+                                                         const std::string& text) { show_dialog(kind, title, text); });
+  }
   setWindowTitle(QString::fromUtf8(APP_TITLE));
   resize(860, 620);
   // Closing the window ends its life; main ends the program on that.
@@ -268,6 +268,7 @@ void PayrollApp::show_summary() {
   }
   summary_window_->show();
   summary_window_->raise();
+  summary_window_->open_on_first_difference();
 }
 
 void PayrollApp::closeEvent(QCloseEvent* event) {

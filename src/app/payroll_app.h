@@ -74,6 +74,11 @@ class PayrollApp : public QWidget {
   void show_dialog(DialogKind kind, const std::string& title, const std::string& text);
 
   void set_busy(bool busy);
+  // A task's step began: while the sign-in waits for a verification code,
+  // "Close Browser" is the one button offered.
+  void step_began(TaskStep begun);
+  // The running task has ended and posted all it had.
+  void task_ended();
   // Opens the summary window on the last export, or brings it forward.
   void show_summary();
   void run_background(WorkBody target);
@@ -96,6 +101,9 @@ class PayrollApp : public QWidget {
   // Shared with the running task.
   std::shared_ptr<RosnetAutomation> rosnet_;
   bool worker_running_ = false;
+  // "Close Browser" was pressed while the sign-in waited for a verification
+  // code: the browser closes once that task has ended.
+  bool close_after_task_ = false;
   // In the order of the button row: login, open report, run export, close
   // browser.
   std::array<QPushButton*, 4> action_buttons_{};

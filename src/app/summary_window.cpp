@@ -13,11 +13,15 @@
 #include <QPen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <array>
+#include <string_view>
+#include <unordered_set>
 
+#include "app/shifts_pane.h"
 #include "app/summary_table_model.h"
 #include "hours/employee_hours.h"
 
@@ -62,7 +66,8 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   column->addWidget(range_);
   column->addWidget(output_);
 
-  auto* split = new QSplitter(Qt::Vertical, this);
+  panes_ = new QTabWidget(this);
+  auto* split = new QSplitter(Qt::Vertical, panes_);
   table_ = new QTableView(split);
   table_->setSortingEnabled(true);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -87,9 +92,16 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   checking_column->addWidget(findings_);
   split->addWidget(checking);
   split->setSizes({TABLE_PIXELS, CHART_PIXELS, FINDINGS_PIXELS});
-  column->addWidget(split, 1);
+  panes_->addTab(split, "Summary");
+  shifts_ = new ShiftsPane(panes_);
+  panes_->addTab(shifts_, "Shifts");
+  column->addWidget(panes_, 1);
 
   connect(sorted_, &QAbstractItemModel::layoutChanged, this, [this] { rebuild_chart(); });
+  // Enter on a row, and a double click, activate it; a double click is
+  // taken apart too, for styles that activate on a single click.
+  connect(table_, &QAbstractItemView::activated, this, &SummaryWindow::open_shifts);
+  connect(table_, &QAbstractItemView::doubleClicked, this, &SummaryWindow::open_shifts);
 }
 
 void SummaryWindow::show_export(std::shared_ptr<const ExportOutcome> outcome) {
@@ -109,6 +121,33 @@ void SummaryWindow::show_export(std::shared_ptr<const ExportOutcome> outcome) {
   for (const std::string& finding : outcome_->findings) findings_->addItem(QString::fromStdString(finding));
   if (outcome_->findings.empty()) findings_->addItem("Nothing: every punch line was read and every total agrees.");
   rebuild_chart();
+  shifts_->clear();
+  panes_->setCurrentIndex(0);
+}
+
+void SummaryWindow::open_shifts(const QModelIndex& index) {
+  if (!outcome_ || !index.isValid()) return;
+  const int row = sorted_->mapToSource(index).row();
+  if (model_->is_totals(row)) return;
+  shifts_->show_employee(outcome_, model_->line(row).name);
+  panes_->setCurrentWidget(shifts_);
+}
+
+void SummaryWindow::open_on_first_difference() {
+  if (!outcome_) return;
+  std::unordered_set<std::string_view> differing;
+  for (const EmployeeAudit& employee : outcome_->audit.employees) {
+    if (employee.overtime_differs()) differing.insert(employee.name);
+  }
+  if (differing.empty()) return;
+  const std::vector<SummaryLine>& lines = outcome_->table.employees;
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    if (!differing.contains(lines[row].name)) continue;
+    const QModelIndex index = sorted_->mapFromSource(model_->index(static_cast<int>(row), 0));
+    table_->setCurrentIndex(index);
+    open_shifts(index);
+    return;
+  }
 }
 
 void SummaryWindow::rebuild_chart() {

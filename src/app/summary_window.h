@@ -9,15 +9,19 @@ class QChart;
 class QChartView;
 class QLabel;
 class QListWidget;
+class QModelIndex;
+class QTabWidget;
 class QTableView;
 
 namespace punchtally {
 
+class ShiftsPane;
 class SummarySortModel;
 class SummaryTableModel;
 
 // The second, non-modal window: the last export's date range, output path,
-// summary table, a stacked bar per employee and what needs checking.
+// summary table, a stacked bar per employee and what needs checking; and, on
+// a second pane, how the chosen employee's figures were counted.
 class SummaryWindow : public QWidget {
   Q_OBJECT
 
@@ -28,7 +32,15 @@ class SummaryWindow : public QWidget {
   // Replaces what the window shows with this export.
   void show_export(std::shared_ptr<const ExportOutcome> outcome);
 
+  // Shows the "Shifts" pane of the first employee, in the document's order,
+  // whose overtime under a per-week rule differs from the document's; stays
+  // as it is when there is none.
+  void open_on_first_difference();
+
  private:
+  // The "Shifts" pane of the employee in the table's row, not the totals.
+  void open_shifts(const QModelIndex& index);
+
   // The bars follow the table's order, the first row at the top.
   void rebuild_chart();
 
@@ -40,6 +52,8 @@ class SummaryWindow : public QWidget {
   SummarySortModel* sorted_ = nullptr;
   QChartView* chart_view_ = nullptr;
   QListWidget* findings_ = nullptr;
+  QTabWidget* panes_ = nullptr;
+  ShiftsPane* shifts_ = nullptr;
 };
 
 }  // namespace punchtally

@@ -58,8 +58,8 @@ void TaskProgress::finish() {
 }
 
 std::vector<TaskStep> login_steps() {
-  return {TaskStep::OpeningBrowser, TaskStep::OpeningPortal, TaskStep::EnteringUserName, TaskStep::EnteringPassword,
-          TaskStep::SigningIn};
+  return {TaskStep::OpeningBrowser,   TaskStep::OpeningPortal, TaskStep::EnteringUserName,
+          TaskStep::EnteringPassword, TaskStep::SigningIn,     TaskStep::EnteringCode};
 }
 
 std::vector<TaskStep> open_report_steps() { return {TaskStep::OpeningReportTab}; }

@@ -1,4 +1,5 @@
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "app/input_text.h"
 #include "app/payroll_app.h"
@@ -8,8 +9,10 @@
 #include "error/value_error.h"
 #include "hours/employee_hours.h"
 #include "hours/report_date.h"
+#include "hours/shift_audit.h"
 #include "portal/portal_error.h"
 #include "report/finding_text.h"
+#include "report/range_check.h"
 
 namespace punchtally {
 namespace {
@@ -19,7 +22,14 @@ namespace {
 // Signs in with the inputs as they were when the task started.
 void login_worker(const TaskContext& task, const InputValues& inputs) {
   const BrowserMode mode = inputs.headless ? BrowserMode::Headless : BrowserMode::Windowed;
-  task.automation->login(inputs.username, inputs.password, mode);
+  try {
+    task.automation->login(inputs.username, inputs.password, mode);
+  } catch (const CodeWaitEndedError& ended) {
+    // The person pressed "Close Browser"; the window closes it once this
+    // task has ended.
+    task.ui.log(ended.what());
+    return;
+  }
   task.ui.dialog(DialogKind::Information, "Logged In", "ROSNET login completed.");
 }
 
@@ -36,10 +46,27 @@ constexpr std::size_t LISTED_FINDINGS = 5;
 // The text of the warning dialog that follows "Success" when the report's
 // reconciliation found something.
 std::string check_the_report_text(const ReportFindings& findings, const std::vector<std::string>& texts) {
-  std::string text = "The document was written, but the report may hold hours that it does not count.\n\n";
-  text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
-  text +=
-      "Employee totals that disagree with the rows read: " + std::to_string(findings.total_mismatches.size()) + "\n";
+  const bool uncounted =
+      !findings.unread_lines.empty() || !findings.total_mismatches.empty() || findings.pages_not_read.has_value();
+  std::string text = uncounted ? "The document was written, but the report may hold hours that it does not count.\n\n"
+                               : "The document was written, but the report holds punches outside its dates.\n\n";
+  if (findings.pages_not_read) {
+    const PagesNotRead& pages = *findings.pages_not_read;
+    text +=
+        "Pages of the report that were not read: " + std::to_string(pages.count - (pages.last_read - pages.first + 1)) +
+        "\n";
+  }
+  if (uncounted) {
+    text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
+    text +=
+        "Employee totals that disagree with the rows read: " + std::to_string(findings.total_mismatches.size()) + "\n";
+  }
+  // Their hours are in the document, though they may belong to another
+  // period.
+  if (!findings.outside_range.empty()) {
+    text += "Punch lines dated outside the range, whose hours the document counts: " +
+            std::to_string(findings.outside_range.size()) + "\n";
+  }
   for (std::size_t i = 0; i < texts.size() && i < LISTED_FINDINGS; ++i) text += "\n- " + texts[i];
   text += texts.size() > LISTED_FINDINGS
               ? "\n\n" + std::to_string(texts.size() - LISTED_FINDINGS) + " more: see the WARNING lines of the log."
@@ -59,23 +86,32 @@ void export_worker(const TaskContext& task) {
   const std::string& end_date = before_report.end_date;
   rosnet.fill_report_dates_and_run(start_date, end_date);
   ReportFindings findings;
-  const std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings);
+  std::vector<std::size_t> line_numbers;
+  std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings, &line_numbers);
   rosnet.step(TaskStep::CheckingReport);
+  findings.outside_range = lines_outside_range(rows, line_numbers, start_date, end_date);
   const std::vector<std::string> warnings = finding_texts(findings);
   for (const std::string& warning : warnings) task.ui.log("WARNING: " + warning);
   if (range_exceeds_a_week(start_date, end_date)) task.ui.log(std::string(LONG_RANGE_NOTE));
+  // One count makes the figures and their audit; one table serves the
+  // document and the summary window.
+  HoursAudit audit = audit_employee_hours(rows, checked_report_day(start_date, "Start date"));
+  SummaryTable table = make_summary_table(summary_of(audit));
+  // Information beside the document's figures, which stay whole-range.
+  for (const std::string& note : per_week_notes(audit)) task.ui.log(note);
 
   // Read here, after the report: an edit made meanwhile counts.
   const std::string path = task.ui.read_inputs(task.stop).output;
   rosnet.step(TaskStep::WritingDocument);
   task.ui.log("Writing Word document: " + path);
-  // One table serves the document and the summary window.
-  auto outcome = std::make_shared<ExportOutcome>(
-      ExportOutcome{start_date, end_date, path, make_summary_table(summarize_employee_hours(rows)), warnings});
+  const std::size_t row_count = rows.size();
+  auto outcome =
+      std::make_shared<ExportOutcome>(ExportOutcome{start_date, end_date, path, std::move(table), warnings,
+                                                    std::move(audit), std::move(rows), std::move(line_numbers)});
   write_summary_document(outcome->table, start_date, end_date, path);
   task.ui.export_finished(std::move(outcome));
 
-  const std::string result = "Done. Exported " + std::to_string(rows.size()) + " row(s) to:\n" + path;
+  const std::string result = "Done. Exported " + std::to_string(row_count) + " row(s) to:\n" + path;
   task.ui.log(result);
   const UiHandle ui = task.ui;
   std::vector<DialogRequest> dialogs{
@@ -131,6 +167,14 @@ void PayrollApp::start_run_export() {
 }
 
 void PayrollApp::start_close_browser() {
+  // Offered during a task only while the sign-in waits for a code: that
+  // wait ends now, and the browser closes after it.
+  if (worker_running_) {
+    close_after_task_ = true;
+    action_buttons_[3]->setEnabled(false);
+    rosnet_->end_code_wait();
+    return;
+  }
   progress_->plan(close_browser_steps());
   run_background({"close_browser_worker", close_browser_worker});
 }

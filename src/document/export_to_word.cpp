@@ -1,5 +1,8 @@
 #include "document/export_to_word.h"
 
+#include <string>
+#include <vector>
+
 #include "document/generated_stamp.h"
 #include "document/word_document.h"
 #include "hours/employee_hours.h"
@@ -11,11 +14,9 @@ constexpr const char* TITLE = "Employee Payroll Summary";
 constexpr const char* WEEKEND_NOTE =
     "Weekend hours only count when actually worked from Friday 4:00 PM through Monday 7:00 AM.";
 
-void write_row(WordRow row, const SummaryLine& line) {
-  row.cell(0).set_text(line.name);
-  for (std::size_t column = 0; column < line.figures.size(); ++column) {
-    row.cell(column + 1).set_text(line.figures[column].to_string());
-  }
+void append_row_texts(std::vector<std::string>& texts, const SummaryLine& line) {
+  texts.push_back(line.name);
+  for (const Amount& figure : line.figures) texts.push_back(figure.to_string());
 }
 
 }  // namespace
@@ -46,8 +47,11 @@ void write_summary_document(const SummaryTable& table, const std::string& start_
   for (std::size_t column = 0; column < SUMMARY_HEADER.size(); ++column) {
     header.cell(column).set_text(SUMMARY_HEADER[column]);
   }
-  for (const SummaryLine& line : table.employees) write_row(word_table.add_row(), line);
-  write_row(word_table.add_row(), table.totals);
+  std::vector<std::string> texts;
+  texts.reserve((table.employees.size() + 1) * SUMMARY_HEADER.size());
+  for (const SummaryLine& line : table.employees) append_row_texts(texts, line);
+  append_row_texts(texts, table.totals);
+  word_table.add_text_rows(texts);
 
   document.add_paragraph("Verified Grand Total: " + table.totals.figures[4].to_string() + " hours");
   document.save(output_path);

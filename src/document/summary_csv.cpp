@@ -3,36 +3,18 @@
 #include <string_view>
 
 #include "document/atomic_file.h"
+#include "document/csv_field.h"
 
 namespace punchtally {
 namespace {
 
-constexpr std::string_view FORMULA_STARTS = "=+-@";
-constexpr std::string_view NEEDS_QUOTES = ",\"\r\n";
-
-void append_field(std::string& out, std::string_view text) {
-  std::string field;
-  if (!text.empty() && FORMULA_STARTS.find(text.front()) != std::string_view::npos) field += '\'';
-  field += text;
-  if (field.find_first_of(NEEDS_QUOTES) == std::string::npos) {
-    out += field;
-    return;
-  }
-  out += '"';
-  for (const char c : field) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
 void append_line(std::string& out, const SummaryLine& line) {
-  append_field(out, line.name);
+  append_csv_field(out, line.name);
   for (const Amount& figure : line.figures) {
     out += ',';
     out += figure.to_string();
   }
-  out += "\r\n";
+  out += CSV_LINE_END;
 }
 
 }  // namespace
@@ -43,7 +25,7 @@ std::string summary_csv(const SummaryTable& table) {
     if (column > 0) out += ',';
     out += SUMMARY_HEADER[column];
   }
-  out += "\r\n";
+  out += CSV_LINE_END;
   for (const SummaryLine& line : table.employees) append_line(out, line);
   append_line(out, table.totals);
   return out;

@@ -39,6 +39,18 @@ std::string serialize(const pugi::xml_document& xml) {
   return std::move(writer.bytes);
 }
 
+// The document's XML with each comment that stands for rows added whole
+// replaced by their markup.
+std::string with_rows_markup(std::string xml, const std::vector<std::string>& rows_markup) {
+  for (std::size_t index = 0; index < rows_markup.size(); ++index) {
+    const std::string marker = "<!--" + rows_markup_marker(index) + "-->";
+    const std::size_t at = xml.find(marker);
+    if (at == std::string::npos) throw DocumentError("The document lost the rows of a table");
+    xml.replace(at, marker.size(), rows_markup[index]);
+  }
+  return xml;
+}
+
 // W3CDTF in UTC, the form that core properties hold.
 std::string utc_now_w3cdtf() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -57,6 +69,7 @@ WordDocument::WordDocument()
     : document_(load_template_part(DOCUMENT_PART)),
       styles_(load_template_part(STYLES_PART)),
       core_properties_(load_template_part(CORE_PROPERTIES_PART)),
+      rows_markup_(std::make_unique<std::vector<std::string>>()),
       body_(document_->child("w:document").child("w:body")),
       section_(body_.child("w:sectPr")) {
   const std::string now = utc_now_w3cdtf();
@@ -103,7 +116,7 @@ WordTable WordDocument::add_table(std::size_t rows, std::size_t columns) {
     const long this_width = last ? text_width - column_width * static_cast<long>(columns - 1) : column_width;
     grid.append_child("w:gridCol").append_attribute("w:w").set_value(this_width);
   }
-  WordTable handle(table, *styles_);
+  WordTable handle(table, *styles_, *rows_markup_);
   for (std::size_t row = 0; row < rows; ++row) handle.add_row();
   return handle;
 }
@@ -111,7 +124,7 @@ WordTable WordDocument::add_table(std::size_t rows, std::size_t columns) {
 void WordDocument::save(const std::string& path) const {
   std::vector<PackagePart> parts = default_template();
   for (PackagePart& part : parts) {
-    if (part.name == DOCUMENT_PART) part.content = serialize(*document_);
+    if (part.name == DOCUMENT_PART) part.content = with_rows_markup(serialize(*document_), *rows_markup_);
     if (part.name == STYLES_PART) part.content = serialize(*styles_);
     if (part.name == CORE_PROPERTIES_PART) part.content = serialize(*core_properties_);
   }

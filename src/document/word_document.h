@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -35,6 +36,7 @@ class WordDocument {
   std::unique_ptr<pugi::xml_document> document_;
   std::unique_ptr<pugi::xml_document> styles_;
   std::unique_ptr<pugi::xml_document> core_properties_;
+  std::unique_ptr<std::vector<std::string>> rows_markup_;
   pugi::xml_node body_;
   pugi::xml_node section_;
 };

@@ -55,4 +55,28 @@ WordRow WordTable::add_row() {
   return WordRow(row);
 }
 
+void WordTable::add_text_rows(std::span<const std::string> texts) {
+  const pugi::xml_node grid = table_.child("w:tblGrid");
+  std::size_t columns = 0;
+  for (pugi::xml_node column = grid.child("w:gridCol"); column; column = column.next_sibling("w:gridCol")) ++columns;
+  if (columns == 0 || texts.size() % columns != 0) {
+    throw ValueError(std::to_string(texts.size()) + " cells do not fill rows of " + std::to_string(columns) +
+                     " columns");
+  }
+  std::string markup;
+  for (std::size_t cell = 0; cell < texts.size(); ++cell) {
+    if (cell % columns == 0) markup += "<w:tr>";
+    markup += "<w:tc>";
+    append_paragraph_markup(markup, texts[cell]);
+    markup += "</w:tc>";
+    if (cell % columns == columns - 1) markup += "</w:tr>";
+  }
+  // The comment's text, written out as the document is saved, is replaced
+  // by the rows; no cell text can write a comment, since "<" is escaped.
+  table_.append_child(pugi::node_comment).set_value(rows_markup_marker(rows_markup_->size()).c_str());
+  rows_markup_->push_back(std::move(markup));
+}
+
+std::string rows_markup_marker(std::size_t index) { return "punchtally rows " + std::to_string(index); }
+
 }  // namespace punchtally

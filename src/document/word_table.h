@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -31,17 +34,30 @@ class WordRow {
 
 class WordTable {
  public:
-  WordTable(pugi::xml_node table, const pugi::xml_document& styles) : table_(table), styles_(&styles) {}
+  // rows_markup: the document's markup of rows added whole, each put in
+  // place of the comment that names its index as the document is saved.
+  WordTable(pugi::xml_node table, const pugi::xml_document& styles, std::vector<std::string>& rows_markup)
+      : table_(table), styles_(&styles), rows_markup_(&rows_markup) {}
   // Raises ValueError when the document has no table style of that name.
   void set_style(std::string_view name);
   // Raises ValueError for an index past the table's last row.
   WordRow row(std::size_t index) const;
   // A new last row with one empty cell per grid column.
   WordRow add_row();
+  // New last rows whose cells hold the texts, row by row, one per grid
+  // column. Their markup is made at once and put in place as the document is
+  // saved, so that a table of thousands of rows costs no element per cell;
+  // row() does not reach them. Raises ValueError when the texts do not fill
+  // whole rows.
+  void add_text_rows(std::span<const std::string> texts);
 
  private:
   pugi::xml_node table_;
   const pugi::xml_document* styles_;
+  std::vector<std::string>* rows_markup_;
 };
+
+// The comment that stands for rows added whole, by their index.
+std::string rows_markup_marker(std::size_t index);
 
 }  // namespace punchtally

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <pugixml.hpp>
@@ -10,5 +11,10 @@ namespace punchtally {
 // line breaks w:br, as word processors keep them; characters that XML cannot
 // hold are left out. An empty text appends nothing.
 void append_text_run(pugi::xml_node paragraph, std::string_view text);
+
+// Appends to out the markup of a w:p element holding the text as
+// append_text_run puts it there, exactly as the document's XML writer writes
+// it; for tables too large to build element by element.
+void append_paragraph_markup(std::string& out, std::string_view text);
 
 }  // namespace punchtally

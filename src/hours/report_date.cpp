@@ -1,6 +1,7 @@
 #include "hours/report_date.h"
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -34,19 +35,38 @@ std::optional<std::string> date_input_value(std::string_view text) {
   return year + "-" + two_digits(date.month) + "-" + two_digits(date.day);
 }
 
+std::optional<std::chrono::local_days> report_day(std::string_view text) {
+  const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);
+  if (!reading.date || reading.date->length != text.size()) return std::nullopt;
+  const std::chrono::year_month_day date(std::chrono::year(static_cast<int>(reading.date->year)),
+                                         std::chrono::month(reading.date->month), std::chrono::day(reading.date->day));
+  if (!date.ok()) return std::nullopt;
+  return std::chrono::local_days(date);
+}
+
+std::chrono::local_days checked_report_day(std::string_view text, std::string_view which) {
+  validate_report_date(text, which);
+  return *report_day(text);
+}
+
+std::string report_date_text(std::chrono::local_days day) {
+  const std::chrono::year_month_day date(day);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
+  return text;
+}
+
 bool range_exceeds_a_week(std::string_view start, std::string_view end) {
-  const auto day_of = [](std::string_view text) -> std::optional<std::chrono::sys_days> {
-    const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);
-    if (!reading.date || reading.date->length != text.size()) return std::nullopt;
-    const std::chrono::year_month_day date(std::chrono::year(static_cast<int>(reading.date->year)),
-                                           std::chrono::month(reading.date->month),
-                                           std::chrono::day(reading.date->day));
-    if (!date.ok()) return std::nullopt;
-    return std::chrono::sys_days(date);
-  };
-  const std::optional<std::chrono::sys_days> first = day_of(start);
-  const std::optional<std::chrono::sys_days> last = day_of(end);
+  const std::optional<std::chrono::local_days> first = report_day(start);
+  const std::optional<std::chrono::local_days> last = report_day(end);
   return first && last && *last - *first >= std::chrono::days(7);
+}
+
+bool range_runs_backwards(std::string_view start, std::string_view end) {
+  const std::optional<std::chrono::local_days> first = report_day(start);
+  const std::optional<std::chrono::local_days> last = report_day(end);
+  return first && last && *last < *first;
 }
 
 }  // namespace punchtally

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,16 @@ void validate_report_date(std::string_view text, std::string_view which);
 // zeros ("2024-03-04" for "3-4-2024"); none when the text is no report date.
 std::optional<std::string> date_input_value(std::string_view text);
 
+// The calendar day of a report date; none when the text is no report date.
+std::optional<std::chrono::local_days> report_day(std::string_view text);
+
+// The calendar day of a report date; raises the ValueError of
+// validate_report_date for any other text.
+std::chrono::local_days checked_report_day(std::string_view text, std::string_view which);
+
+// A day as a report date, MM-DD-YYYY with leading zeros: "03-04-2024".
+std::string report_date_text(std::chrono::local_days day);
+
 // The log line for a range of more than seven days: overtime counts past its
 // threshold over the whole range, with no weekly restart.
 constexpr std::string_view LONG_RANGE_NOTE =
@@ -31,5 +42,9 @@ constexpr std::string_view LONG_RANGE_NOTE =
 // Whether the range from start to end, both days counted, holds more than
 // seven days; false when either is no report date.
 bool range_exceeds_a_week(std::string_view start, std::string_view end);
+
+// Whether the end date comes before the start date; false when either is no
+// report date.
+bool range_runs_backwards(std::string_view start, std::string_view end);
 
 }  // namespace punchtally

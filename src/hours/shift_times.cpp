@@ -8,6 +8,7 @@
 #include "hours/quoted.h"
 #include "text/ascii.h"
 #include "text/month_day_year.h"
+#include "text/punch_pieces.h"
 #include "text/whitespace.h"
 
 namespace punchtally {
@@ -57,10 +58,6 @@ namespace {
 
 using namespace std::chrono;
 
-// The numbers of a clock text.
-constexpr NumberForm HOUR_FORM{1, 2, 1, 12};
-constexpr NumberForm MINUTES_FORM{1, 2, 0, 59};
-
 // A forward scanner over one text. Each read_* consumes its piece and returns
 // true, or leaves the position unspecified and returns false.
 struct Scanner {
@@ -68,14 +65,6 @@ struct Scanner {
   std::size_t pos = 0;
 
   bool at_end() const { return pos == text.size(); }
-
-  bool read_char(char c) {
-    if (pos < text.size() && text[pos] == c) {
-      ++pos;
-      return true;
-    }
-    return false;
-  }
 
   // A run of one or more white-space characters, of the same class as the
   // report's own white space: a no-break space before AM or PM is white space.
@@ -86,72 +75,72 @@ struct Scanner {
   }
 
   void skip_space_run() { pos += whitespace_run_at(text, pos); }
-
-  bool read_number(const NumberForm& form, unsigned& out) {
-    const std::optional<unsigned> value = read_ascii_number(text, pos, form);
-    if (value) out = *value;
-    return value.has_value();
-  }
-
-  // Month/day/year of the form; returns nullptr or what does not fit.
-  const char* read_date(const MonthDayYearForm& form, MonthDayYear& out, const char* year_problem) {
-    const MonthDayYearReading reading = read_month_day_year(text.substr(pos), form);
-    if (!reading.date) {
-      switch (reading.failed_part) {
-        case MonthDayYearPart::Month:
-          return "the month must be 1 to 12 in one or two digits";
-        case MonthDayYearPart::SeparatorAfterMonth:
-          return "\"/\" must follow the month";
-        case MonthDayYearPart::Day:
-          return "the day of month must be 1 to 31 in one or two digits";
-        case MonthDayYearPart::SeparatorAfterDay:
-          return "\"/\" must follow the day of month";
-        case MonthDayYearPart::Year:
-          return year_problem;
-      }
-    }
-    out = *reading.date;
-    pos += out.length;
-    return nullptr;
-  }
-
-  // Mon, Tue, Wed, Thu, Fri, Sat or Sun, any letter case.
-  bool read_weekday_abbreviation() {
-    if (!starts_with_weekday_abbreviation(text.substr(pos), LetterCase::Any)) return false;
-    pos += 3;
-    return true;
-  }
-
-  // AM or PM, any letter case; sets pm.
-  bool read_meridiem(bool& pm) {
-    if (text.size() - pos < 2 || lower_ascii(text[pos + 1]) != 'm') return false;
-    const char a = lower_ascii(text[pos]);
-    if (a != 'a' && a != 'p') return false;
-    pm = a == 'p';
-    pos += 2;
-    return true;
-  }
 };
+
+const char* month_day_year_problem(MonthDayYearPart part, const char* year_problem) {
+  switch (part) {
+    case MonthDayYearPart::Month:
+      return "the month must be 1 to 12 in one or two digits";
+    case MonthDayYearPart::SeparatorAfterMonth:
+      return "\"/\" must follow the month";
+    case MonthDayYearPart::Day:
+      return "the day of month must be 1 to 31 in one or two digits";
+    case MonthDayYearPart::SeparatorAfterDay:
+      return "\"/\" must follow the day of month";
+    case MonthDayYearPart::Year:
+      break;
+  }
+  return year_problem;
+}
 
 constexpr const char* SHIFT_FORM = "\"Thu 03/07/24 9:05 PM\"";
 
 // The pieces of a shift text. Each reader returns nullptr when its piece fits,
 // or what does not fit.
 
-// Weekday, white space, month/day/two-digit year.
+// The relaxed day: weekday in any case, white space, month/day/two-digit year.
 const char* read_date_piece(Scanner& s, MonthDayYear& date) {
-  if (!s.read_weekday_abbreviation()) return "the weekday must be Mon, Tue, Wed, Thu, Fri, Sat or Sun";
-  if (!s.read_space_run()) return "white space must follow the three-letter weekday";
-  return s.read_date(SHORT_DATE_FORM, date, "the year must be exactly two digits");
+  const DayReading day = read_day(s.text, s.pos, PieceForm::Relaxed);
+  if (!day.read()) {
+    switch (day.failed) {
+      case DayPart::Weekday:
+        return "the weekday must be Mon, Tue, Wed, Thu, Fri, Sat or Sun";
+      case DayPart::Gap:
+        return "white space must follow the three-letter weekday";
+      case DayPart::Date:
+        return month_day_year_problem(day.date.failed_part, "the year must be exactly two digits");
+    }
+  }
+  date = *day.date.date;
+  s.pos = day.end;
+  return nullptr;
 }
 
-// Hour:minutes, white space, AM or PM.
+// The clock of a shift text is the relaxed clock reading with an hour of 1 to
+// 12, ":", minutes 0 to 59 in one or two digits, white space, and AM or PM in
+// any case: none of the other spellings a person reads.
 const char* read_clock_piece(Scanner& s, unsigned& hour12, unsigned& minute, bool& pm) {
-  if (!s.read_number(HOUR_FORM, hour12)) return "the hour must be 1 to 12 in one or two digits";
-  if (!s.read_char(':')) return "\":\" must follow the hour";
-  if (!s.read_number(MINUTES_FORM, minute)) return "the minutes must be 00 to 59";
-  if (!s.read_space_run()) return "white space must separate the clock time and AM or PM";
-  if (!s.read_meridiem(pm)) return "AM or PM must follow the clock time";
+  const ClockReading clock = read_clock(s.text, s.pos);
+  const bool time_read = clock.read() || clock.failed == ClockPart::Meridiem;
+  if (clock.hour < 1 || clock.hour > 12) return "the hour must be 1 to 12 in one or two digits";
+  if ((!time_read && clock.failed == ClockPart::Mark) || clock.point) return "\":\" must follow the hour";
+  if (!time_read || clock.minute > 59) return "the minutes must be 00 to 59";
+  const bool two_letters =
+      clock.spelling == MeridiemSpelling::Capitals || clock.spelling == MeridiemSpelling::OtherCase;
+  if (clock.seconds || (two_letters && (!clock.gap || clock.invisible_in_gap)) ||
+      whitespace_run_at(s.text, clock.time_end) == 0) {
+    return "white space must separate the clock time and AM or PM";
+  }
+  if (!two_letters) {
+    // The reading turns down a meridiem that a letter or digit follows.
+    const std::string_view after_gap = s.text.substr(clock.time_end + whitespace_run_at(s.text, clock.time_end));
+    const bool run_on = starts_with_any_case(after_gap, "am") || starts_with_any_case(after_gap, "pm");
+    return run_on ? "nothing may follow AM or PM" : "AM or PM must follow the clock time";
+  }
+  hour12 = clock.hour;
+  minute = clock.minute;
+  pm = clock.meridiem == Meridiem::Pm;
+  s.pos = clock.end;
   return nullptr;
 }
 
@@ -227,14 +216,16 @@ bool read_clock_alone(std::string_view clock_str, minutes& out) {
 }  // namespace
 
 std::string fmt_mmddyy(std::string_view date_text) {
-  Scanner s{date_text};
-  MonthDayYear date;
-  const char* problem = s.read_date(LONG_DATE_FORM, date, "the year must be exactly four digits");
-  if (problem == nullptr && !s.at_end()) problem = "nothing may follow the four-digit year";
+  const MonthDayYearReading reading = read_month_day_year(date_text, LONG_DATE_FORM);
+  const char* problem =
+      reading.date ? nullptr : month_day_year_problem(reading.failed_part, "the year must be exactly four digits");
+  if (problem == nullptr && reading.date->length != date_text.size())
+    problem = "nothing may follow the four-digit year";
   if (problem != nullptr) {
     throw ValueError("cannot read the date " + detail::quoted(date_text) + ": " + problem +
                      "; expected month/day/year such as \"3/7/2024\"");
   }
+  const MonthDayYear date = *reading.date;
   const int full_year = static_cast<int>(date.year);
   if (!is_calendar_date(full_year, date.month, date.day)) {
     throw ValueError("the date " + detail::quoted(date_text) + " does not exist in the calendar");

@@ -74,7 +74,7 @@ void RosnetAutomation::ensure_browser(BrowserMode mode) {
   } catch (const std::exception&) {
     // The session works without it; closing it then kills no process tree.
   }
-  publish({std::move(driver), std::move(waiter), service});
+  publish({std::move(driver), std::move(waiter), service, mode});
 }
 
 void RosnetAutomation::force_kill_browser_process_tree() {

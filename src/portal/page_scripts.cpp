@@ -59,9 +59,9 @@ const std::string_view SCROLL_INTO_VIEW = "arguments[0].scrollIntoView({block:'c
 
 const std::string_view IS_DATE_INPUT = "return arguments[0].type === 'date';";
 
-const std::string_view SHOWS_SIGN_IN_PAGE = R"js(
+const std::string_view SIGN_IN_MARKS = R"js(
 const box = document.getElementById(arguments[1]);
-return document.title.includes(arguments[0]) || (box !== null && box.getClientRects().length > 0);
+return [document.title.includes(arguments[0]), box !== null && box.getClientRects().length > 0];
 )js";
 
 const std::string_view SET_VALUE_AND_NOTIFY = R"js(
@@ -92,9 +92,142 @@ const std::string_view READ_ADDRESS_AND_TITLE = "return {url: document.URL, titl
 // takes seconds on a page of many thousand table rows. Both give the same
 // report lines, except that innerText separates table cells by tabs, which
 // the report's grammar reads as the white space between fields.
-const std::string_view READ_TAB = R"js(
-const body = document.querySelector('body');
-return {url: document.URL, title: document.title, text: body ? body.innerText : null};
+//
+// The page's own documents are read in the one call: switching into each
+// frame with the driver's frame commands costs two more round trips a frame
+// and a third to come back. A frame whose element has no box is not shown to
+// a person, so its text is no part of the page. Each document read gets a
+// MutationObserver, whose times use Date.now() because every frame counts
+// performance.now() from its own start.
+namespace {
+
+const std::string_view COLLECT_TEXT = R"js(
+const watchOf = (doc) => {
+  if (!doc.__punchtallyWatch) {
+    const watch = {changes: 0, since: Date.now()};
+    const observer = new MutationObserver(() => { watch.changes += 1; watch.since = Date.now(); });
+    observer.observe(doc, {subtree: true, childList: true, characterData: true});
+    doc.__punchtallyWatch = watch;
+  }
+  return doc.__punchtallyWatch;
+};
+const collect = (withText) => {
+  const pieces = [];
+  const unreadable = [];
+  let frames = 0;
+  let changes = 0;
+  let since = 0;
+  let hasBody = false;
+  const visit = (doc, top) => {
+    const watch = watchOf(doc);
+    changes += watch.changes;
+    since = Math.max(since, watch.since);
+    if (doc.body) {
+      if (top) hasBody = true;
+      if (withText && doc.body.tagName !== 'FRAMESET') pieces.push(doc.body.innerText);
+    }
+    for (const frame of doc.querySelectorAll('iframe, frame')) {
+      if (frame.getClientRects().length === 0) continue;
+      let inner = null;
+      try {
+        inner = frame.contentDocument;
+      } catch (error) {
+        inner = null;
+      }
+      if (!inner) {
+        unreadable.push(frame.src || frame.getAttribute('src') || '');
+        continue;
+      }
+      frames += 1;
+      visit(inner, false);
+    }
+  };
+  visit(document, true);
+  return {text: hasBody ? pieces.join('\n') : null, frames, unreadable, changes, quietMs: Date.now() - since};
+};
+)js";
+
+std::string with_collect(std::string_view body) {
+  std::string script(COLLECT_TEXT);
+  script += body;
+  return script;
+}
+
+}  // namespace
+
+const std::string READ_TAB = with_collect(R"js(
+const seen = collect(true);
+const mark = document.__punchtallyMark;
+const fresh = !mark || mark.token !== arguments[0] || mark.text !== seen.text;
+return {url: document.URL, title: document.title, text: seen.text, fresh, frames: seen.frames,
+        unreadable: seen.unreadable, quietMs: seen.quietMs, changes: seen.changes};
+)js");
+
+const std::string MARK_TAB = with_collect(R"js(
+document.__punchtallyMark = {token: arguments[0], text: collect(true).text};
+)js");
+
+const std::string CHANGES_SINCE_READ = with_collect(R"js(
+const seen = collect(false);
+return {changes: seen.changes, quietMs: seen.quietMs};
+)js");
+
+const std::string FOLLOW_NEXT_PAGE = R"js(
+const docs = [];
+const gather = (doc) => {
+  docs.push(doc);
+  for (const frame of doc.querySelectorAll('iframe, frame')) {
+    if (frame.getClientRects().length === 0) continue;
+    try {
+      if (frame.contentDocument) gather(frame.contentDocument);
+    } catch (error) {
+      // Another site's frame holds no control of this page.
+    }
+  }
+};
+gather(document);
+const shown = (el) => el.getClientRects().length > 0 &&
+    el.ownerDocument.defaultView.getComputedStyle(el).visibility !== 'hidden';
+const usable = (el) => !el.disabled && el.getAttribute('aria-disabled') !== 'true' && shown(el);
+const nameOf = (el) => (el.getAttribute('aria-label') || el.textContent || el.value || el.title || '')
+    .replace(/\s+/g, ' ').trim();
+const ARROWS = /^[\u203a\u00bb>\s]+|[\u203a\u00bb>\s]+$/g;
+const SIGNS = ['\u203a', '\u00bb', '>'];
+const rank = (el) => {
+  const name = nameOf(el);
+  const word = name.replace(ARROWS, '').toLowerCase();
+  if (word === 'next' || word === 'next page') return 1;
+  const sign = SIGNS.indexOf(name);
+  return sign >= 0 ? 2 + sign : -1;
+};
+for (const doc of docs) {
+  for (const el of doc.querySelectorAll('a[rel~="next" i], link[rel~="next" i], area[rel~="next" i]')) {
+    if (el.tagName === 'LINK') {
+      if (!el.href) continue;
+      doc.defaultView.location.assign(el.href);
+      return 'rel="next"';
+    }
+    if (!usable(el)) continue;
+    el.click();
+    return 'rel="next"';
+  }
+}
+let best = null;
+let bestRank = 99;
+for (const doc of docs) {
+  const controls = doc.querySelectorAll(
+      'a, button, input[type="button"], input[type="submit"], [role="button"], [role="link"]');
+  for (const el of controls) {
+    const r = rank(el);
+    if (r < 0 || r >= bestRank || !usable(el)) continue;
+    best = el;
+    bestRank = r;
+  }
+}
+if (!best) return null;
+const name = nameOf(best);
+best.click();
+return name;
 )js";
 
 const std::string_view BLUR_ACTIVE_ELEMENT =

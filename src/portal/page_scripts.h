@@ -31,13 +31,37 @@ extern const std::string_view SUBMIT_FORM_OF_FIELD;
 // give them: {url, title}.
 extern const std::string_view READ_ADDRESS_AND_TITLE;
 
-// The address, the title and the body's rendered text (null when the page
-// has no body element): {url, title, text}.
-extern const std::string_view READ_TAB;
+// The address, the title and the rendered text of the page and of its
+// same-origin frames, the page's own text first and then each shown frame's
+// in document order, depth first (text is null when the page has no body
+// element): {url, title, text, fresh, frames, unreadable, quietMs, changes}.
+// fresh is false while the page is the document that MARK_TAB marked with the
+// token arguments[0] and its text is what it was then; frames counts the
+// frames read; unreadable lists the addresses of shown frames whose document
+// the page may not read (another site's). The call starts to watch the page
+// and its frames for changes: changes counts those seen so far, and quietMs
+// is how long nothing has changed, counted from the start of the watch at
+// the earliest.
+extern const std::string READ_TAB;
 
-// Whether the page's title holds the text arguments[0], or an element with
-// the id arguments[1] is shown (has a box).
-extern const std::string_view SHOWS_SIGN_IN_PAGE;
+// Marks the page with the token arguments[0] and its text as READ_TAB reads
+// it, so that READ_TAB tells whether the page changed or was replaced since.
+extern const std::string MARK_TAB;
+
+// The watch of READ_TAB, without reading the text: {changes, quietMs}. A
+// frame that has come since counts as a change.
+extern const std::string CHANGES_SINCE_READ;
+
+// Clicks the page's control to its next page, in the page or in one of its
+// same-origin frames: first an element with rel="next", then a shown, enabled
+// link or button named "Next" (or "Next page", with or without an arrow),
+// then one named "›", "»" or ">" in that order. Answers the name of the
+// control clicked, or null when there is none.
+extern const std::string FOLLOW_NEXT_PAGE;
+
+// Two marks of a page: whether its title holds the text arguments[0], and
+// whether an element with the id arguments[1] is shown (has a box).
+extern const std::string_view SIGN_IN_MARKS;
 
 // Takes the focus from whatever element holds it.
 extern const std::string_view BLUR_ACTIVE_ELEMENT;

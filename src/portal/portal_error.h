@@ -19,6 +19,19 @@ class SignInRefusedError : public PortalError {
   using PortalError::PortalError;
 };
 
+// The portal asks for a verification code after the password and none was
+// typed: the browser runs headless, or the wait for the person ran out.
+class VerificationCodeError : public PortalError {
+ public:
+  using PortalError::PortalError;
+};
+
+// The wait for a verification code was ended on purpose ("Close Browser").
+class CodeWaitEndedError : public PortalError {
+ public:
+  CodeWaitEndedError() : PortalError("Stopped waiting for the verification code.") {}
+};
+
 // The portal showed its sign-in page where a report page was asked for: it
 // ended the session, as portals do after some idle minutes.
 inline constexpr const char* SIGNED_OUT_MESSAGE =

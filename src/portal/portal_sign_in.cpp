@@ -26,7 +26,6 @@ namespace conditions = webdriver::conditions;
 
 constexpr auto FIELD_WAIT = 20s;
 constexpr auto NEXT_STEP_WAIT = 3s;
-constexpr auto SIGNED_IN_WAIT = 40s;
 constexpr auto NEW_TAB_WAIT = 10s;
 
 constexpr std::string_view PASSWORD_BOX = "floatingPassword";
@@ -36,9 +35,6 @@ constexpr std::array NEXT_STEP_BUTTONS{
     "//button[contains(.,'Sign in')]",
 };
 constexpr const char* SIGN_IN_BUTTON = "//button[contains(.,'Sign In') or contains(.,'Login') or contains(.,'Log In')]";
-constexpr const char* STILL_SIGNING_IN_MESSAGE =
-    "The portal still shows its sign-in page 40 s after signing in, so the user name or password was probably "
-    "not accepted. Check them and press \"1) Login\" again.";
 constexpr const char* OPEN_TAB_SCRIPT = "window.open(arguments[0], '_blank');";
 
 struct AddressAndTitle {
@@ -49,18 +45,6 @@ struct AddressAndTitle {
 AddressAndTitle address_and_title(webdriver::Session& driver) {
   const nlohmann::json page = driver.execute_script(page_scripts::READ_ADDRESS_AND_TITLE);
   return {page_scripts::text_at(page, "url"), page_scripts::text_at(page, "title")};
-}
-
-// The page once its title has lost the sign-in marker, read by the same
-// script that tested the title.
-std::function<std::optional<AddressAndTitle>(webdriver::Session&)> signed_in_page() {
-  return [](webdriver::Session& driver) -> std::optional<AddressAndTitle> {
-    AddressAndTitle page = address_and_title(driver);
-    if (page.title.find(LOGIN_TITLE_MARKER) != std::string::npos) {
-      return std::nullopt;
-    }
-    return page;
-  };
 }
 
 // The window handles once there are more than `count` of them.
@@ -156,14 +140,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
     step(TaskStep::SigningIn);
     log("Waiting for login to complete...");
 
-    AddressAndTitle signed_in;
-    try {
-      signed_in = webdriver::Waiter(driver, SIGNED_IN_WAIT).until(signed_in_page(), "the page title to lose \"Login\"");
-    } catch (const webdriver::TimeoutError&) {
-      // The portal answers wrong credentials with its sign-in page again, so a
-      // title that keeps the marker is most likely a refused sign-in.
-      throw SignInRefusedError(STILL_SIGNING_IN_MESSAGE);
-    }
+    const SignInAnswer signed_in = wait_until_signed_in(*current);
     log("Logged in. Current URL: " + signed_in.url);
     log("Logged in page title: " + signed_in.title);
   });

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -135,6 +136,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
         {"press ENTER from end date field", [&] { return _submit_with_enter(*fields.end); }},
         {"blur then click view button", [&] { return _blur_and_click_run(fields.start, fields.end); }},
     };
+    prepare_tabs_for_submission(*current->driver);
     for (const SubmitPath& path : paths) {
       step(TaskStep::Submitting);
       log(std::string("Trying submit path: ") + path.label + "...");
@@ -170,6 +172,36 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
     }
     throw PortalError("Filled the dates, but ROSNET did not navigate to the Employee Punch results page.");
   });
+}
+
+void RosnetAutomation::prepare_tabs_for_submission(webdriver::Session& driver) {
+  submission_mark_ = "submission-" + std::to_string(++marks_made_);
+  const std::string submitting = driver.window_handle();
+  // Each export's result tab would stay open beside the next, a browser
+  // process each; the previous one goes, unless the result came in the tab
+  // that submits.
+  if (const std::optional<std::string> earlier = std::exchange(result_tab_, std::nullopt);
+      earlier && *earlier != submitting) {
+    try {
+      driver.switch_to_window(*earlier);
+      driver.close_window();
+      log("Closed the tab of the previous export's result.");
+    } catch (const webdriver::NoSuchWindowError&) {
+      // The preparer closed it already.
+    }
+  }
+  for (const std::string& handle : driver.window_handles()) {
+    try {
+      driver.switch_to_window(handle);
+      driver.execute_script(page_scripts::MARK_TAB, nlohmann::json::array({submission_mark_}));
+    } catch (const webdriver::PageLoadTimeoutError&) {
+      throw;
+    } catch (const webdriver::WebDriverError&) {
+      // A tab that closed, or one whose page takes no script now, keeps no
+      // mark; it then counts as changed, as it was before marks were made.
+    }
+  }
+  driver.switch_to_window(submitting);
 }
 
 bool RosnetAutomation::_click_run_button(const std::optional<webdriver::Element>& start_input,

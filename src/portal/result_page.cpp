@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "portal/page_scripts.h"
+#include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
 #include "punchtally/build_constants.h"
 #include "report/punch_line_grammar.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr auto WATCH_DURATION = std::chrono::seconds(20);
 constexpr auto PASS_PAUSE = std::chrono::milliseconds(500);
 constexpr std::size_t SAMPLE_LINES = 25;
+constexpr auto SETTLE_PROBE_PAUSE = std::chrono::milliseconds(100);
+constexpr const char* NO_REPORT_MESSAGE =
+    "The portal showed the result page, but no report appeared on it within 20 s.";
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -48,10 +52,12 @@ BodySigns body_signs(const std::vector<std::string>& lines) {
   return signs;
 }
 
+bool any(const BodySigns& signs) { return signs.header || signs.employee_total || signs.punch_line; }
+
 // The result-page test on what one reading of a tab gave. The title plays no
 // part in it.
 bool shows_result_page(const std::string& url, const BodySigns& signs) {
-  return contains(url, EMPLOYEE_PUNCH_RESULT_HINT) || signs.header || signs.employee_total || signs.punch_line;
+  return contains(url, EMPLOYEE_PUNCH_RESULT_HINT) || any(signs);
 }
 
 std::string selected_tab_line(const std::string& title, const std::string& url) {
@@ -64,16 +70,29 @@ std::string selected_tab_line(const std::string& title, const std::string& url) 
 // stopped answering, which no further look at the tabs can mend: the watch
 // lets PageLoadTimeoutError through wherever it absorbs other failures.
 
-RosnetAutomation::TabReading RosnetAutomation::read_tab(webdriver::Session& driver) {
-  const nlohmann::json page = driver.execute_script(page_scripts::READ_TAB);
-  TabReading reading{page_scripts::text_at(page, "url"), page_scripts::text_at(page, "title"), {}, {}, false};
-  if (page.is_object()) {
-    const auto text = page.find("text");
-    if (text != page.end() && !text->is_null()) {
-      reading.has_body = true;
-      if (text->is_string()) {
-        reading.lines = split_report_lines(text->get_ref<const std::string&>(), &reading.line_numbers);
-      }
+RosnetAutomation::TabReading RosnetAutomation::read_tab(webdriver::Session& driver, const std::string& mark) {
+  const nlohmann::json page = driver.execute_script(page_scripts::READ_TAB, nlohmann::json::array({mark}));
+  TabReading reading;
+  reading.url = page_scripts::text_at(page, "url");
+  reading.title = page_scripts::text_at(page, "title");
+  if (!page.is_object()) return reading;
+  const auto text = page.find("text");
+  if (text != page.end() && !text->is_null()) {
+    reading.has_body = true;
+    if (text->is_string()) {
+      const std::string& body = text->get_ref<const std::string&>();
+      reading.last_line_number = for_each_report_line(body, [&reading](std::string_view line, std::size_t number) {
+        reading.lines.emplace_back(line);
+        reading.line_numbers.push_back(number);
+      });
+    }
+  }
+  reading.fresh = page.value("fresh", true);
+  reading.changes = page.value("changes", std::uint64_t{0});
+  reading.quiet = std::chrono::milliseconds(page.value("quietMs", std::int64_t{0}));
+  if (const auto frames = page.find("unreadable"); frames != page.end() && frames->is_array()) {
+    for (const nlohmann::json& address : *frames) {
+      if (address.is_string()) reading.unreadable_frames.push_back(address.get<std::string>());
     }
   }
   return reading;
@@ -81,10 +100,10 @@ RosnetAutomation::TabReading RosnetAutomation::read_tab(webdriver::Session& driv
 
 bool RosnetAutomation::session_lost() const { return !session_is_alive(); }
 
-bool RosnetAutomation::looks_like_result_page(webdriver::Session& driver) {
+bool RosnetAutomation::looks_like_result_page(webdriver::Session& driver, const std::string& mark) {
   try {
-    const TabReading reading = read_tab(driver);
-    return shows_result_page(reading.url, body_signs(reading.lines));
+    const TabReading reading = read_tab(driver, mark);
+    return reading.fresh && shows_result_page(reading.url, body_signs(reading.lines));
   } catch (const webdriver::PageLoadTimeoutError&) {
     throw;
   } catch (const webdriver::WebDriverError&) {
@@ -93,30 +112,54 @@ bool RosnetAutomation::looks_like_result_page(webdriver::Session& driver) {
 }
 
 RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session& driver, const std::string& handle,
-                                                             bool& accepted, std::optional<TabReading>& kept) {
+                                                             const std::string& mark, bool& accepted,
+                                                             std::optional<TabReading>& kept) {
   kept.reset();
   TabReading reading;
   try {
     driver.switch_to_window(handle);
-    reading = read_tab(driver);
+    reading = read_tab(driver, mark);
   } catch (const webdriver::PageLoadTimeoutError&) {
     throw;
   } catch (const webdriver::WebDriverError&) {
     // The tab may have closed; the result-page test then looks at the tab
     // that is still current.
-    accepted = looks_like_result_page(driver);
+    accepted = looks_like_result_page(driver, mark);
     return {};
   }
   const BodySigns signs = body_signs(reading.lines);
-  ScoreRecord record{(contains(reading.url, EMPLOYEE_PUNCH_RESULT_HINT) ? 100 : 0) +
-                         (contains(lower_ascii(reading.title), REPORT_TITLE_PHRASE) ? 20 : 0) +
-                         (signs.header ? 60 : 0) + (signs.employee_total ? 20 : 0) + (signs.punch_line ? 40 : 0),
+  // A tab that still shows what it showed before the submission scores
+  // nothing: it may be an earlier export's result, of other dates.
+  ScoreRecord record{reading.fresh
+                         ? (contains(reading.url, EMPLOYEE_PUNCH_RESULT_HINT) ? 100 : 0) +
+                               (contains(lower_ascii(reading.title), REPORT_TITLE_PHRASE) ? 20 : 0) +
+                               (signs.header ? 60 : 0) + (signs.employee_total ? 20 : 0) + (signs.punch_line ? 40 : 0)
+                         : 0,
                      reading.url, reading.title};
   // The tab just read is the current tab, so its reading answers the
   // result-page test too.
-  accepted = record.score >= 100 || shows_result_page(reading.url, signs);
-  if (signs.header || signs.employee_total || signs.punch_line) kept = std::move(reading);
+  accepted = reading.fresh && (record.score >= 100 || shows_result_page(reading.url, signs));
+  kept = std::move(reading);
   return record;
+}
+
+RosnetAutomation::TabReading RosnetAutomation::settled_reading(webdriver::Session& driver, TabReading reading,
+                                                               std::chrono::steady_clock::time_point deadline) const {
+  while (reading.quiet < SETTLE_TIME) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      log("The result page was still changing when the time to wait for it ran out; reading it as it stands.");
+      return reading;
+    }
+    webdriver::pause(driver.stop_token(), std::min(SETTLE_PROBE_PAUSE, SETTLE_TIME - reading.quiet));
+    const nlohmann::json probe = driver.execute_script(page_scripts::CHANGES_SINCE_READ);
+    const auto changes = probe.is_object() ? probe.value("changes", std::uint64_t{0}) : reading.changes + 1;
+    if (changes != reading.changes) {
+      reading = read_tab(driver, submission_mark_);
+    } else {
+      reading.quiet = std::chrono::milliseconds(probe.value("quietMs", std::int64_t{0}));
+    }
+  }
+  return reading;
 }
 
 void RosnetAutomation::keep_result_reading(std::optional<TabReading> reading) { result_reading_ = std::move(reading); }
@@ -131,14 +174,17 @@ RosnetAutomation::WatchResult RosnetAutomation::wait_for_report_refresh() {
     log("Browser session was lost while waiting for report results.");
     return {false, true};
   }
-  if (const std::optional<WatchResult> result = watch_tabs_until_deadline(*current->driver, best)) {
+  bool result_without_report = false;
+  if (const std::optional<WatchResult> result =
+          watch_tabs_until_deadline(*current->driver, best, result_without_report)) {
     return *result;
   }
-  return inspect_after_deadline(*current, best);
+  return inspect_after_deadline(*current, best, result_without_report);
 }
 
 std::optional<RosnetAutomation::WatchResult> RosnetAutomation::watch_tabs_until_deadline(webdriver::Session& driver,
-                                                                                         std::optional<BestTab>& best) {
+                                                                                         std::optional<BestTab>& best,
+                                                                                         bool& result_without_report) {
   const auto deadline = std::chrono::steady_clock::now() + WATCH_DURATION;
   while (std::chrono::steady_clock::now() < deadline) {
     if (session_lost()) {
@@ -164,16 +210,22 @@ std::optional<RosnetAutomation::WatchResult> RosnetAutomation::watch_tabs_until_
       }
       bool accepted = false;
       std::optional<TabReading> reading;
-      const ScoreRecord record = score_handle(driver, handle, accepted, reading);
+      const ScoreRecord record = score_handle(driver, handle, submission_mark_, accepted, reading);
       current_tab_answered = record.score >= 0;
       if (!best || record.score > best->record.score) {
         best = BestTab{record, handle};
       }
-      if (accepted) {
-        log(selected_tab_line(record.title, record.url));
-        keep_result_reading(std::move(reading));
-        return WatchResult{true, false};
+      if (!accepted) continue;
+      // A result page may show its address long before its report: it is
+      // taken once the report is drawn, and read once it stands still.
+      if (!reading || !any(body_signs(reading->lines))) {
+        result_without_report = true;
+        continue;
       }
+      log(selected_tab_line(record.title, record.url));
+      keep_result_reading(settled_reading(driver, std::move(*reading), deadline));
+      result_tab_ = handle;
+      return WatchResult{true, false};
     }
     webdriver::pause(driver.stop_token(), PASS_PAUSE);
   }
@@ -181,7 +233,8 @@ std::optional<RosnetAutomation::WatchResult> RosnetAutomation::watch_tabs_until_
 }
 
 RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const BrowserState& current,
-                                                                       const std::optional<BestTab>& best) {
+                                                                       const std::optional<BestTab>& best,
+                                                                       bool result_without_report) {
   if (session_lost()) {
     log("Browser session was lost before post-submit inspection.");
     return {false, true};
@@ -202,7 +255,7 @@ RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const Bro
   try {
     current.wait->until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
                         "the page body after submitting the report");
-    reading = read_tab(driver);
+    reading = read_tab(driver, submission_mark_);
     log("Post-submit URL: " + reading.url);
     log("Post-submit title: " + reading.title);
     log("Post-submit body lines: " + std::to_string(reading.lines.size()));
@@ -214,9 +267,13 @@ RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const Bro
   }
 
   const BodySigns signs = body_signs(reading.lines);
-  if (shows_result_page(reading.url, signs)) {
-    if (signs.header || signs.employee_total || signs.punch_line) keep_result_reading(std::move(reading));
+  if (reading.fresh && any(signs)) {
+    if (best) result_tab_ = best->handle;
+    keep_result_reading(std::move(reading));
     return {true, false};
+  }
+  if (result_without_report || (reading.fresh && shows_result_page(reading.url, signs))) {
+    throw PortalError(NO_REPORT_MESSAGE);
   }
   std::string sample = "Post-submit page sample:\n";
   for (std::size_t i = 0; i < reading.lines.size() && i < SAMPLE_LINES; ++i) {
@@ -229,16 +286,25 @@ RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const Bro
   return {false, false};
 }
 
-std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* findings) {
+std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* findings,
+                                                             std::vector<std::size_t>* line_numbers) {
   step(TaskStep::ReadingReport);
   log("Parsing Employee Punch report from body text...");
   const auto driver = require_driver();
   std::optional<TabReading> kept = std::exchange(result_reading_, std::nullopt);
-  const TabReading reading = kept && driver->current_url() == kept->url ? std::move(*kept) : read_tab(*driver);
+  TabReading reading =
+      kept && driver->current_url() == kept->url ? std::move(*kept) : read_tab(*driver, submission_mark_);
   if (!reading.has_body) {
     throw webdriver::NoSuchElementError("The current tab's page has no body element to read.");
   }
-  log("Body text lines found: " + std::to_string(reading.lines.size()));
+  for (const std::string& frame : reading.unreadable_frames) {
+    log("A frame of the result page could not be read, as it comes from another site: " +
+        (frame.empty() ? std::string("(no address)") : frame));
+  }
+  ReportFindings pages;
+  PagedReportLines text;
+  read_following_pages(*driver, std::move(reading), text, pages);
+  log("Body text lines found: " + std::to_string(text.lines().size()));
   const LogSink narrate = [this](const std::string& message) { log(message); };
   const FallbackDateSource fallback_date_values = [this] {
     std::vector<std::string> values;
@@ -248,10 +314,12 @@ std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* fin
     return values;
   };
   PunchReportReader reader;
-  reader.reserve(reading.lines.size());
-  for (std::size_t i = 0; i < reading.lines.size(); ++i) reader.add_line(reading.lines[i], reading.line_numbers[i]);
+  reader.reserve(text.lines().size());
+  for (std::size_t i = 0; i < text.lines().size(); ++i) reader.add_line(text.lines()[i], text.line_numbers()[i]);
   PunchReportReader::Result result = reader.finish(narrate, fallback_date_values);
+  result.findings.pages_not_read = pages.pages_not_read;
   if (findings) *findings = std::move(result.findings);
+  if (line_numbers) *line_numbers = std::move(result.line_numbers);
   return std::move(result.rows);
 }
 

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -10,9 +12,11 @@
 
 #include "hours/punch_row.h"
 #include "portal/input_descriptor.h"
+#include "portal/verification_step.h"
 #include "process/process_tree.h"
 #include "report/log_sink.h"
 #include "report/report_findings.h"
+#include "report/report_pages.h"
 #include "report/task_step.h"
 #include "webdriver/element.h"
 #include "webdriver/session.h"
@@ -41,6 +45,9 @@ struct PortalLimits {
   // A report page loads in a few seconds even on a slow line: a page that
   // takes longer than this is a portal that stopped answering.
   std::chrono::seconds page_load = std::chrono::seconds(30);
+  // How long a person has to type a verification code that the portal asks
+  // for after the password.
+  std::chrono::seconds code_entry = CODE_ENTRY_WAIT;
 };
 
 // The browser's command-line arguments for a launch, in order. "--no-sandbox"
@@ -74,11 +81,16 @@ class RosnetAutomation {
 
   // Sign-in and the report tab.
   void login(const std::string& username, const std::string& password, BrowserMode mode = BrowserMode::Windowed);
+  // Ends the sign-in's wait for a verification code, if one runs, with
+  // CodeWaitEndedError: "Close Browser" during that wait. Any thread.
+  void end_code_wait();
   void focus_existing_report_tab_or_open();
 
   // Result page: the rows of the current tab's report. When findings is
-  // given, it receives the reconciliation of that reading.
-  std::vector<PunchRow> scrape_visible_table(ReportFindings* findings = nullptr);
+  // given, it receives the reconciliation of that reading; line_numbers, the
+  // page line of each row.
+  std::vector<PunchRow> scrape_visible_table(ReportFindings* findings = nullptr,
+                                             std::vector<std::size_t>* line_numbers = nullptr);
 
   // Submission.
   void fill_report_dates_and_run(const std::string& start_date, const std::string& end_date);
@@ -122,17 +134,28 @@ class RosnetAutomation {
     std::shared_ptr<webdriver::Session> driver;
     std::shared_ptr<const webdriver::Waiter> wait;
     std::optional<process::ProcessId> driver_service_pid;
+    BrowserMode mode = BrowserMode::Windowed;
   };
 
   // What one page script read from the current tab: its address, its title
-  // and the report lines of its body text (none when it has no body), each
-  // with its line number in that text.
+  // and the report lines of its text and its frames' (none when it has no
+  // body), each with its line number in that text.
   struct TabReading {
     std::string url;
     std::string title;
     std::vector<std::string> lines;
     std::vector<std::size_t> line_numbers;
+    std::size_t last_line_number = 0;
     bool has_body = false;
+    // False while the tab shows what it showed when the submission marked
+    // it: an earlier result is no answer to this submission.
+    bool fresh = true;
+    // The addresses of shown frames that the page may not read.
+    std::vector<std::string> unreadable_frames;
+    // The changes to the tab's text seen since it was first read, and how
+    // long it has been quiet.
+    std::uint64_t changes = 0;
+    std::chrono::milliseconds quiet{0};
   };
 
   // The highest-scoring tab of one watch so far.
@@ -152,6 +175,12 @@ class RosnetAutomation {
   static std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const std::string& browser_binary,
                                                           std::chrono::seconds page_load_limit,
                                                           webdriver::PageLoadStrategy page_load, std::stop_token stop);
+
+  // Sign-in, once the password is sent: waits until the portal has signed
+  // in, through a verification step if it asks for one, and gives the page
+  // then shown.
+  SignInAnswer wait_until_signed_in(const BrowserState& current);
+  void wait_for_verification_code(const BrowserState& current, const std::stop_token& stop);
 
   // Report tab.
   void open_report_tab(const std::vector<std::string>& handles_before);
@@ -176,22 +205,48 @@ class RosnetAutomation {
                            const std::optional<webdriver::Element>& end_input);
   bool click_page_wide_button(const std::shared_ptr<webdriver::Session>& driver);
 
+  // Before a submission: closes the result tab of the previous export unless
+  // it is the tab that submits, and marks every tab, so that the watch takes
+  // only a result that came or changed after this submission.
+  void prepare_tabs_for_submission(webdriver::Session& driver);
+
+  // How long the text of a result page must stand still before it is read:
+  // the portals that draw late draw in one go or in quick chunks.
+  static constexpr std::chrono::milliseconds SETTLE_TIME{300};
+
   // Result page. The watch's helpers act on the session it began with, so
-  // that a browser closed meanwhile shows as failing commands.
+  // that a browser closed meanwhile shows as failing commands. `mark` is the
+  // submission's mark, by which a reading tells an earlier page.
   WatchResult wait_for_report_refresh();
-  static TabReading read_tab(webdriver::Session& driver);
+  static TabReading read_tab(webdriver::Session& driver, const std::string& mark);
   bool session_lost() const;
-  static bool looks_like_result_page(webdriver::Session& driver);
+  static bool looks_like_result_page(webdriver::Session& driver, const std::string& mark);
   // Scores the tab, which becomes the current tab, and tells whether the
   // result-page test accepts the tab that is current afterwards. `kept`
   // receives what was read of the tab, or nothing when that failed.
-  static ScoreRecord score_handle(webdriver::Session& driver, const std::string& handle, bool& accepted,
-                                  std::optional<TabReading>& kept);
+  static ScoreRecord score_handle(webdriver::Session& driver, const std::string& handle, const std::string& mark,
+                                  bool& accepted, std::optional<TabReading>& kept);
+  // The reading once the tab's text has not changed for the settle time,
+  // read again if it changed since; the tab's text as it stands at the
+  // deadline.
+  TabReading settled_reading(webdriver::Session& driver, TabReading reading,
+                             std::chrono::steady_clock::time_point deadline) const;
   // Keeps the reading of the tab the watch accepted when its body already
   // shows the report, for the reading of the rows that follows.
   void keep_result_reading(std::optional<TabReading> reading);
-  std::optional<WatchResult> watch_tabs_until_deadline(webdriver::Session& driver, std::optional<BestTab>& best);
-  WatchResult inspect_after_deadline(const BrowserState& current, const std::optional<BestTab>& best);
+  std::optional<WatchResult> watch_tabs_until_deadline(webdriver::Session& driver, std::optional<BestTab>& best,
+                                                       bool& result_without_report);
+  WatchResult inspect_after_deadline(const BrowserState& current, const std::optional<BestTab>& best,
+                                     bool result_without_report);
+
+  // Result pages. Reads the pages after the first of a report that the
+  // portal splits into pages, into `text`; the pages that could not be
+  // reached go into `findings`.
+  void read_following_pages(webdriver::Session& driver, TabReading first, PagedReportLines& text,
+                            ReportFindings& findings);
+  // Turns the current tab to page `page` of `count` and reads it; nothing
+  // when the page could not be reached.
+  std::optional<TabReading> turn_to_page(webdriver::Session& driver, std::size_t page, std::size_t count);
 
   LogSink logger;
   StepSink steps_;
@@ -201,7 +256,16 @@ class RosnetAutomation {
   // costly to render and to carry, so the rows are read from this reading
   // while the current tab still shows the same address.
   std::optional<TabReading> result_reading_;
+  // The mark of the latest submission, new for every one.
+  std::string submission_mark_;
+  std::uint64_t marks_made_ = 0;
+  // The tab in which the latest export's result was found.
+  std::optional<std::string> result_tab_;
   std::stop_token stop_;
+  // The stop of the running sign-in's wait for a code; end_code_wait
+  // requests it.
+  std::mutex code_wait_mutex_;
+  std::stop_source code_wait_{std::nostopstate};
   std::atomic<std::shared_ptr<const BrowserState>> state_;
 };
 

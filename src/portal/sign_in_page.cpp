@@ -6,9 +6,15 @@
 
 namespace punchtally {
 
+bool is_sign_in_page(const SignInMarks& marks) { return marks.marker_in_title || marks.user_name_box_shown; }
+
 bool shows_sign_in_page(webdriver::Session& driver) {
-  return driver.execute_script(page_scripts::SHOWS_SIGN_IN_PAGE,
-                               nlohmann::json::array({LOGIN_TITLE_MARKER, USERNAME_BOX})) == true;
+  const nlohmann::json marks =
+      driver.execute_script(page_scripts::SIGN_IN_MARKS, nlohmann::json::array({LOGIN_TITLE_MARKER, USERNAME_BOX}));
+  const auto mark = [&marks](std::size_t index) {
+    return marks.is_array() && marks.size() > index && marks[index] == true;
+  };
+  return is_sign_in_page({mark(0), mark(1)});
 }
 
 }  // namespace punchtally

@@ -11,8 +11,18 @@ namespace punchtally {
 inline constexpr std::string_view LOGIN_TITLE_MARKER = "Login";
 inline constexpr std::string_view USERNAME_BOX = "floatingInput";
 
-// Whether the current tab shows the sign-in page, by either mark. A portal
-// that ended the session shows it where a report page was asked for.
+// The marks that the current tab shows.
+struct SignInMarks {
+  bool marker_in_title = false;
+  bool user_name_box_shown = false;
+};
+
+// Either mark is the sign-in page: some portals keep the title while the
+// box is drawn, others show the box under another title.
+bool is_sign_in_page(const SignInMarks& marks);
+
+// Whether the current tab shows the sign-in page. A portal that ended the
+// session shows it where a report page was asked for.
 bool shows_sign_in_page(webdriver::Session& driver);
 
 }  // namespace punchtally

@@ -1,5 +1,8 @@
 #include "report/finding_text.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "text/invisible.h"
 
 namespace punchtally {
@@ -17,20 +20,34 @@ std::string finding_text(const TotalMismatch& mismatch) {
          mismatch.rows_sum.to_string() + " hours";
 }
 
+std::string finding_text(const PagesNotRead& pages) {
+  const std::string count = " of " + std::to_string(pages.count);
+  if (pages.first == pages.last_read) return "only page " + std::to_string(pages.first) + count + " was read";
+  return "only pages " + std::to_string(pages.first) + " to " + std::to_string(pages.last_read) + count + " were read";
+}
+
+std::string finding_text(const LineOutsideRange& line) {
+  return "line " + std::to_string(line.line_number) + " is dated " + line.day + ", outside " + line.range_start +
+         " to " + line.range_end;
+}
+
 std::vector<std::string> finding_texts(const ReportFindings& findings) {
-  std::vector<std::string> texts;
-  texts.reserve(findings.unread_lines.size() + findings.total_mismatches.size());
-  // Both lists are in line order; merged, they read as the report does.
-  auto unread = findings.unread_lines.begin();
-  auto mismatch = findings.total_mismatches.begin();
-  while (unread != findings.unread_lines.end() || mismatch != findings.total_mismatches.end()) {
-    if (mismatch == findings.total_mismatches.end() ||
-        (unread != findings.unread_lines.end() && unread->line_number < mismatch->line_number)) {
-      texts.push_back(finding_text(*unread++));
-    } else {
-      texts.push_back(finding_text(*mismatch++));
-    }
+  // Each list is in line order, and no two findings share a line; sorted
+  // together, they read as the report does. The pages not read concern the
+  // whole report and come first.
+  std::vector<std::pair<std::size_t, std::string>> numbered;
+  numbered.reserve(findings.unread_lines.size() + findings.total_mismatches.size() + findings.outside_range.size());
+  for (const UnreadPunchLine& line : findings.unread_lines) numbered.emplace_back(line.line_number, finding_text(line));
+  for (const TotalMismatch& mismatch : findings.total_mismatches) {
+    numbered.emplace_back(mismatch.line_number, finding_text(mismatch));
   }
+  for (const LineOutsideRange& line : findings.outside_range)
+    numbered.emplace_back(line.line_number, finding_text(line));
+  std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> texts;
+  texts.reserve(numbered.size() + 1);
+  if (findings.pages_not_read) texts.push_back(finding_text(*findings.pages_not_read));
+  for (auto& [number, text] : numbered) texts.push_back(std::move(text));
   return texts;
 }
 

@@ -12,7 +12,9 @@ namespace punchtally {
 // hours, and anything before the name, between the name and the first clock,
 // and after the hours. Returns the line's name (from the line's start to the
 // end of the first word after the comma), none when the line is not such a
-// line. Runs in time linear in the line's length.
+// line. The pieces are the relaxed forms of the piece readers
+// (text/punch_pieces.h), so every line that the punch-line grammar reads is
+// such a line. Runs in time linear in the line's length.
 std::optional<std::string_view> punch_like_name(std::string_view line);
 
 }  // namespace punchtally

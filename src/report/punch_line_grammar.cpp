@@ -4,13 +4,14 @@
 #include <cstddef>
 
 #include "text/ascii.h"
-#include "text/month_day_year.h"
+#include "text/punch_pieces.h"
 #include "text/whitespace.h"
 
 // A punch line is a head (name field, gap, job field, gap) and a tail (day
-// field, clocks and hours). Every piece of the tail is bounded by characters
-// of other classes, so the tail has at most one reading and is read from the
-// right. Only the head is ambiguous; the choices below pick, among the splits
+// field, clocks and hours). The tail's pieces are words of their own (a clock
+// and a day field two each), read by the printed forms of the piece readers,
+// so the tail has at most one reading and is read from the right, a word at a
+// time. Only the head is ambiguous; the choices below pick, among the splits
 // that cover the head, the one the report's preference order names: first
 // comma, longest gap after it, shortest rest of the name, longest gap before
 // the job, shortest job. Each choice is one scan, so a line is judged in time
@@ -54,55 +55,40 @@ std::size_t gap_start_before(std::string_view s, std::size_t end) {
   return start == end ? NPOS : start;
 }
 
-// Start of the one or two digits that end at end, when they are all the digits
-// there; each caller's form puts a non-digit before them.
-std::size_t one_or_two_digits_before(std::string_view s, std::size_t end) {
+// Start of the word (a run of characters that are not whitespace) that ends
+// at end; end itself when whitespace or the text's start stands there.
+std::size_t word_start_before(std::string_view s, std::size_t end) {
   std::size_t start = end;
-  while (start > 0 && end - start < 3 && is_ascii_digit(s[start - 1])) --start;
-  const std::size_t count = end - start;
-  return (count == 1 || count == 2) ? start : NPOS;
+  while (start > 0 && whitespace_before(s, start) == 0) --start;
+  return start;
 }
 
-bool is_hours_text(std::string_view text) {
-  std::size_t pos = 0;
-  while (pos < text.size() && is_ascii_digit(text[pos])) ++pos;
-  if (pos == 0) return false;
-  if (pos == text.size()) return true;
-  if (text[pos] != '.' || pos + 1 == text.size()) return false;
-  for (++pos; pos < text.size(); ++pos) {
-    if (!is_ascii_digit(text[pos])) return false;
+// Start of the piece that ends at end and spans the given number of words,
+// each with a gap before it; NPOS when the line has no such words there.
+std::size_t words_start_before(std::string_view s, std::size_t end, int words) {
+  std::size_t start = end;
+  for (int word = 0; word < words; ++word) {
+    if (word > 0) start = gap_start_before(s, start);
+    if (start == NPOS) return NPOS;
+    const std::size_t word_start = word_start_before(s, start);
+    if (word_start == start) return NPOS;
+    start = word_start;
   }
-  return true;
+  return gap_start_before(s, start) == NPOS ? NPOS : start;
 }
 
-// Start of the clock field that ends at end, a gap standing before it.
+// Start of the printed clock that ends at end, a gap standing before it: the
+// clock and its meridiem are two words.
 std::size_t clock_start_before(std::string_view s, std::size_t end) {
-  if (end < 2 || s[end - 1] != 'M' || (s[end - 2] != 'A' && s[end - 2] != 'P')) return NPOS;
-  const std::size_t gap = gap_start_before(s, end - 2);
-  if (gap == NPOS || gap < 3 || !is_ascii_digit(s[gap - 1]) || !is_ascii_digit(s[gap - 2]) || s[gap - 3] != ':') {
-    return NPOS;
-  }
-  return one_or_two_digits_before(s, gap - 3);
+  const std::size_t start = words_start_before(s, end, 2);
+  return start != NPOS && clock_end(s, start, PieceForm::Printed) == end ? start : NPOS;
 }
 
-bool is_date_byte(char c) { return is_ascii_digit(c) || c == '/'; }
-
-// Start of the day field that ends at end, a gap standing before it. The
-// field's date is the whole run of digits and slashes before end, in the
-// short date's shape; its weekday is written in the report's exact case, so
-// "MON 3/4/24" is no day field.
+// Start of the printed day field that ends at end, a gap standing before it:
+// the weekday and the date are two words.
 std::size_t day_start_before(std::string_view s, std::size_t end) {
-  constexpr std::size_t LONGEST_DATE = 8;  // "12/31/24"
-  std::size_t date = end;
-  while (date > 0 && end - date <= LONGEST_DATE && is_date_byte(s[date - 1])) --date;
-  if (end - date > LONGEST_DATE) return NPOS;
-  const MonthDayYearReading reading = read_month_day_year(s.substr(date, end - date), SHORT_DATE_SHAPE);
-  if (!reading.date || reading.date->length != end - date) return NPOS;
-  const std::size_t gap = gap_start_before(s, date);
-  if (gap == NPOS || gap < 3 || !starts_with_weekday_abbreviation(s.substr(gap - 3, 3), LetterCase::Exact)) {
-    return NPOS;
-  }
-  return gap - 3;
+  const std::size_t start = words_start_before(s, end, 2);
+  return start != NPOS && read_day(s, start, PieceForm::Printed).end == end ? start : NPOS;
 }
 
 // The clocks and hours at the end of a line, and where a day field would end.
@@ -115,34 +101,27 @@ struct Tail {
 };
 
 std::optional<Tail> match_tail(std::string_view s) {
-  std::size_t hours_start = s.size();
-  while (hours_start > 0 && (is_ascii_digit(s[hours_start - 1]) || s[hours_start - 1] == '.')) --hours_start;
-  if (!is_hours_text(s.substr(hours_start))) return std::nullopt;
+  const std::size_t hours_start = words_start_before(s, s.size(), 1);
+  if (hours_start == NPOS || hours_end(s, hours_start, PieceForm::Printed) != s.size()) return std::nullopt;
   const std::size_t gap_before_hours = gap_start_before(s, hours_start);
-  if (gap_before_hours == NPOS) return std::nullopt;
   const std::size_t end_clock = clock_start_before(s, gap_before_hours);
   if (end_clock == NPOS) return std::nullopt;
   const std::size_t gap_before_end_clock = gap_start_before(s, end_clock);
-  if (gap_before_end_clock == NPOS) return std::nullopt;
   const std::size_t begin_clock = clock_start_before(s, gap_before_end_clock);
   if (begin_clock == NPOS) return std::nullopt;
-  const std::size_t gap_before_begin_clock = gap_start_before(s, begin_clock);
-  if (gap_before_begin_clock == NPOS) return std::nullopt;
 
   Tail tail;
   tail.hours = s.substr(hours_start);
   tail.shift_end = s.substr(end_clock, gap_before_hours - end_clock);
   tail.shift_begin = s.substr(begin_clock, gap_before_end_clock - begin_clock);
   tail.begin_clock = begin_clock;
-  tail.gap_before_begin_clock = gap_before_begin_clock;
+  tail.gap_before_begin_clock = gap_start_before(s, begin_clock);
   return tail;
 }
 
 // Start of the day field before the clocks, whitespace standing before it.
 std::size_t day_field_start(std::string_view s, const Tail& tail) {
-  const std::size_t day = day_start_before(s, tail.gap_before_begin_clock);
-  if (day == NPOS || whitespace_before(s, day) == 0) return NPOS;
-  return day;
+  return day_start_before(s, tail.gap_before_begin_clock);
 }
 
 struct Head {
@@ -176,21 +155,21 @@ std::optional<Head> match_head(std::string_view s, std::size_t head_end) {
   // whitespace and the last gap candidate for the name's rest. A plain byte
   // loop, since a hostile line may hold a comma at every other byte.
   std::size_t comma = 1;
+  std::size_t after_comma = NPOS;  // past the whole gap after the comma
   for (;; ++comma) {
     if (comma + 2 >= last_gap_candidate) return std::nullopt;
     if (s[comma] != ',') continue;
-    const std::size_t ws = whitespace_at(s, comma + 1);
-    if (ws != 0 && comma + 1 + ws < last_gap_candidate) break;
+    after_comma = name_comma_end(s, comma, PieceForm::Printed);
+    if (after_comma != NPOS && comma + 1 + whitespace_at(s, comma + 1) < last_gap_candidate) break;
   }
 
   // Preference 2: the longest gap after the comma that still leaves room.
   const std::size_t before_last_candidate = last_gap_candidate - char_length_before(s, last_gap_candidate);
-  const std::size_t name_rest = std::min(whitespace_run_end(s, comma + 1), before_last_candidate);
+  const std::size_t name_rest = std::min(after_comma, before_last_candidate);
 
-  // Preference 3: the name's rest ends at the first whitespace after its first
-  // character; the last gap candidate bounds the scan.
-  std::size_t gap = name_rest + char_length_at(s, name_rest);
-  while (whitespace_at(s, gap) == 0) ++gap;
+  // Preference 3: the name's rest is its first word, which ends before the
+  // last gap candidate at the latest.
+  const std::size_t gap = name_rest_end(s, name_rest);
 
   // Preferences 4 and 5: the longest gap before the job, leaving c[m-2] at
   // least for the job; then the shortest job, whose gap runs to the head's end.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,35 @@ struct TotalMismatch {
   std::size_t line_number;    // the line of the "Employee Total" line
 };
 
+// A report in pages of which only some were read, from the first page
+// through last_read, of count pages.
+struct PagesNotRead {
+  std::size_t first = 1;
+  std::size_t last_read = 1;
+  std::size_t count = 1;
+};
+
+// A punch line whose shift starts before the first day of the range the
+// report was run for, or after its last day: a portal that ignored the dates,
+// or a result left from another run. Its hours are counted all the same.
+struct LineOutsideRange {
+  std::size_t line_number;
+  std::string day;          // the shift's day as MM/DD/YY
+  std::string range_start;  // the range as it was given, MM-DD-YYYY
+  std::string range_end;
+};
+
 // What the reconciliation of one report found, in report order.
 struct ReportFindings {
   std::vector<UnreadPunchLine> unread_lines;
   std::vector<TotalMismatch> total_mismatches;
+  // Filled by the caller that knows the range (lines_outside_range).
+  std::vector<LineOutsideRange> outside_range;
+  std::optional<PagesNotRead> pages_not_read;
 
-  bool empty() const { return unread_lines.empty() && total_mismatches.empty(); }
+  bool empty() const {
+    return unread_lines.empty() && total_mismatches.empty() && outside_range.empty() && !pages_not_read;
+  }
 };
 
 }  // namespace punchtally

@@ -23,9 +23,10 @@ std::size_t for_each_report_line(std::string_view text, Visit&& visit, std::size
   while (pos <= text.size()) {
     std::size_t break_length = 0;
     if (pos < text.size()) {
-      // Printable ASCII is by far the most common byte and never starts a break.
+      // Printable ASCII and the blank are by far the most common bytes and
+      // never start a break.
       const auto c = static_cast<unsigned char>(text[pos]);
-      if (c > 0x20 && c < 0x80) {
+      if (c >= 0x20 && c < 0x80) {
         ++pos;
         continue;
       }

@@ -76,8 +76,7 @@ bool is_note_line(std::string_view line) {
 // Lines that never make or change a row: notes of the report itself, column
 // headings and the report header.
 bool is_skipped_line(std::string_view line) {
-  return starts_with_any_case(line, NOTE_PREFIX) || starts_with_any_case(line, HEADINGS_WITH_DAY) ||
-         starts_with_any_case(line, HEADINGS_WITHOUT_DAY) || HEADER_PHRASE.found_in(line);
+  return starts_with_any_case(line, NOTE_PREFIX) || is_report_heading(line);
 }
 
 // One report line, with what the rules ask of it worked out once at most.
@@ -158,6 +157,11 @@ void give_day(detail::ReportWalk& walk, const std::string& day) {
 }
 
 }  // namespace
+
+bool is_report_heading(std::string_view line) {
+  return starts_with_any_case(line, HEADINGS_WITH_DAY) || starts_with_any_case(line, HEADINGS_WITHOUT_DAY) ||
+         HEADER_PHRASE.found_in(line);
+}
 
 std::string sample_line(std::string_view line) {
   if (line.size() <= SAMPLE_LINE_BYTES) return std::string(line);

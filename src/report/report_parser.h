@@ -82,6 +82,11 @@ class PunchReportReader {
   std::vector<std::string> sample_;
 };
 
+// Whether the line is one of the report's headings: the report header
+// ("Employee Punch Report for ...") or the column headings. A report in
+// pages repeats them on every page.
+bool is_report_heading(std::string_view line);
+
 // Turns report lines into punch rows in report order, never empty, as
 // PunchReportReader does, numbering the lines from 1.
 std::vector<PunchRow> parse_punch_report_lines(const std::vector<std::string>& lines, const LogSink& log,

@@ -14,6 +14,9 @@ std::string_view step_name(TaskStep step) {
       return "entering the password";
     case TaskStep::SigningIn:
       return "signing in";
+    case TaskStep::EnteringCode:
+      static_assert(CODE_ENTRY_WAIT == std::chrono::minutes(3), "the step's name gives the wait");
+      return "enter the verification code in the browser window (waiting up to 3 minutes)";
     case TaskStep::OpeningReportTab:
       return "opening the report tab";
     case TaskStep::FindingDateFields:
@@ -40,6 +43,7 @@ StepMeasure step_measure(TaskStep step) {
   switch (step) {
     case TaskStep::OpeningBrowser:
     case TaskStep::SigningIn:
+    case TaskStep::EnteringCode:
     case TaskStep::WaitingForReport:
     case TaskStep::ClosingBrowser:
       return StepMeasure::OpenEnded;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -12,6 +13,9 @@ enum class TaskStep : unsigned char {
   EnteringUserName,
   EnteringPassword,
   SigningIn,
+  // The portal asks for a verification code after the password, and the
+  // person types it in the browser window.
+  EnteringCode,
   OpeningReportTab,
   FindingDateFields,
   FillingDates,
@@ -22,6 +26,10 @@ enum class TaskStep : unsigned char {
   WritingDocument,
   ClosingBrowser,
 };
+
+// How long the sign-in waits for a person to type a verification code; the
+// step's name says so.
+inline constexpr std::chrono::minutes CODE_ENTRY_WAIT{3};
 
 // How far a step's own progress can be told: a step that waits on the
 // browser or the portal has no measure until it ends.

@@ -78,6 +78,7 @@ inline constexpr SessionEndpoint GET_WINDOW_HANDLE{"Get Window Handle", HttpMeth
 inline constexpr SessionEndpoint GET_WINDOW_HANDLES{"Get Window Handles", HttpMethod::Get,
                                                     "/session/{sessionId}/window/handles"};
 inline constexpr SessionEndpoint SWITCH_TO_WINDOW{"Switch To Window", HttpMethod::Post, "/session/{sessionId}/window"};
+inline constexpr SessionEndpoint CLOSE_WINDOW{"Close Window", HttpMethod::Delete, "/session/{sessionId}/window"};
 inline constexpr SessionEndpoint FIND_ELEMENT{"Find Element", HttpMethod::Post, "/session/{sessionId}/element"};
 inline constexpr SessionEndpoint FIND_ELEMENTS{"Find Elements", HttpMethod::Post, "/session/{sessionId}/elements"};
 inline constexpr SessionEndpoint EXECUTE_SCRIPT{"Execute Script", HttpMethod::Post,

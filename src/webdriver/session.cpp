@@ -190,6 +190,8 @@ std::vector<std::string> Session::window_handles() {
 
 void Session::switch_to_window(const std::string& handle) { command(SWITCH_TO_WINDOW, {{"handle", handle}}); }
 
+void Session::close_window() { command(CLOSE_WINDOW); }
+
 Element Session::find_element(const Locator& locator) {
   return element_from(command(FIND_ELEMENT, locator_strategy(locator)));
 }

@@ -64,6 +64,8 @@ class Session : public std::enable_shared_from_this<Session> {
   std::string window_handle();
   std::vector<std::string> window_handles();
   void switch_to_window(const std::string& handle);
+  // Closes the current tab; no tab is current afterwards until a switch.
+  void close_window();
 
   Element find_element(const Locator& locator);
   std::vector<Element> find_elements(const Locator& locator);

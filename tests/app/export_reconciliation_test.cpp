@@ -90,5 +90,49 @@ TEST(ExportThroughWindow, WarnsAfterSuccessOfALineNotReadAndKeepsTheDatesThatRan
       << ::testing::PrintToString(paragraphs);
 }
 
+// The sample week exported for fewer days than it holds: each punch line of
+// the days outside is a warning, the dialog counts them and lists the first
+// few, and the document still holds every row.
+TEST(ExportThroughWindow, WarnsOfEachPunchLineDatedOutsideTheRange) {
+  test_support::StandInPortal portal;
+  WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
+  QTemporaryDir folder;
+  const std::string output = folder.filePath("payroll.docx").toStdString();
+  ASSERT_TRUE(window.sign_in_to_demo_portal());
+  WindowInputs& inputs = window.app.inputs();
+  inputs.start_date_var.set("03-05-2024");
+  inputs.end_date_var.set("3-9-2024");
+  inputs.output_var.set(output);
+  window.button("3) Run Export")->click();
+  ASSERT_TRUE(window.wait_idle());
+
+  // The page's first line is its header, so the sample's lines are one on.
+  std::vector<std::string> findings;
+  for (const auto& [line, day] : std::vector<std::pair<int, std::string>>{{4, "03/04/24"},
+                                                                          {23, "03/10/24"},
+                                                                          {28, "03/10/24"},
+                                                                          {37, "03/04/24"},
+                                                                          {43, "03/04/24"},
+                                                                          {49, "03/10/24"},
+                                                                          {53, "03/10/24"}}) {
+    findings.push_back("line " + std::to_string(line) + " is dated " + day + ", outside 03-05-2024 to 3-9-2024");
+  }
+  ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();
+  EXPECT_EQ(window.dialogs[1],
+            (ShownDialog{DialogKind::Information, "Success", "Done. Exported 31 row(s) to:\n" + output}));
+  std::string listed;
+  for (std::size_t i = 0; i < 5; ++i) listed += "\n- " + findings[i];
+  EXPECT_EQ(window.dialogs[2],
+            (ShownDialog{DialogKind::Warning, "Check the Report",
+                         "The document was written, but the report holds punches outside its dates.\n\n"
+                         "Punch lines dated outside the range, whose hours the document counts: 7\n" +
+                             listed + "\n\n2 more: see the WARNING lines of the log."}));
+  std::string warnings;
+  for (const std::string& finding : findings) warnings += "WARNING: " + finding + "\n";
+  EXPECT_NE(window.log_text().find(warnings + "Writing Word document: "), std::string::npos) << window.log_text();
+  const std::vector<std::string> paragraphs = document_paragraphs(output);
+  EXPECT_EQ(paragraphs.back(), "Verified Grand Total: 225.25 hours") << ::testing::PrintToString(paragraphs);
+}
+
 }  // namespace
 }  // namespace punchtally::app_test

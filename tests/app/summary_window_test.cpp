@@ -173,6 +173,45 @@ TEST_P(SummaryWindowOfGeneratedReport, TableEqualsTheDocumentAndTheBarsEqualTheT
 // One employee, a working week with overtime, and a page of employees.
 INSTANTIATE_TEST_SUITE_P(Sizes, SummaryWindowOfGeneratedReport, ::testing::Values(1u, 7u, 60u, 400u));
 
+EmployeeHours hours_of(std::int64_t regular, std::int64_t weekend, std::int64_t regular_ot, std::int64_t weekend_ot) {
+  EmployeeHours hours;
+  hours.regular = Amount::from_hundredths(regular);
+  hours.weekend = Amount::from_hundredths(weekend);
+  hours.regular_ot = Amount::from_hundredths(regular_ot);
+  hours.weekend_ot = Amount::from_hundredths(weekend_ot);
+  hours.total = hours.regular + hours.weekend + hours.regular_ot + hours.weekend_ot;
+  return hours;
+}
+
+// The window and the document could agree on a wrong figure: a table with
+// figures in all four buckets, shown and written, against its written-out
+// values, and the findings as the export wrote them.
+TEST(SummaryWindowOfAKnownTable, ShowsAndWritesTheFiguresOfAllFourBuckets) {
+  testing_support::TemporaryFolder folder;
+  const std::string output = (folder.path() / "summary.docx").string();
+  EmployeeHoursSummary summary;
+  summary["Roe, Pat"] = hours_of(4000, 0, 525, 1000);
+  summary["Doe, Mary"] = hours_of(3200, 800, 150, 275);
+  const std::string finding =
+      "line 9 looks like a punch but was not read: Doe, Mary Cook Tue 3/5/24 9:00 am 5:00 pm 8.00";
+  const auto outcome = std::make_shared<ExportOutcome>(
+      ExportOutcome{"03-04-2024", "03-10-2024", output, make_summary_table(summary), {finding}});
+  write_summary_document(outcome->table, outcome->start_date, outcome->end_date, output);
+  SummaryWindow window(nullptr);
+  window.show_export(outcome);
+  window.show();
+
+  const json expected = {{"Name", "Regular", "Weekend", "Regular OT", "Weekend OT", "Total Hours"},
+                         {"Doe, Mary", "32.00", "8.00", "1.50", "2.75", "44.25"},
+                         {"Roe, Pat", "40.00", "0.00", "5.25", "10.00", "55.25"},
+                         {"TOTAL", "72.00", "8.00", "6.75", "12.75", "99.50"}};
+  EXPECT_EQ(shown_table(*window.findChild<QTableView*>()->model()), expected);
+  EXPECT_EQ(document_table(output), expected);
+  const QListWidget* findings = window.findChild<QListWidget*>();
+  ASSERT_EQ(findings->count(), 1);
+  EXPECT_EQ(findings->item(0)->text().toStdString(), finding);
+}
+
 // At the size it opens with, the table and the chart each get more of the
 // height than the findings list, which holds a line or a few.
 TEST(SummaryWindowPanes, TableAndChartOutgrowTheFindings) {

@@ -62,11 +62,11 @@ TEST(TaskProgress, ShowsEachStepOfSignInAndExportInOrderAndHidesAfterSuccessAndF
   ASSERT_TRUE(window.sign_in_to_demo_portal());
   ASSERT_EQ(window.dialogs.size(), 1u) << window.log_text();
   EXPECT_EQ(steps.take(), (std::vector<ShownStep>{
-                              busy("1 of 5: opening the browser"),
-                              counted("2 of 5: opening the portal"),
-                              counted("3 of 5: entering the user name"),
-                              counted("4 of 5: entering the password"),
-                              busy("5 of 5: signing in"),
+                              busy("1 of 6: opening the browser"),
+                              counted("2 of 6: opening the portal"),
+                              counted("3 of 6: entering the user name"),
+                              counted("4 of 6: entering the password"),
+                              busy("5 of 6: signing in"),
                           }));
   EXPECT_FALSE(steps.progress()->isVisible());
 
@@ -83,7 +83,8 @@ TEST(TaskProgress, ShowsEachStepOfSignInAndExportInOrderAndHidesAfterSuccessAndF
                               counted("6 of 8: reading the report"),
                               counted("7 of 8: checking the report"),
                               counted("8 of 8: writing the document"),
-                          }));
+                          }))
+      << window.log_text();
   EXPECT_FALSE(steps.progress()->isVisible());
 
   // The browser is gone: the first step of the next export fails.

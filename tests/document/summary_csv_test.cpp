@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -84,18 +85,31 @@ TEST(SummaryCsv, ReadsBackAsTheDocumentsTableWithFormulaNamesMadeText) {
     }
     EXPECT_EQ(csv_rows[row], expected) << "row " << row;
   }
-  EXPECT_EQ(csv_rows.back()[0], "TOTAL");
+  // Both could agree on a wrong figure: the written-out values of a table
+  // with figures in all four buckets. Plain, Ann has the first figures, and
+  // the totals row sums the columns and the buckets.
+  const json first_employee = {"Plain, Ann", "4.00", "0.13", "1.25", "0.50", "5.88"};
+  const json totals = {"TOTAL", "220.00", "7.15", "12.50", "2.50", "242.15"};
+  for (const json& rows : {document_rows, csv_rows}) {
+    EXPECT_NE(std::find(rows.begin(), rows.end(), first_employee), rows.end());
+    EXPECT_EQ(rows.back(), totals);
+  }
 }
 
 TEST(SummaryCsv, WritesCrLfLinesAndQuotesOnlyWhereNeeded) {
   SummaryTable table;
   table.employees.push_back({"Doe, Jane", {Amount::from_hundredths(750), {}, {}, {}, Amount::from_hundredths(750)}});
   table.employees.push_back({"Roe =Pat", {Amount::from_hundredths(5), {}, {}, {}, Amount::from_hundredths(5)}});
+  // A lone carriage return ends a line for many readers, as a line feed does.
+  table.employees.push_back({"Lone\rReturn", {}});
+  table.employees.push_back({"Lone\nFeed", {}});
   table.totals.figures = {Amount::from_hundredths(755), {}, {}, {}, Amount::from_hundredths(755)};
   EXPECT_EQ(summary_csv(table),
             "Name,Regular,Weekend,Regular OT,Weekend OT,Total Hours\r\n"
             "\"Doe, Jane\",7.50,0.00,0.00,0.00,7.50\r\n"
             "Roe =Pat,0.05,0.00,0.00,0.00,0.05\r\n"
+            "\"Lone\rReturn\",0.00,0.00,0.00,0.00,0.00\r\n"
+            "\"Lone\nFeed\",0.00,0.00,0.00,0.00,0.00\r\n"
             "TOTAL,7.55,0.00,0.00,0.00,7.55\r\n");
 }
 

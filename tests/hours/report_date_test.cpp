@@ -81,6 +81,9 @@ TEST(ReportDate, TellsARangeOfMoreThanSevenDays) {
 TEST(ReportDate, GivesADateInputItsIsoForm) {
   EXPECT_EQ(date_input_value("03-04-2024"), "2024-03-04");
   EXPECT_EQ(date_input_value("3-17-2024"), "2024-03-17");
+  // Every one-digit number is padded, the largest too.
+  EXPECT_EQ(date_input_value("9-9-2024"), "2024-09-09");
+  EXPECT_EQ(date_input_value("10-10-2024"), "2024-10-10");
   EXPECT_EQ(date_input_value("12-31-1999"), "1999-12-31");
   EXPECT_EQ(date_input_value("1-5-0987"), "0987-01-05");
   EXPECT_EQ(date_input_value("02-29-2024"), "2024-02-29");

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reader_invariants.h"
 #include "report/finding_text.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
@@ -90,6 +91,9 @@ std::vector<NearMiss> near_misses() {
       {"FullStopAfterTheHours", "Doe, Mary Cook Tue 3/5/24 9:00 AM 5:00 PM 8.00."},
       {"BarsBetweenColumns", "Doe, Mary | Cook | Tue 3/5/24 | 9:00 AM | 5:00 PM | 8.00"},
       {"CommaSeparatedValues", "\"Doe, Mary\",Cook,Tue 3/5/24,9:00 AM,5:00 PM,8.00"},
+      {"SemicolonSeparatedValues", "Doe, Mary;Cook;Tue 3/5/24;9:00 AM;5:00 PM;8.00"},
+      {"BlankBeforeTheComma", "Doe , Mary Cook Tue 3/5/24 9:00 am 5:00 pm 8.00"},
+      {"OneMinuteDigit", "Doe, Mary Cook Tue 3/5/24 9:5 AM 5:00 PM 8.00"},
       {"WordsAroundTheTimes", "Doe, Mary 9:00 am to 5:00 pm, 8 hours"},
   };
 }
@@ -195,6 +199,31 @@ TEST(Reconciliation, ComparesTotalsInHundredths) {
   }
 }
 
+// Hours too large for an amount make their block's sum unknown: the block is
+// not compared, and the next block is again.
+TEST(Reconciliation, LeavesABlockWithAnUnstorableRowUncompared) {
+  const PunchReportReader::Result result = read_text(
+      "Employee Punch Report for 3/4/2024\n"
+      "Doe, Mary Cook Mon 3/4/24 9:00 AM 5:00 PM 100000000000000000000000\n"
+      "Employee Total 9.00\n"
+      "Roe, Pat Server Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+      "Employee Total 9.00\n");
+  ASSERT_EQ(result.rows.size(), 2u);
+  EXPECT_EQ(mismatch_numbers(result.findings), (std::vector<std::size_t>{5}));
+}
+
+// A character that shows as nothing is written out in the total's finding
+// too, where it is part of the employee's name.
+TEST(Reconciliation, WritesOutInvisibleCharactersInTheNameOfATotalsFinding) {
+  const PunchReportReader::Result result = read_text(
+      "Employee Punch Report for 3/4/2024\n"
+      "Doe, Mary\u200b Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+      "Employee Total 16.00\n");
+  EXPECT_EQ(finding_texts(result.findings),
+            (Lines{"line 3: the Employee Total of Doe, Mary<U+200B> is 16.00 hours, but the rows read for it add up "
+                   "to 8.00 hours"}));
+}
+
 TEST(Reconciliation, LeavesABlockWithoutItsTotalLineUncompared) {
   const PunchReportReader::Result result = read_text(
       "Employee Punch Report for 3/4/2024\n"
@@ -246,7 +275,6 @@ TEST(Reconciliation, TakesNoLineWithoutAllOfAPunchsPiecesForOne) {
       "Doe, Mary Cook Mon 3/4/24 9:00 am 8.00",             // one clock
       "Doe, Mary Cook Mon 3/4/24 9:00 am 5:00 pm",          // no hours
       "Doe Mary Cook Mon 3/4/24 9:00 am 5:00 pm 8.00",      // no comma
-      "Doe , Mary Cook Mon 3/4/24 9:00 am 5:00 pm 8.00",    // blank before the comma
       "Printed 3/11/2024, 5:49 PM 6:00 PM 3/11/2024",       // a date, not hours
       "Doe, Mary 9:00 am 5:00 pm 8:30 pm",                  // a third time, not hours
       "Doe, Mary Cook Mon 3/4/24 9:00 am 5:00 pm 3/11/24",  // a date, not hours
@@ -370,6 +398,18 @@ TEST(Reconciliation, NamesEveryInjectedNearMissOfGeneratedReportsAndNoOtherLine)
   }
   // The seeds give the test something to find.
   EXPECT_GT(injected, 100u);
+}
+
+TEST(Reconciliation, TheReadersKeepTheirPromisesOverEveryLineOfGeneratedReports) {
+  std::size_t lines = 0;
+  for (unsigned seed = 1; seed <= 100; ++seed) {
+    const GeneratedReport report(seed, true);
+    for_each_report_line(report.text, [&](std::string_view line, std::size_t number) {
+      ++lines;
+      ASSERT_EQ(testing::broken_promise(line), "") << "seed " << seed << " line " << number << ": " << line;
+    });
+  }
+  EXPECT_GT(lines, 2'000u);
 }
 
 }  // namespace

@@ -134,13 +134,16 @@ StandInPortal::StandInPortal(const StandInPortalOptions& options) {
 
 StandInPortal::~StandInPortal() { stop(); }
 
-std::string StandInPortal::sign_in_url(std::string_view login_variant) const {
-  return with_query(base_url_, {{"login", login_variant}});
+std::string StandInPortal::sign_in_url(std::string_view login_variant, std::string_view code_variant) const {
+  return with_query(base_url_, {{"login", login_variant}, {"code", code_variant}});
 }
 
 std::string StandInPortal::criteria_url(const PortalVariants& variants) const {
-  return with_query(base_url_ + "Report/Select/115",
-                    {{"fields", variants.fields}, {"submit", variants.submit}, {"result", variants.result}});
+  return with_query(base_url_ + "Report/Select/115", {{"fields", variants.fields},
+                                                      {"submit", variants.submit},
+                                                      {"result", variants.result},
+                                                      {"design", variants.design},
+                                                      {"periods", variants.periods}});
 }
 
 namespace {

@@ -11,15 +11,20 @@ namespace punchtally::test_support {
 // The stand-in portal's demo account (its built-in defaults).
 inline constexpr std::string_view DEMO_USER = "demo.manager";
 inline constexpr std::string_view DEMO_PASSWORD = "punchtally-demo";
+// The number the stand-in's code step accepts after the password.
+inline constexpr std::string_view DEMO_CODE = "246810";
 
 // Page variants by their query-string names (docs/stand-in-portal.md); an
 // empty name is the page's default. The member initializers let designated
 // initializers name only some of them without a warning.
 struct PortalVariants {
   std::string login{};
+  std::string code{};  // the code step after the password (docs/stand-in-portal.md)
   std::string fields{};
   std::string submit{};
   std::string result{};
+  std::string design{};   // how the result page presents the report
+  std::string periods{};  // "own": each period's report differs
 };
 
 struct StandInPortalOptions {
@@ -47,9 +52,10 @@ class StandInPortal {
   int port() const { return port_; }
   pid_t pid() const { return pid_; }
 
-  // The sign-in page, with `?login=` when a variant is named.
-  std::string sign_in_url(std::string_view login_variant = "") const;
-  // The criteria page with the fields, submit and result variants named.
+  // The sign-in page, with `?login=` and `?code=` when variants are named.
+  std::string sign_in_url(std::string_view login_variant = "", std::string_view code_variant = "") const;
+  // The criteria page with the fields, submit, result, design and periods
+  // variants named.
   std::string criteria_url(const PortalVariants& variants = {}) const;
 
   // The portal's moods, switched from outside the browser: end_sessions

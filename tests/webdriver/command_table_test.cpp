@@ -53,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Get Window Handles: GET /session/s1/window/handles"},
         EndpointCase{"SwitchToWindow", [] { return request(SWITCH_TO_WINDOW); },
                      "Switch To Window: POST /session/s1/window"},
+        EndpointCase{"CloseWindow", [] { return request(CLOSE_WINDOW); }, "Close Window: DELETE /session/s1/window"},
         EndpointCase{"FindElement", [] { return request(FIND_ELEMENT); }, "Find Element: POST /session/s1/element"},
         EndpointCase{"FindElements", [] { return request(FIND_ELEMENTS); }, "Find Elements: POST /session/s1/elements"},
         EndpointCase{"ExecuteScript", [] { return request(EXECUTE_SCRIPT); },

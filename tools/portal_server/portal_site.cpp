@@ -1,12 +1,16 @@
 #include "portal_site.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <utility>
 
+#include "code_step_page.h"
 #include "criteria_page.h"
 #include "home_page.h"
+#include "report_by_period.h"
+#include "result_designs.h"
 #include "result_page.h"
 #include "sign_in_page.h"
 #include "variants.h"
@@ -15,6 +19,7 @@ namespace punchtally::stand_in {
 namespace {
 
 constexpr std::string_view SESSION_COOKIE = "rosnet_session";
+constexpr std::string_view CODE_STEP_COOKIE = "rosnet_code_step";
 constexpr const char* HTML = "text/html; charset=utf-8";
 // The switches that tests and demos use to play a portal's moods; they are
 // never held.
@@ -70,6 +75,10 @@ void PortalSite::install(httplib::Server& server) {
   server.Get("/", [this](const httplib::Request& request, httplib::Response& response) { sign_in(request, response); });
   server.Post("/login",
               [this](const httplib::Request& request, httplib::Response& response) { log_in(request, response); });
+  server.Get("/verify",
+             [this](const httplib::Request& request, httplib::Response& response) { code_step(request, response); });
+  server.Post("/verify",
+              [this](const httplib::Request& request, httplib::Response& response) { verify(request, response); });
   server.Get("/home",
              [this](const httplib::Request& request, httplib::Response& response) { home(request, response); });
   server.Get("/Report/Select/115",
@@ -82,18 +91,50 @@ void PortalSite::sign_in(const httplib::Request& request, httplib::Response& res
   const std::string name = request.get_param_value("login");
   const auto variant = parse_login_variant(name);
   if (!variant) return unknown_variant(response, "login", name);
-  serve_page(response, sign_in_page(*variant, name, false));
+  const std::string code_name = request.get_param_value("code");
+  if (!parse_code_variant(code_name)) return unknown_variant(response, "code", code_name);
+  serve_page(response, sign_in_page(*variant, name, false, code_name));
 }
 
 void PortalSite::log_in(const httplib::Request& request, httplib::Response& response) {
   const std::string name = request.get_param_value("login");
   const auto variant = parse_login_variant(name);
   if (!variant) return unknown_variant(response, "login", name);
+  const std::string code_name = request.get_param_value("code");
+  const auto code = parse_code_variant(code_name);
+  if (!code) return unknown_variant(response, "code", code_name);
   if (request.get_param_value("username") != account_.user ||
       request.get_param_value("password") != account_.password) {
-    serve_page(response, sign_in_page(*variant, name, true));
+    serve_page(response, sign_in_page(*variant, name, true, code_name));
     return;
   }
+  if (*code == CodeVariant::None) return open_session(response);
+  response.set_header("Set-Cookie",
+                      std::string(CODE_STEP_COOKIE) + "=" + awaiting_code_.open() + "; Path=/; HttpOnly; SameSite=Lax");
+  response.set_redirect("/verify?code=" + code_name, 303);
+}
+
+void PortalSite::code_step(const httplib::Request& request, httplib::Response& response) {
+  const std::string name = request.get_param_value("code");
+  const auto variant = parse_code_variant(name);
+  if (!variant) return unknown_variant(response, "code", name);
+  if (!awaiting_code_.contains(cookie_value(request, CODE_STEP_COOKIE))) return response.set_redirect("/", 302);
+  serve_page(response, code_step_page(*variant, name, false));
+}
+
+void PortalSite::verify(const httplib::Request& request, httplib::Response& response) {
+  const std::string name = request.get_param_value("code");
+  const auto variant = parse_code_variant(name);
+  if (!variant) return unknown_variant(response, "code", name);
+  if (!awaiting_code_.contains(cookie_value(request, CODE_STEP_COOKIE))) return response.set_redirect("/", 302);
+  if (request.get_param_value("otp") != VERIFICATION_CODE) {
+    serve_page(response, code_step_page(*variant, name, true));
+    return;
+  }
+  open_session(response);
+}
+
+void PortalSite::open_session(httplib::Response& response) {
   response.set_header("Set-Cookie",
                       std::string(SESSION_COOKIE) + "=" + sessions_.open() + "; Path=/; HttpOnly; SameSite=Lax");
   response.set_redirect("/home", 303);
@@ -132,13 +173,67 @@ void PortalSite::result(const httplib::Request& request, httplib::Response& resp
     response.set_content(invalid_dates_page(start_text, end_text), HTML);
     return;
   }
+  const std::string design_name = request.get_param_value("design");
+  const auto design = parse_result_design(design_name);
+  if (!design) return unknown_variant(response, "design", design_name);
   const bool narrow = result_variant->mode == ResultMode::NarrowNoBreakSpace;
   const ResultLayout layout =
       result_variant->mode == ResultMode::NoHeader ? ResultLayout::LinesWithoutHeader
       : result_variant->mode == ResultMode::Table || result_variant->mode == ResultMode::NewTabTable
           ? ResultLayout::Table
           : ResultLayout::Lines;
-  serve_page(response, result_page(narrow ? with_narrow_no_break_spaces(report_) : report_, *start, *end, layout));
+  std::vector<std::string> report = narrow ? with_narrow_no_break_spaces(report_) : report_;
+  if (request.get_param_value("periods") == "own") report = report_for_period(report, *start);
+  serve_designed_result(request, response, *design, report, *start, *end, layout);
+}
+
+// The address of this request with the query parameter `key` set to value,
+// or left out when value is empty.
+std::string PortalSite::address_with(const httplib::Request& request, std::string_view key, const std::string& value) {
+  std::string address = request.path;
+  char separator = '?';
+  const auto append = [&](const std::string& name, const std::string& text) {
+    address += separator + httplib::detail::encode_query_param(name) + "=" + httplib::detail::encode_query_param(text);
+    separator = '&';
+  };
+  for (const auto& [name, text] : request.params) {
+    if (name != key) append(name, text);
+  }
+  if (!value.empty()) append(std::string(key), value);
+  return address;
+}
+
+void PortalSite::serve_designed_result(const httplib::Request& request, httplib::Response& response,
+                                       const DesignChoice& design, const std::vector<std::string>& report,
+                                       const ReportDate& start, const ReportDate& end, ResultLayout layout) {
+  switch (design.design) {
+    case ResultDesign::Plain:
+      return serve_page(response, result_page(report, start, end, layout));
+    case ResultDesign::Frame: {
+      // Another site, as the browser counts origins: the same server under
+      // the name "localhost".
+      const std::string foreign = "http://localhost:" + std::to_string(request.local_port) + "/help";
+      return serve_page(response, frame_viewer_page(address_with(request, "design", ""), foreign));
+    }
+    case ResultDesign::Late:
+      return serve_page(response, late_page(result_page(report, start, end, layout), design.late_ms));
+    case ResultDesign::NeverDrawn:
+      return serve_page(response, late_page(result_page(report, start, end, layout), -1));
+    case ResultDesign::Pages: {
+      const std::string page_text = request.get_param_value("page");
+      const int page = page_text.empty() ? 1 : std::atoi(page_text.c_str());
+      if (page < 1 || page > PAGE_COUNT || (design.pager == Pager::Broken && page == PAGE_COUNT)) {
+        response.status = 404;
+        response.set_content(
+            "<!DOCTYPE html><html><head><title>Not Found</title></head><body><p>Page not found."
+            "</p></body></html>\n",
+            HTML);
+        return;
+      }
+      const auto page_address = [&](int to) { return address_with(request, "page", std::to_string(to)); };
+      return serve_page(response, paged_result_page(report, start, end, design.pager, page, page_address));
+    }
+  }
 }
 
 // Served uncompressed: the library compresses a plain body with Brotli at its

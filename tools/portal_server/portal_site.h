@@ -8,6 +8,8 @@
 
 #include <httplib.h>
 
+#include "result_designs.h"
+#include "result_page.h"
 #include "session_store.h"
 #include "slow_assets.h"
 
@@ -35,9 +37,19 @@ class PortalSite {
  private:
   void sign_in(const httplib::Request& request, httplib::Response& response);
   void log_in(const httplib::Request& request, httplib::Response& response);
+  // The code step after the password, when the sign-in asked for one.
+  void code_step(const httplib::Request& request, httplib::Response& response);
+  void verify(const httplib::Request& request, httplib::Response& response);
+  // Opens a signed-in session and sends the browser to the back office.
+  void open_session(httplib::Response& response);
   void home(const httplib::Request& request, httplib::Response& response);
   void criteria(const httplib::Request& request, httplib::Response& response);
   void result(const httplib::Request& request, httplib::Response& response);
+
+  void serve_designed_result(const httplib::Request& request, httplib::Response& response, const DesignChoice& design,
+                             const std::vector<std::string>& report, const ReportDate& start, const ReportDate& end,
+                             ResultLayout layout);
+  static std::string address_with(const httplib::Request& request, std::string_view key, const std::string& value);
 
   // While the portal is told to stop answering, holds a page request
   // without an answer until it is told to answer again or the server stops.
@@ -52,6 +64,8 @@ class PortalSite {
   PortalAccount account_;
   std::vector<std::string> report_;
   SessionStore sessions_;
+  // Sign-ins whose password was right and whose code is still asked for.
+  SessionStore awaiting_code_;
   std::mutex silence_mutex_;
   std::condition_variable silence_changed_;
   bool silent_ = false;

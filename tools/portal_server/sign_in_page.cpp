@@ -64,7 +64,8 @@ std::string tips_box(LoginVariant variant) {
 
 }  // namespace
 
-std::string sign_in_page(LoginVariant variant, std::string_view variant_name, bool invalid_password) {
+std::string sign_in_page(LoginVariant variant, std::string_view variant_name, bool invalid_password,
+                         std::string_view code_name) {
   const bool one_page = variant == LoginVariant::OnePage;
   const std::string user_box_id = variant == LoginVariant::NoUserBox ? "userName" : "floatingInput";
 
@@ -76,6 +77,7 @@ std::string sign_in_page(LoginVariant variant, std::string_view variant_name, bo
   if (invalid_password) page += "<p class=\"error\">The user name or password is not correct.</p>\n";
   page += "<form id=\"signin\" method=\"post\" action=\"/login\">\n";
   page += "<input type=\"hidden\" name=\"login\" value=\"" + html_escape(variant_name) + "\">\n";
+  if (!code_name.empty()) page += "<input type=\"hidden\" name=\"code\" value=\"" + html_escape(code_name) + "\">\n";
   page += "<div id=\"userStep\">\n<label for=\"" + user_box_id + "\">User name</label>\n";
   page += "<input id=\"" + user_box_id + "\" name=\"username\" type=\"text\" autocomplete=\"username\">\n";
   page += first_step_buttons(variant);

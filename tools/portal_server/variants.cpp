@@ -88,4 +88,15 @@ std::optional<ResultVariant> parse_result_variant(std::string_view name) {
   return ResultVariant{ResultMode::Delay, delay_ms};
 }
 
+std::optional<CodeVariant> parse_code_variant(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, CodeVariant>, 5> NAMES{{
+      {"", CodeVariant::None},
+      {"one-time-code", CodeVariant::OneTimeCode},
+      {"label", CodeVariant::Label},
+      {"placeholder", CodeVariant::Placeholder},
+      {"nearby", CodeVariant::Nearby},
+  }};
+  return look_up(NAMES, name);
+}
+
 }  // namespace punchtally::stand_in

@@ -12,6 +12,9 @@ namespace punchtally::stand_in {
 enum class LoginVariant { Next, Continue, SignInStep, OnePage, HiddenNext, NoUserBox };
 enum class FieldsVariant { Label, Placeholder, Nearby, Decoys, None, Prefilled, DateInputs, DateAndText };
 enum class SubmitVariant { Form, NearbyButton, PageButton, HiddenFirst, CapsViewReport, EnterOnly, Nothing };
+// The step after the password: none, or a page asking for a verification
+// code, known to the tool by one means each (code_step_page.h).
+enum class CodeVariant { None, OneTimeCode, Label, Placeholder, Nearby };
 enum class ResultMode { SameTab, NewTab, CloseTab, Delay, NoHeader, NarrowNoBreakSpace, Table, NewTabTable };
 
 struct ResultVariant {
@@ -24,5 +27,6 @@ std::optional<LoginVariant> parse_login_variant(std::string_view name);
 std::optional<FieldsVariant> parse_fields_variant(std::string_view name);
 std::optional<SubmitVariant> parse_submit_variant(std::string_view name);
 std::optional<ResultVariant> parse_result_variant(std::string_view name);
+std::optional<CodeVariant> parse_code_variant(std::string_view name);
 
 }  // namespace punchtally::stand_in

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,16 +10,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "command_line/usage_error.h"
+#include "document/audit_csv.h"
 #include "document/export_to_word.h"
 #include "document/save_target.h"
 #include "document/summary_csv.h"
 #include "document/summary_table.h"
 #include "error/value_error.h"
+#include "heap_pages.h"
 #include "hours/employee_hours.h"
 #include "hours/punch_row.h"
 #include "hours/report_date.h"
+#include "hours/shift_audit.h"
 #include "hours/shift_times.h"
 #include "report/finding_text.h"
+#include "report/range_check.h"
 #include "report/report_parser.h"
 #include "report_input.h"
 #include "text/month_day_year.h"
@@ -31,6 +37,10 @@ namespace {
 // The shortest punch line, its line break included ("a, b c 1:00 AM 1:00 AM
 // 1"): no report holds more rows than its size over this.
 constexpr std::size_t SHORTEST_PUNCH_LINE_BYTES = 25;
+
+// From this size on, a report's rows fill enough of the heap that large pages
+// save time; below it, their first faults would cost more than they save.
+constexpr std::size_t LARGE_REPORT_BYTES = std::size_t{1} << 20;
 
 std::string trimmed(std::string_view text) { return std::string(trim_whitespace(text)); }
 
@@ -69,12 +79,41 @@ bool same_file(const std::string& a, const std::string& b) {
   return a == b || (!resolved_a.empty() && resolved_a == resolved_b);
 }
 
+// "-" for --csv and --audit: the CSV goes to standard output.
+constexpr std::string_view STANDARD_OUTPUT = "-";
+
 // The files a run writes, the document first, for the messages that name them.
-std::vector<std::string> written_paths(const std::string& output_path, const std::string& csv_path) {
+std::vector<std::string> written_paths(const std::string& output_path, const std::string& csv_path,
+                                       const std::string& audit_path) {
   std::vector<std::string> paths;
-  if (!output_path.empty()) paths.push_back(output_path);
-  if (!csv_path.empty()) paths.push_back(csv_path);
+  for (const std::string* path : {&output_path, &csv_path, &audit_path}) {
+    if (!path->empty()) paths.push_back(*path == STANDARD_OUTPUT ? "standard output" : *path);
+  }
   return paths;
+}
+
+// A date option, checked as the window checks its field; a wrong one is a
+// command line that does not fit.
+void check_date(const std::string& date, std::string_view which) {
+  try {
+    validate_report_date(date, which);
+  } catch (const ValueError& error) {
+    throw UsageError(error.what());
+  }
+}
+
+// A stream that drops what it is given, for the progress lines under --quiet.
+class NullStream : public std::ostream {
+ public:
+  NullStream() : std::ostream(nullptr) {}
+};
+
+std::string not_written(const std::vector<std::string>& paths) {
+  std::string text;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == paths.size() ? " and " : ", ") + paths[i];
+  }
+  return text + (paths.size() == 1 ? " was not written." : " were not written.");
 }
 
 }  // namespace
@@ -82,26 +121,45 @@ std::vector<std::string> written_paths(const std::string& output_path, const std
 void convert_report(const ConverterOptions& options, std::ostream& out, std::ostream& err) {
   const std::string output_path = trimmed(options.output_path);
   const std::string csv_path = trimmed(options.csv_path);
+  const std::string audit_path = trimmed(options.audit_path);
   const std::string start_date = trimmed(options.start_date);
   const std::string end_date = trimmed(options.end_date);
   if (output_path.empty() && csv_path.empty()) {
-    throw ValueError("Output path is required: give --output OUT.docx, --csv OUT.csv or both.");
+    throw UsageError("Output path is required: give --output OUT.docx, --csv OUT.csv or both.");
+  }
+  if (output_path == STANDARD_OUTPUT) {
+    throw UsageError(
+        "--output -: a .docx document cannot be written to standard output; give a file name (./- for a file named -)");
   }
   if (!output_path.empty() && !csv_path.empty() && same_file(output_path, csv_path)) {
-    throw ValueError("--output and --csv name the same file: " + csv_path);
+    throw UsageError("--output and --csv name the same file: " + csv_path);
   }
-  const std::vector<std::string> paths = written_paths(output_path, csv_path);
-  validate_report_date(start_date, "Start date");
-  validate_report_date(end_date, "End date");
+  if (!audit_path.empty()) {
+    if (!output_path.empty() && same_file(output_path, audit_path)) {
+      throw UsageError("--output and --audit name the same file: " + audit_path);
+    }
+    if (!csv_path.empty() && same_file(csv_path, audit_path)) {
+      throw UsageError("--csv and --audit name the same file: " + audit_path);
+    }
+  }
+  const std::vector<std::string> paths = written_paths(output_path, csv_path, audit_path);
+  check_date(start_date, "Start date");
+  check_date(end_date, "End date");
+  if (range_runs_backwards(start_date, end_date)) {
+    throw UsageError("End date " + end_date + " is before start date " + start_date);
+  }
+  NullStream silence;
+  std::ostream& progress = options.quiet ? static_cast<std::ostream&>(silence) : err;
 
   ReportInput input(options.report_path);
+  if (input.size_hint() >= LARGE_REPORT_BYTES) use_large_heap_pages();
   PunchReportReader reader;
   // Room that is reserved but never filled costs address space only.
   reader.reserve(input.size_hint() / SHORTEST_PUNCH_LINE_BYTES);
   input.for_each_line([&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
   PunchReportReader::Result parsed;
   try {
-    parsed = reader.finish([&out](const std::string& line) { out << line << '\n'; },
+    parsed = reader.finish([&progress](const std::string& line) { progress << line << '\n'; },
                            [&] {
                              return std::vector<std::string>{as_long_date(start_date), as_long_date(end_date)};
                            });
@@ -110,29 +168,44 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
     // converter has not got.
     throw ValueError("Report " + input.name() + " holds no punch lines: it is empty or not an Employee Punch Report.");
   }
+  parsed.findings.outside_range = lines_outside_range(parsed.rows, parsed.line_numbers, start_date, end_date);
   const std::vector<std::string> warnings = finding_texts(parsed.findings);
   for (const std::string& warning : warnings) err << "warning: " << warning << '\n';
   if (!warnings.empty() && options.findings == FindingPolicy::Fail) {
-    const std::string not_written =
-        paths.size() == 1 ? paths[0] + " was not written." : paths[0] + " and " + paths[1] + " were not written.";
-    throw ValueError("--strict: the report gave " + std::to_string(warnings.size()) + " warning(s); " + not_written);
+    throw ValueError("--strict: the report gave " + std::to_string(warnings.size()) + " warning(s); " +
+                     not_written(paths));
   }
   if (range_exceeds_a_week(start_date, end_date)) err << LONG_RANGE_NOTE << '\n';
-  err.flush();
-  SummaryTable table;
+  HoursAudit audit;
   try {
-    table = make_summary_table(summarize_employee_hours(parsed.rows));
+    audit = audit_employee_hours(parsed.rows, checked_report_day(start_date, "Start date"),
+                                 audit_path.empty() ? AuditDetail::WeeksOnly : AuditDetail::Shifts);
   } catch (const ValueError&) {
     name_unreadable_row(parsed, input);
     throw;
   }
+  const SummaryTable table = make_summary_table(summary_of(audit));
+  // Information, not a finding: the document holds the whole range's figures.
+  for (const std::string& note : per_week_notes(audit)) err << note << '\n';
+  err.flush();
   // Both files are saved one after the other; a path that cannot take its
   // file is refused before either is written.
-  for (const std::string& path : paths) find_save_target(path);
+  for (const std::string* path : {&output_path, &csv_path, &audit_path}) {
+    if (!path->empty() && *path != STANDARD_OUTPUT) find_save_target(*path);
+  }
   if (!output_path.empty()) write_summary_document(table, start_date, end_date, output_path);
-  if (!csv_path.empty()) save_summary_csv(table, csv_path);
-  out << "Done. Exported " << parsed.rows.size() << " row(s) to:\n";
-  for (const std::string& path : paths) out << path << '\n';
+  if (csv_path == STANDARD_OUTPUT) {
+    out << summary_csv(table);
+  } else if (!csv_path.empty()) {
+    save_summary_csv(table, csv_path);
+  }
+  if (audit_path == STANDARD_OUTPUT) {
+    out << audit_csv(audit, parsed.rows, parsed.line_numbers);
+  } else if (!audit_path.empty()) {
+    save_audit_csv(audit, parsed.rows, parsed.line_numbers, audit_path);
+  }
+  progress << "Done. Exported " << parsed.rows.size() << " row(s) to:\n";
+  for (const std::string& path : paths) progress << path << '\n';
 }
 
 }  // namespace punchtally

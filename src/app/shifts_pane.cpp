@@ -1,0 +1,237 @@
+#include "app/shifts_pane.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "hours/report_date.h"
+
+namespace punchtally {
+namespace {
+
+enum Column : int { LINE, SHIFT, CLOCKED, REPORTED, RUNNING, BUCKETS, TIPS = BUCKETS + 4, NOTE, COLUMNS };
+
+const QColor OVERTIME_BACKGROUND(255, 221, 170);
+const QColor SKIPPED_TEXT(128, 128, 128);
+
+// The panes' first heights: the shifts get most of the room.
+constexpr int SHIFTS_PIXELS = 420;
+constexpr int WEEKS_PIXELS = 140;
+
+QString text_of(const std::string& text) { return QString::fromStdString(text); }
+
+QString hours_text(double hours) { return text_of(q2(hours).to_string()); }
+
+QString running_text(double before, double after) { return hours_text(before) + " to " + hours_text(after); }
+
+// "Fri 03/08 16:00", with the seconds when there are any.
+QString moment_text(DateTime moment) {
+  using namespace std::chrono;
+  static constexpr std::array<const char*, 7> DAY_NAMES{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  const local_days day = floor<days>(moment);
+  const year_month_day date(day);
+  const hh_mm_ss<seconds> time(moment - day);
+  char text[48];
+  std::snprintf(text, sizeof text, "%s %02u/%02u %02ld:%02ld", DAY_NAMES.at(weekday(day).c_encoding()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()));
+  QString shown(text);
+  if (time.seconds().count() != 0) shown += QString(":%1").arg(time.seconds().count(), 2, 10, QChar('0'));
+  return shown;
+}
+
+void set_buckets(QTreeWidgetItem& item, const std::array<double, 4>& buckets) {
+  for (int bucket = 0; bucket < 4; ++bucket) item.setText(BUCKETS + bucket, hours_text(buckets.at(bucket)));
+}
+
+void mark_crossing(QTreeWidgetItem& item) {
+  QFont bold;
+  bold.setBold(true);
+  for (int column = 0; column < COLUMNS; ++column) {
+    item.setBackground(column, QBrush(OVERTIME_BACKGROUND));
+    item.setFont(column, bold);
+  }
+}
+
+void align_figures(QTreeWidgetItem& item) {
+  for (int column = CLOCKED; column < NOTE; ++column) {
+    if (column != RUNNING) item.setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
+
+QTreeWidget* new_tree(QWidget* parent, const QStringList& titles) {
+  auto* tree = new QTreeWidget(parent);
+  tree->setColumnCount(static_cast<int>(titles.size()));
+  tree->setHeaderLabels(titles);
+  tree->setUniformRowHeights(true);
+  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tree->header()->setStretchLastSection(true);
+  return tree;
+}
+
+const EmployeeAudit* employee_of(const ExportOutcome& outcome, const std::string& name) {
+  for (const EmployeeAudit& employee : outcome.audit.employees) {
+    if (employee.name == name) return &employee;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QString ShiftsPane::crossing_text(DateTime moment) {
+  return "40 hours passed at " + moment_text(moment) + ": every hour from there on is overtime";
+}
+
+ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
+  auto* column = new QVBoxLayout(this);
+  heading_ = new QLabel(this);
+  heading_->setObjectName("heading");
+  QFont bold = heading_->font();
+  bold.setBold(true);
+  heading_->setFont(bold);
+  figures_ = new QLabel(this);
+  figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  column->addWidget(heading_);
+  column->addWidget(figures_);
+
+  auto* split = new QSplitter(Qt::Vertical, this);
+  shifts_ = new_tree(split, {"Line", "Shift", "Clocked", "Reported", "Running total", "Regular", "Weekend",
+                             "Regular OT", "Weekend OT", "Tips", "Note"});
+  shifts_->setObjectName("shifts");
+  split->addWidget(shifts_);
+  auto* weeks_box = new QWidget(split);
+  auto* weeks_column = new QVBoxLayout(weeks_box);
+  weeks_column->setContentsMargins(0, 0, 0, 0);
+  weeks_column->addWidget(new QLabel("Each 7-day week from the start date", weeks_box));
+  weeks_ = new_tree(weeks_box, {"Week", "Hours", "Overtime, per-week rule"});
+  weeks_->setObjectName("weeks");
+  weeks_->setRootIsDecorated(false);
+  weeks_->header()->setStretchLastSection(false);
+  weeks_column->addWidget(weeks_);
+  overtime_ = new QLabel(weeks_box);
+  overtime_->setObjectName("overtime");
+  overtime_->setWordWrap(true);
+  overtime_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  weeks_column->addWidget(overtime_);
+  split->addWidget(weeks_box);
+  split->setSizes({SHIFTS_PIXELS, WEEKS_PIXELS});
+  column->addWidget(split, 1);
+  clear();
+}
+
+void ShiftsPane::clear() {
+  outcome_.reset();
+  heading_->setText("Shifts: double-click an employee in the summary, or choose one and press Enter.");
+  figures_->clear();
+  shifts_->clear();
+  weeks_->clear();
+  overtime_->clear();
+}
+
+void ShiftsPane::show_employee(std::shared_ptr<const ExportOutcome> outcome, const std::string& name) {
+  clear();
+  const EmployeeAudit* employee = employee_of(*outcome, name);
+  if (employee == nullptr) return;
+  outcome_ = std::move(outcome);
+  const EmployeeHours& figures = employee->hours;
+  heading_->setText(text_of("Shifts of " + name));
+  figures_->setText(text_of("In the document: Regular " + figures.regular.to_string() + ", Weekend " +
+                            figures.weekend.to_string() + ", Regular OT " + figures.regular_ot.to_string() +
+                            ", Weekend OT " + figures.weekend_ot.to_string() + ", Total Hours " +
+                            figures.total.to_string() + "."));
+
+  QList<QTreeWidgetItem*> items;
+  // A line across the whole row under the segment where the running total
+  // passed 40 hours; spanned once the items are in the tree.
+  std::vector<QTreeWidgetItem*> crossings;
+  items.reserve(static_cast<qsizetype>(employee->shifts.size()) + 1);
+  for (const ShiftAudit& shift : employee->shifts) {
+    const PunchRow& row = outcome_->rows.at(shift.row);
+    auto* item = new QTreeWidgetItem;
+    item->setText(LINE, QString::number(outcome_->line_numbers.at(shift.row)));
+    item->setText(SHIFT, text_of(row.day + " " + row.shift_begin + " to " + row.shift_end));
+    item->setText(CLOCKED, hours_text(shift.clocked_hours));
+    item->setText(REPORTED, hours_text(shift.reported_hours));
+    if (row.decl_tips != 0.0) item->setText(TIPS, hours_text(row.decl_tips));
+    item->setText(NOTE, text_of(row.note));
+    align_figures(*item);
+    items.push_back(item);
+    if (shift.skipped) {
+      item->setText(RUNNING, "skipped: 0 hours");
+      for (int column = 0; column < COLUMNS; ++column) item->setForeground(column, QBrush(SKIPPED_TEXT));
+      continue;
+    }
+    item->setText(RUNNING, running_text(shift.running_before, shift.running_after));
+    std::array<double, 4> sums{};
+    for (std::size_t i = 0; i < shift.segment_count; ++i) {
+      const SegmentAudit& segment = employee->segments.at(shift.first_segment + i);
+      const std::array<double, 4> buckets = segment.buckets();
+      for (std::size_t bucket = 0; bucket < 4; ++bucket) sums.at(bucket) += buckets.at(bucket);
+      auto* part = new QTreeWidgetItem(item);
+      const auto minutes = (segment.end - segment.start).count() / 60;
+      // The end's day only when it is not the start's.
+      const QString end =
+          std::chrono::floor<std::chrono::days>(segment.end) == std::chrono::floor<std::chrono::days>(segment.start)
+              ? moment_text(segment.end).section(' ', 2)
+              : moment_text(segment.end);
+      part->setText(SHIFT, QString("%1 %2 to %3, %4 min")
+                               .arg(segment.weekend ? "weekend" : "weekday", moment_text(segment.start), end)
+                               .arg(minutes));
+      part->setText(CLOCKED, hours_text(static_cast<double>(minutes) / 60.0));
+      part->setText(REPORTED, hours_text(segment.hours));
+      part->setText(RUNNING, running_text(segment.running_before, segment.running_after()));
+      set_buckets(*part, buckets);
+      align_figures(*part);
+      if (segment.overtime_from) {
+        mark_crossing(*part);
+        mark_crossing(*item);
+        auto* crossing = new QTreeWidgetItem(item);
+        crossing->setText(LINE, crossing_text(*segment.overtime_from));
+        mark_crossing(*crossing);
+        crossings.push_back(crossing);
+      }
+    }
+    set_buckets(*item, sums);
+  }
+  auto* total = new QTreeWidgetItem;
+  total->setText(SHIFT, "Figures in the document");
+  total->setText(RUNNING, text_of(figures.total.to_string()));
+  const std::array<Amount, 4> document{figures.regular, figures.weekend, figures.regular_ot, figures.weekend_ot};
+  for (int bucket = 0; bucket < 4; ++bucket) total->setText(BUCKETS + bucket, text_of(document.at(bucket).to_string()));
+  align_figures(*total);
+  QFont bold = total->font(SHIFT);
+  bold.setBold(true);
+  for (int column = 0; column < COLUMNS; ++column) total->setFont(column, bold);
+  items.push_back(total);
+  shifts_->addTopLevelItems(items);
+  for (QTreeWidgetItem* crossing : crossings) crossing->setFirstColumnSpanned(true);
+  shifts_->expandAll();
+
+  for (const WeekAudit& week : employee->weeks) {
+    auto* item = new QTreeWidgetItem(weeks_);
+    item->setText(0, text_of(report_date_text(week.first_day) + " to " +
+                             report_date_text(week.first_day + std::chrono::days(6))));
+    item->setText(1, hours_text(week.hours));
+    item->setText(2, text_of(week.overtime().to_string()));
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  overtime_->setText(employee->overtime_differs() ? text_of(per_week_note(*employee))
+                                                  : text_of("Overtime: " + employee->document_overtime().to_string() +
+                                                            " h in this document, the same under a per-week rule."));
+  QFont note_font = overtime_->font();
+  note_font.setBold(employee->overtime_differs());
+  overtime_->setFont(note_font);
+}
+
+}  // namespace punchtally

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "hours/date_time.h"
+#include "hours/employee_hours.h"
+#include "hours/punch_row.h"
+#include "hours/shift_segments.h"
+#include "hours/weekend_window.h"
+
+// The one counting of hours behind the figures, shared by the summary and by
+// the shift audit, so that the audit explains the figures instead of
+// recomputing them.
+namespace punchtally::detail {
+
+struct CountedShift {
+  DateTime start;
+  DateTime end;
+  double hours;     // as the report gives them
+  std::size_t row;  // position among the rows given
+};
+
+struct EmployeeShifts {
+  std::string_view name;
+  std::vector<CountedShift> shifts;  // in counting order: by start, ties in report order
+};
+
+// Reads every row before anything is counted, so that one unreadable row
+// fails the whole summary. Employees in order of their first row.
+std::vector<EmployeeShifts> read_employee_shifts(const std::vector<PunchRow>& rows);
+
+// The unrounded bucket sums in the order of the summary's figures: regular,
+// weekend, regular overtime, weekend overtime.
+using BucketSums = std::array<double, 4>;
+
+// A segment's hours below and beyond the 40-hour line.
+struct ThresholdSplit {
+  double regular;
+  double overtime;
+};
+
+inline ThresholdSplit split_at_threshold(double running, double hours) {
+  const double regular = running >= OVERTIME_THRESHOLD_HOURS           ? 0.0
+                         : running + hours <= OVERTIME_THRESHOLD_HOURS ? hours
+                                                                       : OVERTIME_THRESHOLD_HOURS - running;
+  const double overtime = running + hours <= OVERTIME_THRESHOLD_HOURS ? 0.0 : hours - regular;
+  return {regular, overtime};
+}
+
+inline double span_hours(DateTime start, DateTime end) { return static_cast<double>((end - start).count()) / 3600.0; }
+
+// Raises ValueError when the reported hours over the clocked length are not a
+// finite number.
+double scale_factor(std::string_view name, const CountedShift& shift, double clocked);
+
+// The figures: each sum rounded, the total the exact sum of the rounded four.
+EmployeeHours rounded_hours(std::string_view name, const BucketSums& sums);
+
+// What a count reports as it goes; the summary listens to nothing.
+struct NoListener {
+  void skipped(const CountedShift&) {}
+  void shift_begins(const CountedShift&, double /*clocked*/, double /*scale*/, double /*running*/) {}
+  void segment(const ShiftSegment&, bool /*weekend*/, double /*hours*/, ThresholdSplit, double /*running*/) {}
+  void shift_ends(double /*running*/) {}
+};
+
+// Spreads each shift's reported hours over its weekday and weekend segments in
+// proportion to clocked time and runs one total through the 40-hour line, in
+// the order given. Every sum grows by one addition per segment.
+template <class Listener>
+BucketSums count_shifts(std::string_view name, const std::vector<CountedShift>& shifts, Listener& listener) {
+  BucketSums sums{};
+  double running = 0.0;
+  for (const CountedShift& shift : shifts) {
+    if (shift.hours <= 0.0) {
+      listener.skipped(shift);
+      continue;
+    }
+    const double clocked = span_hours(shift.start, shift.end);
+    const double scale = scale_factor(name, shift, clocked);
+    listener.shift_begins(shift, clocked, scale, running);
+    for (const ShiftSegment& segment : split_shift_by_boundaries(shift.start, shift.end)) {
+      const double hours = span_hours(segment.start, segment.end) * scale;
+      const ThresholdSplit split = split_at_threshold(running, hours);
+      const bool in_weekend = is_weekend_segment(segment.start);
+      sums[in_weekend ? 1 : 0] += split.regular;
+      sums[in_weekend ? 3 : 2] += split.overtime;
+      listener.segment(segment, in_weekend, hours, split, running);
+      running += hours;
+    }
+    listener.shift_ends(running);
+  }
+  return sums;
+}
+
+}  // namespace punchtally::detail

@@ -1,0 +1,50 @@
+#include "report/range_check.h"
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "error/value_error.h"
+#include "hours/report_date.h"
+#include "hours/shift_times.h"
+
+namespace punchtally {
+
+namespace {
+
+// "03/21/24": the form of a day text's date, whatever the report printed.
+std::string short_date(std::chrono::local_days day) {
+  const std::chrono::year_month_day date(day);
+  char text[16];
+  std::snprintf(text, sizeof text, "%02u/%02u/%02d", static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()), static_cast<int>(date.year()) % 100);
+  return text;
+}
+
+}  // namespace
+
+std::vector<LineOutsideRange> lines_outside_range(const std::vector<PunchRow>& rows,
+                                                  const std::vector<std::size_t>& line_numbers, std::string_view start,
+                                                  std::string_view end) {
+  std::vector<LineOutsideRange> found;
+  const std::optional<std::chrono::local_days> first = report_day(start);
+  const std::optional<std::chrono::local_days> last = report_day(end);
+  if (!first || !last) return found;
+  for (std::size_t i = 0; i < rows.size() && i < line_numbers.size(); ++i) {
+    const PunchRow& row = rows[i];
+    std::chrono::local_days day;
+    try {
+      // The day as the hours read it, two-digit year and all.
+      day = std::chrono::floor<std::chrono::days>(parse_shift_datetimes(row.day, row.shift_begin, row.shift_end).first);
+    } catch (const ValueError&) {
+      continue;
+    }
+    if (day < *first || day > *last) {
+      found.push_back({line_numbers[i], short_date(day), std::string(start), std::string(end)});
+    }
+  }
+  return found;
+}
+
+}  // namespace punchtally

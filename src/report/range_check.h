@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "hours/punch_row.h"
+#include "report/report_findings.h"
+
+namespace punchtally {
+
+// The rows whose shift starts before start or after end (report dates typed
+// as MM-DD-YYYY, both days in the range), each named by its line number:
+// line_numbers[i] is the line of rows[i]. A shift that starts on the last day
+// and ends on the next is in the range. A row whose day cannot be read is
+// left to the summary, which names it. None when either date is no report
+// date.
+std::vector<LineOutsideRange> lines_outside_range(const std::vector<PunchRow>& rows,
+                                                  const std::vector<std::size_t>& line_numbers, std::string_view start,
+                                                  std::string_view end);
+
+}  // namespace punchtally

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report_text.h"
+
+namespace punchtally::stand_in {
+
+// How the result page presents the report, chosen by the query's `design`
+// (docs/stand-in-portal.md); it applies on top of the result variant, which
+// decides where the page opens.
+enum class ResultDesign { Plain, Frame, Pages, Late, NeverDrawn };
+
+// The pagers of the Pages design: the control to the next page, and how the
+// page marker is written.
+enum class Pager {
+  RelNext,          // an <a rel="next">Next</a>; "Page 1 of 3"
+  NextWord,         // an <a>Next</a> without rel; "page 1 / 3"
+  SingleGuillemet,  // a <button>›</button> that loads the page; "PAGE 1 OF 3"
+  DoubleGuillemet,  // an <a>»</a>; "Page 1/3"
+  GreaterThan,      // an <a>&gt;</a>; "Page 1 of 3"
+  InPage,           // a <button>Next</button> that shows the next page without a load
+  Broken,           // as RelNext, but the last page answers 404
+};
+
+struct DesignChoice {
+  ResultDesign design = ResultDesign::Plain;
+  Pager pager = Pager::RelNext;
+  int late_ms = 0;  // only for ResultDesign::Late
+};
+
+// Nothing for a name that is no design.
+std::optional<DesignChoice> parse_result_design(std::string_view name);
+
+// The number of pages of the Pages design.
+inline constexpr int PAGE_COUNT = 3;
+
+// The report viewer of the Frame design: a toolbar, the plain result page at
+// `plain_address` in a same-origin frame, and a help frame of another site
+// at `foreign_address`.
+std::string frame_viewer_page(const std::string& plain_address, const std::string& foreign_address);
+
+// A result page whose report is drawn by its script `late_ms` after the page
+// loads, in a few chunks; "Loading report..." until then, and for good when
+// late_ms is below 0. `plain_page` is the whole plain result page.
+std::string late_page(const std::string& plain_page, int late_ms);
+
+// Page `page` (1 to PAGE_COUNT) of the report in pages; `page_address` gives
+// the address of a page. Every page repeats the header and the column
+// headings.
+std::string paged_result_page(const std::vector<std::string>& report, const ReportDate& start, const ReportDate& end,
+                              Pager pager, int page, const std::function<std::string(int)>& page_address);
+
+}  // namespace punchtally::stand_in
