@@ -20,12 +20,16 @@ FAULTS=(
   # Figures of the summary and the files that carry them.
   src/document/summary_table.cpp 'q2(sums[0] + sums[1] + sums[2] + sums[3])' 'q2(sums[0] + sums[1] + sums[3])'
   src/document/summary_table.cpp 'bucket < 4' 'bucket < 3'
-  src/document/summary_csv.cpp 'NEEDS_QUOTES = ",\"\r\n"' 'NEEDS_QUOTES = ",\"\n"'
-  src/document/summary_csv.cpp 'FORMULA_STARTS = "=+-@"' 'FORMULA_STARTS = "=+-"'
+  src/document/csv_field.cpp 'NEEDS_QUOTES = ",\"\r\n"' 'NEEDS_QUOTES = ",\"\n"'
+  src/document/csv_field.cpp 'FORMULA_STARTS = "=+-@"' 'FORMULA_STARTS = "=+-"'
   src/hours/employee_hours.h 'OVERTIME_THRESHOLD_HOURS = 40.0' 'OVERTIME_THRESHOLD_HOURS = 40.25'
-  src/hours/employee_hours.cpp 'const double scale = shift.hours / clocked;' 'const double scale = 1.0;'
-  src/hours/employee_hours.cpp '(in_weekend ? weekend_ot : regular_ot) += overtime_part;'
-  '(in_weekend ? regular_ot : weekend_ot) += overtime_part;'
+  src/hours/hours_count.cpp 'const double scale = shift.hours / clocked;' 'const double scale = 1.0;'
+  src/hours/hours_count.h 'sums[in_weekend ? 3 : 2] += split.overtime;' 'sums[in_weekend ? 2 : 3] += split.overtime;'
+  # The audit that explains the figures, and its weeks.
+  src/hours/shift_audit.cpp 'const DateTime to = week_end < segment.end ? week_end : segment.end;'
+  'const DateTime to = segment.end;'
+  src/hours/shift_audit.cpp 'if (!crossed_ && split.overtime > 0.0) {' 'if (split.overtime > 0.0) {'
+  src/document/audit_csv.cpp 'std::chars_format::fixed);' 'std::chars_format::fixed, 2);'
   src/hours/weekend_window.cpp 'FRIDAY_BOUNDARY_HOUR{16}' 'FRIDAY_BOUNDARY_HOUR{17}'
   src/hours/weekend_window.cpp 'seg_start < w.monday_7am' 'seg_start <= w.monday_7am'
   src/hours/amount.cpp 'ascii_digit_value(digits[keep]) >= 5' 'ascii_digit_value(digits[keep]) > 5'
@@ -56,6 +60,7 @@ FAULTS=(
 TESTS=(
   tests/text/text_tests tests/hours/hours_tests tests/report/report_tests tests/document/document_tests
   tests/portal/criteria_scoring_tests tests/webdriver/webdriver_unit_test tests/report/report_converter_test
+  tests/report/audit_converter_test
   tests/document/save_tests tests/app/app_tests tests/process/process_tree_test
   tests/portal_server/portal_server_test
 )
