@@ -26,8 +26,8 @@ FAULTS=(
   src/hours/hours_count.cpp 'const double scale = shift.hours / clocked;' 'const double scale = 1.0;'
   src/hours/hours_count.h 'sums[in_weekend ? 3 : 2] += split.overtime;' 'sums[in_weekend ? 2 : 3] += split.overtime;'
   # The audit that explains the figures, and its weeks.
-  src/hours/shift_audit.cpp 'const DateTime to = week_end < segment.end ? week_end : segment.end;'
-  'const DateTime to = segment.end;'
+  src/hours/shift_audit.cpp 'const DateTime week_end = first_day_of(week + 1);'
+  'const DateTime week_end = first_day_of(week + 2);'
   src/hours/shift_audit.cpp 'if (!crossed_ && split.overtime > 0.0) {' 'if (split.overtime > 0.0) {'
   src/document/audit_csv.cpp 'std::chars_format::fixed);' 'std::chars_format::fixed, 2);'
   src/hours/weekend_window.cpp 'FRIDAY_BOUNDARY_HOUR{16}' 'FRIDAY_BOUNDARY_HOUR{17}'
