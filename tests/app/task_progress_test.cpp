@@ -83,7 +83,8 @@ TEST(TaskProgress, ShowsEachStepOfSignInAndExportInOrderAndHidesAfterSuccessAndF
                               counted("6 of 8: reading the report"),
                               counted("7 of 8: checking the report"),
                               counted("8 of 8: writing the document"),
-                          }));
+                          }))
+      << window.log_text();
   EXPECT_FALSE(steps.progress()->isVisible());
 
   // The browser is gone: the first step of the next export fails.

@@ -125,6 +125,49 @@ TEST_F(PortalServerTest, PagesBehindTheSignInRedirectToItWithoutAValidSession) {
   EXPECT_EQ(title_of(sign_in->body), "ROSNET Login");
 }
 
+// With a code step, the right password leads to the code page, not to a
+// session; only the code opens the back office, and the code page is only
+// for a sign-in whose password was right.
+TEST_F(PortalServerTest, ACodeStepOpensTheBackOfficeOnlyWithTheCode) {
+  httplib::Params params = credentials(DEMO_USER, DEMO_PASSWORD);
+  params.emplace("code", "label");
+  auto password = client().Post("/login", params);
+  ASSERT_TRUE(password);
+  EXPECT_EQ(password->status, 303);
+  EXPECT_EQ(password->get_header_value("Location"), "/verify?code=label");
+  const std::string cookie = password->get_header_value("Set-Cookie");
+  ASSERT_TRUE(cookie.starts_with("rosnet_code_step=")) << cookie;
+  const httplib::Headers code_step{{"Cookie", cookie.substr(0, cookie.find(';'))}};
+  EXPECT_EQ(client().Get("/home", code_step)->status, 302);
+
+  auto page = client().Get("/verify?code=label", code_step);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_EQ(title_of(page->body), "ROSNET Login - Security check");
+  EXPECT_NE(page->body.find("<label for=\"otp\">Security code</label>"), std::string::npos);
+
+  const auto verify = [&](const httplib::Headers& headers, const std::string& typed) {
+    return client().Post("/verify", headers, httplib::Params{{"code", "label"}, {"otp", typed}});
+  };
+  auto wrong = verify(code_step, "135790");
+  ASSERT_TRUE(wrong);
+  EXPECT_EQ(wrong->status, 200);
+  EXPECT_FALSE(wrong->has_header("Set-Cookie"));
+  EXPECT_NE(wrong->body.find("That number is not right."), std::string::npos);
+  auto without_password = verify({}, std::string(DEMO_CODE));
+  ASSERT_TRUE(without_password);
+  EXPECT_EQ(without_password->status, 302);
+  EXPECT_EQ(without_password->get_header_value("Location"), "/");
+
+  auto right = verify(code_step, std::string(DEMO_CODE));
+  ASSERT_TRUE(right);
+  EXPECT_EQ(right->status, 303);
+  EXPECT_EQ(right->get_header_value("Location"), "/home");
+  const std::string session = right->get_header_value("Set-Cookie");
+  ASSERT_TRUE(session.starts_with("rosnet_session=")) << session;
+  EXPECT_EQ(client().Get("/home", {{"Cookie", session.substr(0, session.find(';'))}})->status, 200);
+}
+
 TEST_F(PortalServerTest, SwitchesHoldPagesUntilTheyAnswerAgainAndEndEverySession) {
   const auto session = signed_in();
   const auto switched = [](const char* path) {
@@ -149,9 +192,10 @@ TEST_F(PortalServerTest, SwitchesHoldPagesUntilTheyAnswerAgainAndEndEverySession
 
 TEST_F(PortalServerTest, UnknownVariantNamesAreRefused) {
   const auto session = signed_in();
-  for (const std::string path : {"/?login=two-page", "/Report/Select/115?fields=labels",
-                                 "/Report/Select/115?submit=button", "/Report/Select/115?result=delay-",
-                                 "/Report/Select/115?result=delay-5s", "/Report/Select/115?result=delay-999999"}) {
+  for (const std::string path :
+       {"/?login=two-page", "/Report/Select/115?fields=labels", "/Report/Select/115?submit=button",
+        "/Report/Select/115?result=delay-", "/Report/Select/115?result=delay-5s",
+        "/Report/Select/115?result=delay-999999", "/?code=sms", "/verify?code=otp"}) {
     SCOPED_TRACE(path);
     auto response = client().Get(path, session);
     ASSERT_TRUE(response);
