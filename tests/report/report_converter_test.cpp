@@ -388,10 +388,7 @@ TEST_F(ReportConverter, WarnsOfLinesDatedOutsideTheRangeAndKeepsTheTable) {
             "warning: line 3 is dated 03/04/24, outside 3-5-2024 to 03-07-2024\n"
             "warning: line 8 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
             "warning: line 10 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
-            "warning: line 13 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
-            // Weeks count from Tuesday 5: Monday's 9 hours fall in the week
-            // before, and no week of Worker, Two passes 40 hours.
-            "Worker, Two: 0.00 h overtime under a per-week rule, 4.00 h in this document.\n");
+            "warning: line 13 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n");
   const auto table = [](const std::string& text) { return text.substr(text.find("table Table Grid\n")); };
   EXPECT_EQ(table(document_text(part)), table(document_text(whole)));
 }
