@@ -25,6 +25,11 @@ FAULTS=(
   src/hours/employee_hours.h 'OVERTIME_THRESHOLD_HOURS = 40.0' 'OVERTIME_THRESHOLD_HOURS = 40.25'
   src/hours/hours_count.cpp 'const double scale = shift.hours / clocked;' 'const double scale = 1.0;'
   src/hours/hours_count.h 'sums[in_weekend ? 3 : 2] += split.overtime;' 'sums[in_weekend ? 2 : 3] += split.overtime;'
+  # The audit that explains the figures, and its weeks.
+  src/hours/shift_audit.cpp 'const DateTime week_end = first_day_of(week + 1);'
+  'const DateTime week_end = first_day_of(week + 2);'
+  src/hours/shift_audit.cpp 'if (!crossed_ && split.overtime > 0.0) {' 'if (split.overtime > 0.0) {'
+  src/document/audit_csv.cpp 'std::chars_format::fixed);' 'std::chars_format::fixed, 2);'
   src/hours/weekend_window.cpp 'FRIDAY_BOUNDARY_HOUR{16}' 'FRIDAY_BOUNDARY_HOUR{17}'
   src/hours/weekend_window.cpp 'seg_start < w.monday_7am' 'seg_start <= w.monday_7am'
   src/hours/amount.cpp 'ascii_digit_value(digits[keep]) >= 5' 'ascii_digit_value(digits[keep]) > 5'
@@ -55,6 +60,7 @@ FAULTS=(
 TESTS=(
   tests/text/text_tests tests/hours/hours_tests tests/report/report_tests tests/document/document_tests
   tests/portal/criteria_scoring_tests tests/webdriver/webdriver_unit_test tests/report/report_converter_test
+  tests/report/audit_converter_test
   tests/document/save_tests tests/app/app_tests tests/process/process_tree_test
   tests/portal_server/portal_server_test
 )
