@@ -377,10 +377,12 @@ TEST_F(ReportConverter, WarnsOfLinesDatedOutsideTheRangeAndKeepsTheTable) {
   const std::string small = (FIXTURES / "small_report.txt").string();
   const fs::path whole = dir_ / "whole.docx";
   const fs::path part = dir_ / "part.docx";
-  const ProgramRun whole_run = run({small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", whole.string()});
+  const ProgramRun whole_run =
+      run({small, "--quiet", "--start", "03-04-2024", "--end", "03-10-2024", "--output", whole.string()});
   ASSERT_EQ(whole_run.status, 0) << whole_run.err;
   EXPECT_EQ(whole_run.err, "");
-  const ProgramRun part_run = run({small, "--start", "3-5-2024", "--end", "03-07-2024", "--output", part.string()});
+  const ProgramRun part_run =
+      run({small, "--quiet", "--start", "3-5-2024", "--end", "03-07-2024", "--output", part.string()});
   ASSERT_EQ(part_run.status, 0) << part_run.err;
   EXPECT_EQ(part_run.err,
             "warning: line 3 is dated 03/04/24, outside 3-5-2024 to 03-07-2024\n"
