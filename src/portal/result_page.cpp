@@ -25,8 +25,6 @@ constexpr auto WATCH_DURATION = std::chrono::seconds(20);
 constexpr auto PASS_PAUSE = std::chrono::milliseconds(500);
 constexpr std::size_t SAMPLE_LINES = 25;
 constexpr auto SETTLE_PROBE_PAUSE = std::chrono::milliseconds(100);
-constexpr const char* NO_REPORT_MESSAGE =
-    "The portal showed the result page, but no report appeared on it within 20 s.";
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -273,7 +271,8 @@ RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const Bro
     return {true, false};
   }
   if (result_without_report || (reading.fresh && shows_result_page(reading.url, signs))) {
-    throw PortalError(NO_REPORT_MESSAGE);
+    throw PortalError("The portal showed the result page, but no report appeared on it within " +
+                      std::to_string(WATCH_DURATION.count()) + " s.");
   }
   std::string sample = "Post-submit page sample:\n";
   for (std::size_t i = 0; i < reading.lines.size() && i < SAMPLE_LINES; ++i) {

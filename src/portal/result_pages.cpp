@@ -84,7 +84,7 @@ std::optional<RosnetAutomation::TabReading> RosnetAutomation::turn_to_page(webdr
         }
       }
       if (std::chrono::steady_clock::now() >= deadline) {
-        log("Could not reach " + wanted + ": it did not come within 20 s.");
+        log("Could not reach " + wanted + ": it did not come within " + std::to_string(PAGE_WAIT.count()) + " s.");
         return std::nullopt;
       }
       webdriver::pause(driver.stop_token(), PAGE_POLL_PAUSE);
