@@ -402,11 +402,14 @@ TEST_F(ReportConverter, WarnsOfLinesDatedOutsideTheRangeAndKeepsTheTable) {
   EXPECT_EQ(whole_run.err, "");
   const ProgramRun part_run = run({small, "--start", "3-5-2024", "--end", "03-07-2024", "--output", part.string()});
   ASSERT_EQ(part_run.status, 0) << part_run.err;
-  EXPECT_EQ(part_run.err,
-            "warning: line 3 is dated 03/04/24, outside 3-5-2024 to 03-07-2024\n"
-            "warning: line 8 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
-            "warning: line 10 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
-            "warning: line 13 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n");
+  // The notes that follow the warnings are the per-week figures' own.
+  const std::string warnings =
+      "warning: line 3 is dated 03/04/24, outside 3-5-2024 to 03-07-2024\n"
+      "warning: line 8 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
+      "warning: line 10 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
+      "warning: line 13 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n";
+  EXPECT_EQ(part_run.err.substr(0, warnings.size()), warnings);
+  EXPECT_EQ(part_run.err.find("warning:", warnings.size()), std::string::npos) << part_run.err;
   const auto table = [](const std::string& text) { return text.substr(text.find("table Table Grid\n")); };
   EXPECT_EQ(table(document_text(part)), table(document_text(whole)));
 }
