@@ -2,6 +2,8 @@
 # Runs the whole suite of a built tree several times while the browser suites
 # run again and again beside it, so that every test meets a loaded machine.
 # A test that depends on speed shows here as a failure in some rounds only.
+# The check fails when a round fails or a beside run that finished failed;
+# the beside run that the check's end cuts short does not count.
 # Usage: flake-check.sh [ROUNDS] [BUILD_FOLDER]
 # The smoke tests (label "gui") stay out of the beside runs: they share one
 # fixed portal port, which only a single ctest run keeps to one at a time.
@@ -11,10 +13,13 @@ rounds="${1:-3}"
 build="${2:-build/release}"
 jobs="$(nproc)"
 logs="$(mktemp -d)"
+rm -f "$build/display-retries.txt"
 
 beside_pid=""
 stop_beside() {
   if [ -n "$beside_pid" ]; then
+    # Marked first, so that a run ended by the stop writes no status.
+    touch "$logs/stopping"
     kill -- "-$beside_pid" 2>/dev/null || true
     wait "$beside_pid" 2>/dev/null || true
     beside_pid=""
@@ -23,12 +28,16 @@ stop_beside() {
 trap stop_beside EXIT
 
 # The beside runs form a process group of their own, so that they end as one.
+# Each finished run leaves its status beside its log.
 set -m
 (
   n=0
   while true; do
     n=$((n + 1))
-    ctest --test-dir "$build" -j "$jobs" -L browser -LE gui --timeout 600 > "$logs/beside-$n.log" 2>&1 || true
+    status=0
+    ctest --test-dir "$build" -j "$jobs" -L browser -LE gui --timeout 600 > "$logs/beside-$n.log" 2>&1 || status=$?
+    [ -e "$logs/stopping" ] && break
+    echo "$status" > "$logs/beside-$n.status"
   done
 ) &
 beside_pid=$!
@@ -45,9 +54,22 @@ done
 stop_beside
 
 echo "beside runs:"
+failed_beside=0
 for log in "$logs"/beside-*.log; do
-  echo "  $(basename "$log"): $(grep -E 'tests passed' "$log" || echo 'ended by the check')"
+  status_file="${log%.log}.status"
+  if [ ! -e "$status_file" ]; then
+    echo "  $(basename "$log"): ended by the check"
+    continue
+  fi
+  outcome=passed
+  if [ "$(cat "$status_file")" -ne 0 ]; then
+    outcome=failed
+    failed_beside=$((failed_beside + 1))
+  fi
+  echo "  $(basename "$log"): $outcome: $(grep -E 'tests passed' "$log" || echo 'no summary')"
   grep -E '^\s+[0-9]+ - ' "$log" || true
 done
+echo "display retries: $(cat "$build/display-retries.txt" 2>/dev/null || echo none)"
 echo "logs: $logs"
-[ "$failed_rounds" -eq 0 ]
+echo "$failed_rounds of $rounds rounds failed; $failed_beside beside runs failed"
+[ "$failed_rounds" -eq 0 ] && [ "$failed_beside" -eq 0 ]

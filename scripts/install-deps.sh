@@ -2,7 +2,7 @@
 # Installs every Debian package the project builds, tests or runs with.
 # With --docs, also what scripts/make-doc-images.sh needs to remake the
 # README's pictures, which building and testing do not: LibreOffice and poppler
-# to render the .docx, and the X screenshot tools.
+# to render the .docx, the X screenshot tools, and rsvg-convert for the icons.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -15,9 +15,10 @@ PACKAGES=(
   chromium chromium-driver
   python3-docx unzip xvfb xauth x11-utils xdotool libx11-dev
   procps
+  lintian desktop-file-utils appstream
 )
 
-DOC_PACKAGES=(x11-apps netpbm poppler-utils libreoffice-writer-nogui)
+DOC_PACKAGES=(x11-apps netpbm poppler-utils libreoffice-writer-nogui librsvg2-bin)
 
 case "${1:-}" in
   "") ;;

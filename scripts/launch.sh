@@ -23,28 +23,15 @@ cache_value() { sed -n "s/^$1:[A-Z]*=//p" build/release/CMakeCache.txt; }
 port="$(cache_value PUNCHTALLY_PORTAL_PORT)"
 portal_url="$(cache_value PUNCHTALLY_ROSNET_URL)"
 
+. scripts/lib/portal_and_window.sh
 portal_pid=""
-stop_portal() {
-  if [ -n "$portal_pid" ]; then
-    kill "$portal_pid" 2>/dev/null || true
-    wait "$portal_pid" 2>/dev/null || true
-  fi
-}
-trap stop_portal EXIT
+trap stop_stand_in_portal EXIT
 
 # The demo portal runs only for a build that points at it; a build for a real
 # portal signs in there instead.
 if [ "$portal_url" = "http://127.0.0.1:$port/" ]; then
   portal_log="$(mktemp)"
-  build/release/tools/portal_server/punchtally-portal --port "$port" > "$portal_log" 2>&1 &
-  portal_pid=$!
-  for _ in $(seq 1 100); do
-    grep -q Listening "$portal_log" && break
-    kill -0 "$portal_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if ! grep -q Listening "$portal_log"; then
-    cat "$portal_log" >&2
+  if ! start_stand_in_portal build/release/tools/portal_server/punchtally-portal "$port" "$portal_log"; then
     echo "The stand-in portal did not start on port $port (is another copy already running?)." >&2
     exit 1
   fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures: the window after an export from the demo
-# portal, the summary window that export's "Show Summary" opens, and the first
-# page of the summary document that export wrote.
+# portal, the summary window that export's "Show Summary" opens, its Shifts
+# pane for the first employee, and the first page of the summary document that
+# export wrote.
 # For the documentation only: it installs the packages that install-deps.sh
 # keeps for it (LibreOffice, poppler and the X screenshot tools).
 set -euo pipefail
@@ -9,68 +10,38 @@ cd "$(dirname "$0")/.."
 
 if [ -z "${PUNCHTALLY_DOC_IMAGES_DISPLAY:-}" ]; then
   bash scripts/install-deps.sh --docs
-  cmake -S . -B build/docs -G Ninja -DCMAKE_BUILD_TYPE=Release -DPUNCHTALLY_PORTAL_PORT=18790 \
+  cmake -S . -B build/docs -G Ninja -DCMAKE_BUILD_TYPE=Release -DPUNCHTALLY_PORTAL_PORT=18765 \
     -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium -DPUNCHTALLY_BUILD_TESTS=OFF -DPUNCHTALLY_BUILD_BENCH=OFF
   cmake --build build/docs -j "$(nproc)" --target punchtally punchtally-portal
   # A display of our own, so that the pictures do not depend on the desktop.
   PUNCHTALLY_DOC_IMAGES_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0"
 fi
 
+. scripts/lib/portal_and_window.sh
+
 home="/tmp/punchtally-demo"
 rm -rf "$home" && mkdir -p "$home"
 portal_pid="" app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$portal_pid" ] && kill "$portal_pid" 2>/dev/null || true
+  stop_stand_in_portal
 }
 trap cleanup EXIT
 
-build/docs/tools/portal_server/punchtally-portal --port 18790 > "$home/portal.out" 2>&1 &
-portal_pid=$!
-# The portal says when it listens; give it 30 seconds, and stop at once if it
-# has ended instead.
-portal_ready() {
-  for _ in $(seq 1 600); do
-    grep -q Listening "$home/portal.out" && return 0
-    kill -0 "$portal_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  echo "the stand-in portal did not start:" >&2
-  cat "$home/portal.out" >&2
-  return 1
-}
-portal_ready
+start_stand_in_portal build/docs/tools/portal_server/punchtally-portal 18765 "$home/portal.out"
 
 find_window() {
-  for _ in $(seq 1 1200); do
-    id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true)"
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.05
-  done
+  wait_for_window "$1" 60000 && return 0
   echo "no window \"$1\"" >&2
   return 1
-}
-dismiss() {
-  xdotool windowfocus --sync "$(find_window "$1")" key Return
-  sleep 0.3
 }
 
 HOME="$home" build/docs/src/app/punchtally &
 app_pid=$!
 window="$(find_window "ROSNET Punchtally v9")"
-sleep 0.5
-# From the user name, the focus order is: password, start date, end date,
-# output file, Browse, Run headless, then the four action buttons.
-xdotool mousemove --window "$window" 430 30 click 1
-sleep 0.2
-xdotool key Tab type --delay 20 "punchtally-demo"
-xdotool key Tab type --delay 20 "03-04-2024"
-xdotool key Tab type --delay 20 "03-10-2024"
-xdotool key Tab Tab Tab space Tab space
-dismiss "Logged In"
-xdotool mousemove --window "$window" 430 30 click 1
-sleep 0.2
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+type_sign_in "$window" "punchtally-demo" "03-04-2024" "03-10-2024"
+dismiss_box "Logged In" 60000
+press_control "$window" run-export
 # The "Success" message opens with OK focused; the next two buttons in its
 # focus order are "Open Document" and "Show Summary".
 xdotool windowfocus --sync "$(find_window "Success")" key Tab Tab space
@@ -83,6 +54,14 @@ capture() {
   xwd -silent -id "$1" | xwdtopnm 2>/dev/null | pnmtopng > "$2"
 }
 capture "$summary_window" docs/images/summary-window.png
+# The Shifts pane of the table's first employee: a click into the table,
+# Ctrl+Home to its first row, Enter.
+xdotool mousemove --window "$summary_window" 200 150 click 1
+sleep 0.2
+xdotool key ctrl+Home Return
+xdotool mousemove 1200 1000
+sleep 0.5
+capture "$summary_window" docs/images/summary-shifts.png
 # The summary window stands over the main window; out of the way, the main
 # window is pictured as the export left it.
 xdotool windowunmap --sync "$summary_window"
@@ -100,4 +79,4 @@ c++ -o "$home/send_close_request" tests/app/smoke/send_close_request.cpp -lX11
 "$home/send_close_request" "$window"
 wait "$app_pid" || true
 app_pid=""
-echo "Wrote docs/images/window.png, docs/images/summary-window.png and docs/images/summary.png"
+echo "Wrote docs/images/window.png, docs/images/summary-window.png, docs/images/summary-shifts.png and docs/images/summary.png"

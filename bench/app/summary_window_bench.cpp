@@ -12,6 +12,7 @@
 
 #include "app/summary_window.h"
 #include "hours/employee_hours.h"
+#include "hours/shift_audit.h"
 
 namespace punchtally {
 namespace {
@@ -36,6 +37,47 @@ std::shared_ptr<const ExportOutcome> large_export(int employees) {
   outcome->table = make_summary_table(summary);
   return outcome;
 }
+
+// An export counted from punch rows: two weeks of a shift a day per
+// employee, every third employee past 40 hours only over the range, so that
+// the window opens on the "Shifts" pane as "Show Summary" opens it.
+std::shared_ptr<const ExportOutcome> audited_export(int employees) {
+  static constexpr const char* DAYS[] = {"Mon 03/04/24", "Tue 03/05/24", "Wed 03/06/24", "Thu 03/07/24",
+                                         "Fri 03/08/24", "Sat 03/09/24", "Sun 03/10/24", "Mon 03/11/24",
+                                         "Tue 03/12/24", "Wed 03/13/24", "Thu 03/14/24", "Fri 03/15/24"};
+  auto outcome = std::make_shared<ExportOutcome>();
+  outcome->start_date = "03-04-2024";
+  outcome->end_date = "03-17-2024";
+  outcome->output_path = "/tmp/employee_punch_report.docx";
+  for (int i = 0; i < employees; ++i) {
+    for (const char* day : DAYS) {
+      PunchRow row;
+      row.employee_name = "Employee " + std::to_string(100000 + i) + ", Name";
+      row.day = day;
+      row.shift_begin = "9:00 AM";
+      row.shift_end = i % 3 == 0 ? "4:00 PM" : "2:00 PM";
+      row.hours = i % 3 == 0 ? 7.0 : 5.0;
+      outcome->line_numbers.push_back(outcome->rows.size() + 3);
+      outcome->rows.push_back(row);
+    }
+  }
+  outcome->audit = audit_employee_hours(outcome->rows, std::chrono::local_days(std::chrono::year(2024) / 3 / 4));
+  outcome->table = make_summary_table(summary_of(outcome->audit));
+  return outcome;
+}
+
+void BM_OpenSummaryWindowOnShifts(benchmark::State& state) {
+  const auto outcome = audited_export(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    SummaryWindow window(nullptr);
+    window.show_export(outcome);
+    window.show();
+    window.open_on_first_difference();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.grab());
+  }
+}
+BENCHMARK(BM_OpenSummaryWindowOnShifts)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_OpenSummaryWindow(benchmark::State& state) {
   const auto outcome = large_export(static_cast<int>(state.range(0)));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs two builds of punchtally-report on the same reports and fails unless
-# they give the same exit status, messages, CSV bytes and .docx parts (the
-# time stamps of the document aside): a change to the readers or the parser's
-# hot paths must leave every output as it was. The reports are the test
+# they give the same exit status, CSV bytes and .docx parts (the time stamps
+# of the document aside): a change to the readers or the parser's hot paths
+# must leave every figure as it was. Messages that differ are printed. The reports are the test
 # fixtures, the fuzz corpus, realistic reports of several sizes and the same
 # reports with lines bent off the printed form from a fixed seed.
 # Usage: compare_converter_outputs.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR
@@ -20,7 +20,7 @@ for lines in 1 40 1000 20000; do
 done
 /usr/bin/python3 - "$work" "$before/tools/report_converter/punchtally-report" \
   "$after/tools/report_converter/punchtally-report" <<'PYTHON'
-import glob, os, random, re, subprocess, sys, zipfile
+import difflib, glob, os, random, re, subprocess, sys, zipfile
 work, programs = sys.argv[1], {"before": sys.argv[2], "after": sys.argv[3]}
 
 # Bent copies: each edit takes a punch line off the printed form in one of
@@ -81,17 +81,32 @@ def run(program, report, name):
     text = lambda b: b.replace(out.encode(), b"OUT")
     return child.returncode, text(child.stdout), text(child.stderr), csv, parts(out + ".docx")
 
+# The exit status, the CSV file and the document must be the same; messages
+# that differ are shown for review, since a change may mean to name more
+# lines as not read.
 reports = sorted(glob.glob(f"{work}/reports/*"))
 differing = []
 for report in reports:
-    results = {name: run(program, report, name) for name, program in programs.items()}
-    if results["before"] != results["after"]:
-        differing.append(os.path.basename(report))
-    status, _, _, csv, _ = results["after"]
+    before, after = (run(program, report, name) for name, program in programs.items())
+    status, _, _, csv, _ = after
     employees = "no CSV" if csv is None else f"{csv.count(bytes([10])) - 2} employees"
-    verdict = "differs" if results["before"] != results["after"] else "same"
+    if (before[0], before[3], before[4]) != (after[0], after[3], after[4]):
+        verdict = "DIFFERS"
+        differing.append(os.path.basename(report))
+    elif before != after:
+        verdict = "same files, messages differ:"
+    else:
+        verdict = "same"
     print(f"{os.path.basename(report):32} exit {status}, {employees}: {verdict}")
+    for stream, old, new in (("out", before[1], after[1]), ("err", before[2], after[2])):
+        old_lines, new_lines = old.decode(errors="replace").splitlines(), new.decode(errors="replace").splitlines()
+        changed = [line for line in difflib.unified_diff(old_lines, new_lines, lineterm="", n=0)
+                   if not line.startswith(("---", "+++", "@@"))]
+        for line in changed[:4]:
+            print(f"    {stream} {line}")
+        if len(changed) > 4:
+            print(f"    {stream} ... and {len(changed) - 4} more changed lines")
 if differing:
-    sys.exit("outputs differ for: " + ", ".join(differing))
-print(f"all {len(reports)} reports give the same outputs")
+    sys.exit("status, CSV or document differ for: " + ", ".join(differing))
+print(f"all {len(reports)} reports give the same status, CSV bytes and document parts")
 PYTHON

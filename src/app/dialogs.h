@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class QDialog;
+class QObject;
 class QWidget;
 
 namespace punchtally {
@@ -41,7 +43,25 @@ using DocumentOpener = std::function<void(const std::string& path)>;
 DialogSink message_boxes(QWidget* parent);
 ButtonDialogSink message_boxes_with_buttons(QWidget* parent);
 
-// Asks the desktop to open the file in the program it keeps for its type.
-DocumentOpener desktop_opener();
+// Runs a dialog as a modal box in a nested event loop and returns true when
+// the user ended it, false when close_open_dialogs() did or its parent was
+// destroyed meanwhile. The dialog must be made on the heap with a parent (or
+// none) as its only owner: a dialog on the stack that is also a child would
+// be freed twice when its parent goes while its loop runs. The caller keeps a
+// QPointer to it and deletes it afterwards if it is still there.
+bool run_modal(QDialog& dialog);
+
+// Rejects every dialog that run_modal runs; each loop returns once the event
+// being handled has been. What the user chose in them does not happen.
+void close_open_dialogs();
+
+// How many run_modal loops are running, innermost included.
+int open_dialog_loops();
+
+// Asks the desktop (xdg-open) to open the file in the program it keeps for
+// its type. When nothing could open it (no xdg-open, no program for the
+// type), tells so with the file's path as a warning titled "Open Document".
+// The opener's process belongs to owner.
+DocumentOpener desktop_opener(QObject* owner, DialogSink tell);
 
 }  // namespace punchtally

@@ -1,5 +1,6 @@
 #include "app/payroll_app.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -11,9 +12,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <future>
+#include <system_error>
 
 #include "app/input_text.h"
 #include "app/sized_widgets.h"
@@ -27,9 +31,12 @@ namespace {
 
 constexpr int ENTRY_CHARACTERS = 42;
 constexpr int LOG_LINES = 20;
-// How long the close waits for a task that was asked to stop. Its waits end
-// at once and the closed browser fails its commands, so it ends well within.
-constexpr std::chrono::seconds TASK_END_WAIT{1};
+// How long the close waits for a task that was asked to stop. Its waits and
+// its command in flight end at once, and a driver service it was starting
+// is stopped, so it ends well within.
+constexpr std::chrono::seconds TASK_END_WAIT{3};
+// How often the close looks again for a box's loop that is still returning.
+constexpr std::chrono::milliseconds CLOSE_RETRY{10};
 
 const char* const HELP_TEXT =
     "Workflow:\n"
@@ -178,7 +185,10 @@ PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, Des
     })
                                       : message_boxes_with_buttons(this);
   }
-  if (!desktop_.open_document) desktop_.open_document = desktop_opener();
+  if (!desktop_.open_document) {
+    desktop_.open_document = desktop_opener(this, [this](DialogKind kind, const std::string& title,
+                                                         const std::string& text) { show_dialog(kind, title, text); });
+  }
   setWindowTitle(QString::fromUtf8(APP_TITLE));
   resize(860, 620);
   // Closing the window ends its life; main ends the program on that.
@@ -222,13 +232,17 @@ void PayrollApp::build_ui() {
 }
 
 void PayrollApp::pick_output() {
-  QFileDialog dialog(this);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("docx");
-  dialog.setNameFilter("Word document (*.docx)");
-  dialog.selectFile("employee_punch_report.docx");
-  if (dialog.exec() != QDialog::Accepted) return;
-  const QStringList chosen = dialog.selectedFiles();
+  const QPointer<QFileDialog> dialog = new QFileDialog(this);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setDefaultSuffix("docx");
+  dialog->setNameFilter("Word document (*.docx)");
+  dialog->selectFile("employee_punch_report.docx");
+  const bool answered = run_modal(*dialog);
+  // Gone with the window, which a close during the dialog destroys.
+  if (!dialog) return;
+  const QStringList chosen =
+      answered && dialog->result() == QDialog::Accepted ? dialog->selectedFiles() : QStringList();
+  delete dialog.data();
   if (chosen.isEmpty() || chosen.front().isEmpty()) return;
   inputs_->output_var.set(chosen.front().toStdString());
 }
@@ -258,22 +272,67 @@ void PayrollApp::show_summary() {
 }
 
 void PayrollApp::closeEvent(QCloseEvent* event) {
-  // First the stop, so that a task's waits end while the browser closes and
-  // its commands then fail.
+  if (may_go_) {
+    // Accepted, the window is hidden and, being deleted on close, destroyed
+    // once the event loop is free.
+    event->accept();
+    return;
+  }
+  event->ignore();
+  begin_closing();
+}
+
+void PayrollApp::begin_closing() {
+  if (closing_) return;
+  closing_ = true;
+  // First the stop, so that a task's waits and its command in flight end
+  // while the browser closes, and its later commands fail at once.
   runner_.request_stop();
-  if (summary_window_) summary_window_->close();
-  try {
-    rosnet_->close_browser();
-  } catch (...) {
-    // The window goes whatever happened to the browser.
-  }
   gate_->close();
-  if (!runner_.wait_for_end(TASK_END_WAIT)) {
-    std::fputs("The background task is still ending; the window waits for it as it goes.\n", stderr);
+  close_open_dialogs();
+  if (summary_window_) summary_window_->close();
+  show_closing();
+  const auto close_quietly = [](RosnetAutomation& automation) {
+    try {
+      automation.close_browser();
+    } catch (...) {
+      // The window goes whatever happened to the browser.
+    }
+  };
+  try {
+    closer_.start([this, close_quietly, automation = rosnet_, task_end = runner_.task_end()] {
+      close_quietly(*automation);
+      if (task_end.wait_for(TASK_END_WAIT) != std::future_status::ready) {
+        std::fputs("The background task is still ending; the window waits for it as it goes.\n", stderr);
+      }
+      // A browser that the task launched while the first close ran.
+      if (automation->has_browser()) close_quietly(*automation);
+      // The window outlives this worker: its end joins it.
+      QMetaObject::invokeMethod(
+          this, [this] { finish_closing(); }, Qt::QueuedConnection);
+    });
+  } catch (const std::system_error&) {
+    // Without a thread the close runs here.
+    close_quietly(*rosnet_);
+    finish_closing();
   }
-  // Accepted, the window is hidden and, being deleted on close, destroyed
-  // once the event loop is free.
-  event->accept();
+}
+
+void PayrollApp::show_closing() {
+  for (QWidget* input : findChildren<QLineEdit*>()) input->setEnabled(false);
+  for (QWidget* input : findChildren<QAbstractButton*>()) input->setEnabled(false);
+  progress_->plan(close_browser_steps());
+  progress_->begin_step(TaskStep::ClosingBrowser);
+  log("Closing the window...");
+}
+
+void PayrollApp::finish_closing() {
+  if (open_dialog_loops() > 0) {
+    QTimer::singleShot(CLOSE_RETRY, this, [this] { finish_closing(); });
+    return;
+  }
+  may_go_ = true;
+  close();
 }
 
 }  // namespace punchtally

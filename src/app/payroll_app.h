@@ -56,9 +56,11 @@ class PayrollApp : public QWidget {
   PayrollApp& operator=(const PayrollApp&) = delete;
 
  protected:
-  // Asks a running task to stop, closes the browser, and lets the window go
-  // even if that failed. The task is given a short while to end here; the
-  // window's end waits for it. What the task posts after this is dropped.
+  // The first close shows the window as closing and hands the close to a
+  // worker: it asks a running task to stop, closes every open box, closes
+  // the browser and gives the task a short while to end. The window goes
+  // once the worker is done, even if the browser's close failed. What the
+  // task posts after the first close is dropped.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -89,6 +91,12 @@ class PayrollApp : public QWidget {
   void start_run_export();
   void start_close_browser();
 
+  void begin_closing();
+  void show_closing();
+  // Lets the window go once no box's loop is left on the stack, so that the
+  // window is destroyed from the outermost loop.
+  void finish_closing();
+
   std::unique_ptr<WindowInputs> inputs_;
   DialogSink dialogs_;
   DesktopSeams desktop_;
@@ -108,9 +116,15 @@ class PayrollApp : public QWidget {
   // The figures of the last export only, and the window that shows them.
   std::shared_ptr<const ExportOutcome> last_export_;
   QPointer<SummaryWindow> summary_window_;
+  // Set by the first close; the window goes at the close after may_go_.
+  bool closing_ = false;
+  bool may_go_ = false;
   // Last, so that it is the first to go: its end waits for the task, which
   // may still post through the gate and use the automation until then.
   TaskRunner runner_;
+  // The close's worker, ended before the task's runner: it waits for the
+  // task a while and posts to the window when done.
+  TaskRunner closer_;
 };
 
 }  // namespace punchtally

@@ -12,13 +12,14 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "hours/report_date.h"
 
 namespace punchtally {
 namespace {
 
-enum Column : int { LINE, SHIFT, CLOCKED, REPORTED, RUNNING, CROSSING, BUCKETS, TIPS = BUCKETS + 4, NOTE, COLUMNS };
+enum Column : int { LINE, SHIFT, CLOCKED, REPORTED, RUNNING, BUCKETS, TIPS = BUCKETS + 4, NOTE, COLUMNS };
 
 const QColor OVERTIME_BACKGROUND(255, 221, 170);
 const QColor SKIPPED_TEXT(128, 128, 128);
@@ -64,7 +65,7 @@ void mark_crossing(QTreeWidgetItem& item) {
 
 void align_figures(QTreeWidgetItem& item) {
   for (int column = CLOCKED; column < NOTE; ++column) {
-    if (column != RUNNING && column != CROSSING) item.setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    if (column != RUNNING) item.setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
   }
 }
 
@@ -87,7 +88,9 @@ const EmployeeAudit* employee_of(const ExportOutcome& outcome, const std::string
 
 }  // namespace
 
-QString ShiftsPane::crossing_text(DateTime moment) { return "passed at " + moment_text(moment); }
+QString ShiftsPane::crossing_text(DateTime moment) {
+  return "40 hours passed at " + moment_text(moment) + ": every hour from there on is overtime";
+}
 
 ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
@@ -102,7 +105,7 @@ ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
   column->addWidget(figures_);
 
   auto* split = new QSplitter(Qt::Vertical, this);
-  shifts_ = new_tree(split, {"Line", "Shift", "Clocked", "Reported", "Running total", "40 hours", "Regular", "Weekend",
+  shifts_ = new_tree(split, {"Line", "Shift", "Clocked", "Reported", "Running total", "Regular", "Weekend",
                              "Regular OT", "Weekend OT", "Tips", "Note"});
   shifts_->setObjectName("shifts");
   split->addWidget(shifts_);
@@ -113,6 +116,7 @@ ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
   weeks_ = new_tree(weeks_box, {"Week", "Hours", "Overtime, per-week rule"});
   weeks_->setObjectName("weeks");
   weeks_->setRootIsDecorated(false);
+  weeks_->header()->setStretchLastSection(false);
   weeks_column->addWidget(weeks_);
   overtime_ = new QLabel(weeks_box);
   overtime_->setObjectName("overtime");
@@ -147,6 +151,9 @@ void ShiftsPane::show_employee(std::shared_ptr<const ExportOutcome> outcome, con
                             figures.total.to_string() + "."));
 
   QList<QTreeWidgetItem*> items;
+  // A line across the whole row under the segment where the running total
+  // passed 40 hours; spanned once the items are in the tree.
+  std::vector<QTreeWidgetItem*> crossings;
   items.reserve(static_cast<qsizetype>(employee->shifts.size()) + 1);
   for (const ShiftAudit& shift : employee->shifts) {
     const PunchRow& row = outcome_->rows.at(shift.row);
@@ -172,20 +179,26 @@ void ShiftsPane::show_employee(std::shared_ptr<const ExportOutcome> outcome, con
       for (std::size_t bucket = 0; bucket < 4; ++bucket) sums.at(bucket) += buckets.at(bucket);
       auto* part = new QTreeWidgetItem(item);
       const auto minutes = (segment.end - segment.start).count() / 60;
-      part->setText(
-          SHIFT, QString("%1: %2 to %3, %4 min")
-                     .arg(segment.weekend ? "weekend" : "weekday", moment_text(segment.start), moment_text(segment.end))
-                     .arg(minutes));
+      // The end's day only when it is not the start's.
+      const QString end =
+          std::chrono::floor<std::chrono::days>(segment.end) == std::chrono::floor<std::chrono::days>(segment.start)
+              ? moment_text(segment.end).section(' ', 2)
+              : moment_text(segment.end);
+      part->setText(SHIFT, QString("%1 %2 to %3, %4 min")
+                               .arg(segment.weekend ? "weekend" : "weekday", moment_text(segment.start), end)
+                               .arg(minutes));
       part->setText(CLOCKED, hours_text(static_cast<double>(minutes) / 60.0));
       part->setText(REPORTED, hours_text(segment.hours));
       part->setText(RUNNING, running_text(segment.running_before, segment.running_after()));
       set_buckets(*part, buckets);
       align_figures(*part);
       if (segment.overtime_from) {
-        part->setText(CROSSING, crossing_text(*segment.overtime_from));
-        item->setText(CROSSING, crossing_text(*segment.overtime_from));
         mark_crossing(*part);
         mark_crossing(*item);
+        auto* crossing = new QTreeWidgetItem(item);
+        crossing->setText(LINE, crossing_text(*segment.overtime_from));
+        mark_crossing(*crossing);
+        crossings.push_back(crossing);
       }
     }
     set_buckets(*item, sums);
@@ -201,6 +214,7 @@ void ShiftsPane::show_employee(std::shared_ptr<const ExportOutcome> outcome, con
   for (int column = 0; column < COLUMNS; ++column) total->setFont(column, bold);
   items.push_back(total);
   shifts_->addTopLevelItems(items);
+  for (QTreeWidgetItem* crossing : crossings) crossing->setFirstColumnSpanned(true);
   shifts_->expandAll();
 
   for (const WeekAudit& week : employee->weeks) {

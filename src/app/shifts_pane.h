@@ -25,8 +25,9 @@ class ShiftsPane : public QWidget {
   void show_employee(std::shared_ptr<const ExportOutcome> outcome, const std::string& name);
   void clear();
 
-  // The text a shift's row shows in the "40 hours" column where the running
-  // total passed 40 hours: "passed at Fri 03/08 19:00".
+  // The line under the segment where the running total passed 40 hours:
+  // "40 hours passed at Fri 03/08 19:00: every hour from there on is
+  // overtime".
   static QString crossing_text(DateTime moment);
 
  private:

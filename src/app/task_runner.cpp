@@ -12,7 +12,7 @@ TaskRunner::~TaskRunner() {
 void TaskRunner::start(std::function<void()> work) {
   if (thread_.joinable()) thread_.join();
   std::promise<void> ended;
-  std::future<void> ended_future = ended.get_future();
+  std::shared_future<void> ended_future = ended.get_future().share();
   thread_ = std::thread([work = std::move(work), ended = std::move(ended)]() mutable {
     work();
     ended.set_value();
@@ -20,11 +20,11 @@ void TaskRunner::start(std::function<void()> work) {
   ended_ = std::move(ended_future);
 }
 
-bool TaskRunner::wait_for_end(std::chrono::milliseconds limit) {
-  if (!thread_.joinable()) return true;
-  if (ended_.wait_for(limit) != std::future_status::ready) return false;
-  thread_.join();
-  return true;
+std::shared_future<void> TaskRunner::task_end() const {
+  if (ended_.valid()) return ended_;
+  std::promise<void> none;
+  none.set_value();
+  return none.get_future().share();
 }
 
 }  // namespace punchtally

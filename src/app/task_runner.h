@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <future>
 #include <stop_token>
@@ -28,12 +27,13 @@ class TaskRunner {
 
   void request_stop() { stop_.request_stop(); }
 
-  // Waits up to limit for the running task to end; true when none runs.
-  bool wait_for_end(std::chrono::milliseconds limit);
+  // Ready once the task started last has ended, or at once when none was
+  // started. Another thread may wait on it.
+  std::shared_future<void> task_end() const;
 
  private:
   std::stop_source stop_;
-  std::future<void> ended_;
+  std::shared_future<void> ended_;
   std::thread thread_;
 };
 

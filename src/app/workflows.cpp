@@ -93,17 +93,17 @@ void export_worker(const TaskContext& task) {
   const std::vector<std::string> warnings = finding_texts(findings);
   for (const std::string& warning : warnings) task.ui.log("WARNING: " + warning);
   if (range_exceeds_a_week(start_date, end_date)) task.ui.log(std::string(LONG_RANGE_NOTE));
-
-  // Read here, after the report: an edit made meanwhile counts.
-  const std::string path = task.ui.read_inputs(task.stop).output;
-  rosnet.step(TaskStep::WritingDocument);
-  task.ui.log("Writing Word document: " + path);
   // One count makes the figures and their audit; one table serves the
   // document and the summary window.
   HoursAudit audit = audit_employee_hours(rows, checked_report_day(start_date, "Start date"));
   SummaryTable table = make_summary_table(summary_of(audit));
   // Information beside the document's figures, which stay whole-range.
   for (const std::string& note : per_week_notes(audit)) task.ui.log(note);
+
+  // Read here, after the report: an edit made meanwhile counts.
+  const std::string path = task.ui.read_inputs(task.stop).output;
+  rosnet.step(TaskStep::WritingDocument);
+  task.ui.log("Writing Word document: " + path);
   const std::size_t row_count = rows.size();
   auto outcome =
       std::make_shared<ExportOutcome>(ExportOutcome{start_date, end_date, path, std::move(table), warnings,

@@ -94,9 +94,9 @@ std::string audit_csv(const HoursAudit& audit, const std::vector<PunchRow>& rows
         const SegmentAudit& segment = employee->segments[shift.first_segment + i];
         append_shift(out, *employee, shift, row, line_number);
         out += segment.weekend ? "weekend," : "weekday,";
-        out += date_time_text(segment.start);
+        append_date_time_text(out, segment.start);
         out += ',';
-        out += date_time_text(segment.end);
+        append_date_time_text(out, segment.end);
         out += ',';
         append_count(out, static_cast<std::size_t>((segment.end - segment.start).count() / 60));
         out += ',';
@@ -106,7 +106,7 @@ std::string audit_csv(const HoursAudit& audit, const std::vector<PunchRow>& rows
         out += ',';
         append_number(out, segment.running_after());
         out += ',';
-        if (segment.overtime_from) out += date_time_text(*segment.overtime_from);
+        if (segment.overtime_from) append_date_time_text(out, *segment.overtime_from);
         append_row_end(out, segment.buckets(), row);
       }
     }

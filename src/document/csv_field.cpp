@@ -10,19 +10,14 @@ constexpr std::string_view NEEDS_QUOTES = ",\"\r\n";
 
 void append_csv_field(std::string& out, std::string_view text) {
   const bool formula_start = !text.empty() && FORMULA_STARTS.find(text.front()) != std::string_view::npos;
-  if (!formula_start && text.find_first_of(NEEDS_QUOTES) == std::string_view::npos) {
+  const bool quoted = text.find_first_of(NEEDS_QUOTES) != std::string_view::npos;
+  if (quoted) out += '"';
+  if (formula_start) out += '\'';
+  if (!quoted) {
     out += text;
     return;
   }
-  std::string field;
-  if (formula_start) field += '\'';
-  field += text;
-  if (field.find_first_of(NEEDS_QUOTES) == std::string::npos) {
-    out += field;
-    return;
-  }
-  out += '"';
-  for (const char c : field) {
+  for (const char c : text) {
     if (c == '"') out += '"';
     out += c;
   }

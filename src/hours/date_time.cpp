@@ -1,6 +1,5 @@
 #include "hours/date_time.h"
 
-#include <cstdio>
 #include <string>
 
 #include "error/value_error.h"
@@ -22,21 +21,41 @@ DateTime make_date_time(int year, unsigned month, unsigned day, int hour, int mi
   return DateTime{local_days{ymd}} + hours{hour} + minutes{minute} + seconds{second};
 }
 
-std::string date_time_text(DateTime moment) {
+void append_date_time_text(std::string& out, DateTime moment) {
   using namespace std::chrono;
   const local_days day = floor<days>(moment);
   const year_month_day date(day);
   const hh_mm_ss<seconds> time(moment - day);
-  char text[32];
-  const int length = std::snprintf(text, sizeof text, "%04d-%02u-%02u %02ld:%02ld", static_cast<int>(date.year()),
-                                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                                   static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()));
-  std::string result(text, static_cast<std::size_t>(length));
+  // Written digit by digit: a long audit writes two of these per line.
+  char text[24];
+  char* end = text;
+  const auto digits = [&end](long value, int width) {
+    for (int place = width - 1; place >= 0; --place) {
+      end[place] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    }
+    end += width;
+  };
+  digits(static_cast<int>(date.year()), 4);
+  *end++ = '-';
+  digits(static_cast<unsigned>(date.month()), 2);
+  *end++ = '-';
+  digits(static_cast<unsigned>(date.day()), 2);
+  *end++ = ' ';
+  digits(time.hours().count(), 2);
+  *end++ = ':';
+  digits(time.minutes().count(), 2);
   if (time.seconds().count() != 0) {
-    std::snprintf(text, sizeof text, ":%02ld", static_cast<long>(time.seconds().count()));
-    result += text;
+    *end++ = ':';
+    digits(time.seconds().count(), 2);
   }
-  return result;
+  out.append(text, end);
+}
+
+std::string date_time_text(DateTime moment) {
+  std::string text;
+  append_date_time_text(text, moment);
+  return text;
 }
 
 }  // namespace punchtally

@@ -15,4 +15,7 @@ DateTime make_date_time(int year, unsigned month, unsigned day, int hour = 0, in
 // "2024-03-08 16:00", with ":SS" after the minutes when the seconds are not 0.
 std::string date_time_text(DateTime moment);
 
+// The same text, appended to out.
+void append_date_time_text(std::string& out, DateTime moment);
+
 }  // namespace punchtally

@@ -63,4 +63,10 @@ bool range_exceeds_a_week(std::string_view start, std::string_view end) {
   return first && last && *last - *first >= std::chrono::days(7);
 }
 
+bool range_runs_backwards(std::string_view start, std::string_view end) {
+  const std::optional<std::chrono::local_days> first = report_day(start);
+  const std::optional<std::chrono::local_days> last = report_day(end);
+  return first && last && *last < *first;
+}
+
 }  // namespace punchtally

@@ -43,4 +43,8 @@ constexpr std::string_view LONG_RANGE_NOTE =
 // seven days; false when either is no report date.
 bool range_exceeds_a_week(std::string_view start, std::string_view end);
 
+// Whether the end date comes before the start date; false when either is no
+// report date.
+bool range_runs_backwards(std::string_view start, std::string_view end);
+
 }  // namespace punchtally

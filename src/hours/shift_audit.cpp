@@ -90,8 +90,12 @@ class AuditListener {
       const DateTime week_end = first_day_of(week + 1);
       const DateTime to = week_end < segment.end ? week_end : segment.end;
       const double part = from == segment.start && to == segment.end ? hours : detail::span_hours(from, to) * scale_;
-      const auto [it, added] = weeks_.try_emplace(week, WeekCount{WeekAudit{first_day_of(week)}});
-      WeekCount& count = it->second;
+      // Shifts come in order of start, so most parts fall in the week before.
+      if (current_ == nullptr || week != current_week_) {
+        current_ = &weeks_.try_emplace(week, WeekCount{WeekAudit{first_day_of(week)}}).first->second;
+        current_week_ = week;
+      }
+      WeekCount& count = *current_;
       const detail::ThresholdSplit split = detail::split_at_threshold(count.running, part);
       count.audit.hours += part;
       (weekend ? count.audit.weekend_ot : count.audit.regular_ot) += split.overtime;
@@ -106,7 +110,9 @@ class AuditListener {
   double running_ = 0.0;
   double scale_ = 0.0;
   bool crossed_ = false;
-  std::map<long, WeekCount> weeks_;
+  std::map<long, WeekCount> weeks_;  // its nodes stay where they are
+  WeekCount* current_ = nullptr;
+  long current_week_ = 0;
 };
 
 }  // namespace

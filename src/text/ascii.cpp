@@ -21,24 +21,6 @@ std::string lower_ascii(std::string_view text) {
   return lowered;
 }
 
-std::size_t ascii_digit_run(std::string_view text, std::size_t pos, std::size_t limit) {
-  std::size_t length = 0;
-  while (pos + length < text.size() && length <= limit && is_ascii_digit(text[pos + length])) ++length;
-  return length;
-}
-
-std::optional<unsigned> read_ascii_number(std::string_view text, std::size_t& pos, const NumberForm& form,
-                                          bool may_run_on) {
-  const std::size_t run = ascii_digit_run(text, pos, form.max_digits);
-  if (run < form.min_digits || (run > form.max_digits && !may_run_on)) return std::nullopt;
-  const std::size_t used = std::min(run, form.max_digits);
-  unsigned value = 0;
-  for (std::size_t i = 0; i < used; ++i) value = value * 10 + ascii_digit_value(text[pos + i]);
-  if (value < form.min_value || value > form.max_value) return std::nullopt;
-  pos += used;
-  return value;
-}
-
 bool starts_with_any_case(std::string_view text, std::string_view lower_phrase) {
   return text.size() >= lower_phrase.size() && equal_any_case_at(text, 0, lower_phrase);
 }

@@ -32,7 +32,13 @@ std::string lower_ascii(std::string_view text);
 // Length of the run of digits that starts at pos, counted up to limit + 1 at
 // most, so that a run longer than the limit shows as such without scanning
 // all of it.
-std::size_t ascii_digit_run(std::string_view text, std::size_t pos, std::size_t limit = std::string_view::npos - 1);
+// Inline, because the readers of dates and clocks ask it for every number.
+inline std::size_t ascii_digit_run(std::string_view text, std::size_t pos,
+                                   std::size_t limit = std::string_view::npos - 1) {
+  std::size_t length = 0;
+  while (pos + length < text.size() && length <= limit && is_ascii_digit(text[pos + length])) ++length;
+  return length;
+}
 
 // A number written as a run of digits of a length in [min_digits,
 // max_digits], whose value lies in [min_value, max_value].
@@ -47,8 +53,17 @@ struct NumberForm {
 // unchanged, when the text there does not fit. The number must be a whole run
 // of digits ("123" holds no number of at most two digits) unless may_run_on,
 // which takes the first max_digits digits of a longer run.
-std::optional<unsigned> read_ascii_number(std::string_view text, std::size_t& pos, const NumberForm& form,
-                                          bool may_run_on = false);
+inline std::optional<unsigned> read_ascii_number(std::string_view text, std::size_t& pos, const NumberForm& form,
+                                                 bool may_run_on = false) {
+  const std::size_t run = ascii_digit_run(text, pos, form.max_digits);
+  if (run < form.min_digits || (run > form.max_digits && !may_run_on)) return std::nullopt;
+  const std::size_t used = run < form.max_digits ? run : form.max_digits;
+  unsigned value = 0;
+  for (std::size_t i = 0; i < used; ++i) value = value * 10 + ascii_digit_value(text[pos + i]);
+  if (value < form.min_value || value > form.max_value) return std::nullopt;
+  pos += used;
+  return value;
+}
 
 // Whether text begins with a phrase given in lower case, letters A to Z
 // compared in any case.

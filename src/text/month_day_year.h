@@ -78,12 +78,18 @@ enum class LetterCase : std::uint8_t { Exact, Any };
 // at a time, because the punch-line grammar asks it at every candidate field.
 constexpr bool starts_with_weekday_abbreviation(std::string_view text, LetterCase letter_case) {
   if (text.size() < 3) return false;
-  for (const std::string_view name : WEEKDAY_ABBREVIATIONS) {
-    bool same = true;
-    for (std::size_t i = 0; i < 3 && same; ++i) {
-      same = letter_case == LetterCase::Exact ? text[i] == name[i] : lower_ascii(text[i]) == lower_ascii(name[i]);
+  // The three letters as one number, compared with each name's at once.
+  const auto key = [letter_case](std::string_view letters) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const char c = letter_case == LetterCase::Exact ? letters[i] : lower_ascii(letters[i]);
+      value = value << 8 | static_cast<unsigned char>(c);
     }
-    if (same) return true;
+    return value;
+  };
+  const std::uint32_t wanted = key(text);
+  for (const std::string_view name : WEEKDAY_ABBREVIATIONS) {
+    if (key(name) == wanted) return true;
   }
   return false;
 }

@@ -12,12 +12,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
+#include "error/stop_error.h"
 #include "process/process_error.h"
 #include "webdriver/browser_profile.h"
 #include "webdriver/errors.h"
 #include "webdriver/transport.h"
+#include "webdriver/waiter.h"
 
 extern char** environ;
 
@@ -105,7 +106,8 @@ std::string locate_driver(std::string_view path_variable, const std::vector<std:
       "). Install it, for example with \"apt-get install chromium-driver\", or put chromedriver on PATH.");
 }
 
-std::unique_ptr<DriverService> DriverService::start() {
+std::unique_ptr<DriverService> DriverService::start(const std::stop_token& interrupt) {
+  if (interrupt.stop_requested()) throw StopRequestedError();
   const char* path = std::getenv("PATH");
   const std::string executable = locate_driver(path == nullptr ? "" : path, default_driver_locations());
   remove_stale_profiles();
@@ -125,7 +127,7 @@ std::unique_ptr<DriverService> DriverService::start() {
   }
   std::unique_ptr<DriverService> service(
       new DriverService(std::move(guard), std::move(profile), executable, "http://127.0.0.1:" + std::to_string(port)));
-  service->wait_until_ready(executable);
+  service->wait_until_ready(executable, interrupt);
   return service;
 }
 
@@ -139,8 +141,10 @@ DriverService::DriverService(std::unique_ptr<process::Guard> guard, std::unique_
 
 DriverService::~DriverService() { stop(); }
 
-void DriverService::wait_until_ready(const std::string& executable) {
-  Transport probe(base_url_, std::chrono::seconds(2));
+void DriverService::wait_until_ready(const std::string& executable, const std::stop_token& interrupt) {
+  // A stop raises StopRequestedError out of the probe or the pause; the
+  // service's end then stops chromedriver.
+  Transport probe(base_url_, std::chrono::seconds(2), interrupt);
   const auto deadline = std::chrono::steady_clock::now() + STARTUP_TIMEOUT;
   for (;;) {
     try {
@@ -156,7 +160,7 @@ void DriverService::wait_until_ready(const std::string& executable) {
     if (std::chrono::steady_clock::now() >= deadline) {
       throw SessionNotCreatedError(executable + " did not answer on " + base_url_);
     }
-    std::this_thread::sleep_for(STARTUP_POLL);
+    pause(interrupt, STARTUP_POLL);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,10 @@ std::string locate_driver(std::string_view path_variable, const std::vector<std:
 // ends its whole process tree and removes the folder.
 class DriverService {
  public:
-  // Starts chromedriver and returns once it answers GET /status.
-  static std::unique_ptr<DriverService> start();
+  // Starts chromedriver and returns once it answers GET /status. A stop
+  // requested through `interrupt` meanwhile ends the start at once:
+  // chromedriver is stopped and StopRequestedError raised.
+  static std::unique_ptr<DriverService> start(const std::stop_token& interrupt = {});
   ~DriverService();
   DriverService(const DriverService&) = delete;
   DriverService& operator=(const DriverService&) = delete;
@@ -45,7 +48,7 @@ class DriverService {
  private:
   DriverService(std::unique_ptr<process::Guard> guard, std::unique_ptr<BrowserProfile> profile, std::string executable,
                 std::string base_url);
-  void wait_until_ready(const std::string& executable);
+  void wait_until_ready(const std::string& executable, const std::stop_token& interrupt);
 
   std::unique_ptr<process::Guard> guard_;
   std::unique_ptr<BrowserProfile> profile_;

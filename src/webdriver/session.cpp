@@ -4,6 +4,7 @@
 #include <exception>
 #include <future>
 
+#include "error/stop_error.h"
 #include "webdriver/driver_service.h"
 #include "webdriver/element_reference.h"
 #include "webdriver/errors.h"
@@ -19,7 +20,7 @@ constexpr auto QUIT_TIMEOUT = std::chrono::milliseconds(2500);
 // A launch on a small machine answers in one to two seconds.
 constexpr auto RELEASE_CHECK_DELAY = std::chrono::seconds(3);
 
-enum class NewSessionOutcome { Created, Failed };
+enum class NewSessionOutcome { Created, Failed, Stopped };
 
 // The driver service's limit for page scripts, set at session start with the
 // page-load limit so that every limit of the session is known here.
@@ -51,9 +52,9 @@ std::chrono::milliseconds command_timeout_for(std::chrono::milliseconds page_loa
 std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::shared_ptr<Session> session(new Session());
   session->stop_ = options.stop;
-  session->service_ = DriverService::start();
-  session->transport_ =
-      std::make_unique<Transport>(session->service_->base_url(), command_timeout_for(options.page_load_timeout));
+  session->service_ = DriverService::start(options.stop);
+  session->transport_ = std::make_unique<Transport>(session->service_->base_url(),
+                                                    command_timeout_for(options.page_load_timeout), options.stop);
   // The browser speaks DevTools to the driver service over a pipe rather than
   // a loopback port that every local account could reach. Its profile is left
   // to the driver service, which makes it in its temporary folder, inside the
@@ -85,8 +86,9 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::promise<NewSessionOutcome> outcome;
   auto mismatch =
       std::async(std::launch::async, [&service, binary = options.binary, settled = outcome.get_future()]() mutable {
+        // A stopped launch is not compared: its owner is going.
         if (settled.wait_for(RELEASE_CHECK_DELAY) == std::future_status::ready &&
-            settled.get() == NewSessionOutcome::Created) {
+            settled.get() != NewSessionOutcome::Failed) {
           return std::optional<std::string>();
         }
         auto found = release_mismatch(binary, service.executable());
@@ -98,6 +100,9 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   nlohmann::json reply;
   try {
     reply = session->command(NEW_SESSION, capabilities);
+  } catch (const StopRequestedError&) {
+    outcome.set_value(NewSessionOutcome::Stopped);
+    throw;
   } catch (const WebDriverError&) {
     outcome.set_value(NewSessionOutcome::Failed);
     if (auto found = mismatch.get()) {
@@ -126,14 +131,21 @@ void Session::quit() {
     return;
   }
   std::exception_ptr failure;
-  try {
-    // A connection of its own, so that the quit never queues behind a command
-    // that another thread has in flight (a click may wait for a slow page),
-    // and a short wait: the driver service's tree is stopped after it anyway.
-    Transport closing(service_->base_url(), QUIT_TIMEOUT);
-    closing.send(method_text(DELETE_SESSION.method), command_path(DELETE_SESSION, session_id_), nullptr);
-  } catch (const WebDriverError&) {
-    failure = std::current_exception();
+  // A command that a stop abandoned may still run in the driver service,
+  // which carries out a session's commands one at a time: Delete Session
+  // would wait behind it until its time-out. Stopping the tree ends the
+  // browser all the same.
+  if (!transport_ || !transport_->abandoned_a_request()) {
+    try {
+      // A connection of its own, so that the quit never queues behind a
+      // command that another thread has in flight (a click may wait for a
+      // slow page), and a short wait: the driver service's tree is stopped
+      // after it anyway.
+      Transport closing(service_->base_url(), QUIT_TIMEOUT);
+      closing.send(method_text(DELETE_SESSION.method), command_path(DELETE_SESSION, session_id_), nullptr);
+    } catch (const WebDriverError&) {
+      failure = std::current_exception();
+    }
   }
   service_->stop();
   if (failure) {

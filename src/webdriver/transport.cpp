@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include "error/stop_error.h"
 #include "webdriver/error_mapping.h"
 #include "webdriver/errors.h"
 
@@ -16,14 +17,21 @@ size_t append_to_string(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
+// The longest sleep of the wait for a reply without a wake-up; the stop
+// wakes it at once, and the handle's own time-outs end it.
+constexpr int POLL_MS = 1000;
+
 }  // namespace
 
-Transport::Transport(std::string base_url, std::chrono::milliseconds timeout)
-    : base_url_(std::move(base_url)), timeout_(timeout) {
+Transport::Transport(std::string base_url, std::chrono::milliseconds timeout, std::stop_token stop)
+    : base_url_(std::move(base_url)), timeout_(timeout), stop_(std::move(stop)) {
   // curl_global_init is not thread-safe, and sessions may start on any thread.
   std::call_once(curl_initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   handle_ = curl_easy_init();
-  if (handle_ == nullptr) {
+  multi_ = curl_multi_init();
+  if (handle_ == nullptr || multi_ == nullptr) {
+    curl_multi_cleanup(multi_);
+    curl_easy_cleanup(handle_);
     throw TransportError("Could not create an HTTP handle for the WebDriver driver service");
   }
   headers_ = curl_slist_append(headers_, "Content-Type: application/json; charset=utf-8");
@@ -39,11 +47,42 @@ Transport::Transport(std::string base_url, std::chrono::milliseconds timeout)
 }
 
 Transport::~Transport() {
+  curl_multi_cleanup(multi_);
   curl_easy_cleanup(handle_);
   curl_slist_free_all(headers_);
 }
 
+std::optional<int> Transport::perform() {
+  // The multi handle keeps the connection between transfers, so that one
+  // connection serves every request.
+  curl_multi_add_handle(multi_, handle_);
+  std::optional<int> result;
+  {
+    const std::stop_callback wake(stop_, [this] { curl_multi_wakeup(multi_); });
+    for (;;) {
+      int running = 0;
+      CURLMcode status = curl_multi_perform(multi_, &running);
+      if (status == CURLM_OK && running == 0) {
+        int left = 0;
+        const CURLMsg* message = curl_multi_info_read(multi_, &left);
+        result = message != nullptr && message->msg == CURLMSG_DONE ? message->data.result : CURLE_RECV_ERROR;
+        break;
+      }
+      if (stop_.stop_requested()) break;
+      if (status == CURLM_OK) status = curl_multi_poll(multi_, nullptr, 0, POLL_MS, nullptr);
+      if (status != CURLM_OK) {
+        result = CURLE_RECV_ERROR;
+        break;
+      }
+    }
+  }
+  curl_multi_remove_handle(multi_, handle_);
+  if (!result) abandoned_ = true;
+  return result;
+}
+
 nlohmann::json Transport::send(std::string_view method, const std::string& path, const nlohmann::json& body) {
+  if (stop_.stop_requested()) throw StopRequestedError();
   const std::string url = base_url_ + path;
   // Text that is not valid UTF-8 is sent with replacement characters rather
   // than failing outside the WebDriver error family.
@@ -52,7 +91,7 @@ nlohmann::json Transport::send(std::string_view method, const std::string& path,
   std::string reply_text;
   char error_text[CURL_ERROR_SIZE] = {};
   long status = 0;
-  CURLcode result = CURLE_OK;
+  std::optional<int> result;
   {
     const std::lock_guard lock(mutex_);
     curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
@@ -69,13 +108,14 @@ nlohmann::json Transport::send(std::string_view method, const std::string& path,
     }
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &reply_text);
     curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, error_text);
-    result = curl_easy_perform(handle_);
+    result = perform();
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_setopt(handle_, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(handle_, CURLOPT_WRITEDATA, nullptr);
   }
-  if (result != CURLE_OK) {
-    const std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
+  if (!result) throw StopRequestedError();
+  if (*result != CURLE_OK) {
+    const std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(static_cast<CURLcode>(*result));
     throw TransportError("The WebDriver driver service at " + base_url_ + " did not answer: " + detail);
   }
   const nlohmann::json reply = nlohmann::json::parse(reply_text, nullptr, false);

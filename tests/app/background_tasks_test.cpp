@@ -101,8 +101,7 @@ TEST(ClosingTheWindow, DuringATaskStopsTheTaskWaitsForItAndDropsItsPosts) {
   started.get_future().wait();
   const std::weak_ptr<RosnetAutomation> automation = window.app.automation();
   window.window->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(window.window.isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return window.window.isNull(); }, 60000));
   EXPECT_TRUE(stopped);
   // The task has ended and let go of its share of the automation.
   EXPECT_TRUE(automation.expired());
@@ -113,9 +112,8 @@ TEST(ClosingTheWindow, DuringATaskStopsTheTaskWaitsForItAndDropsItsPosts) {
 TEST(ClosingTheWindow, WhenIdleClosesTheBrowserAndDestroysTheWindow) {
   WindowUnderTest window;
   const std::weak_ptr<RosnetAutomation> automation = window.app.automation();
-  EXPECT_TRUE(window.window->close());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(window.window.isNull());
+  window.window->close();
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return window.window.isNull(); }, 60000));
   // Without a task, the window held the automation alone.
   EXPECT_TRUE(automation.expired());
   EXPECT_TRUE(window.dialogs.empty());

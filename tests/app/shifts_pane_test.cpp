@@ -25,7 +25,7 @@
 namespace punchtally::app_test {
 namespace {
 
-enum Column { LINE, SHIFT, CLOCKED, REPORTED, RUNNING, CROSSING, REGULAR, WEEKEND, REGULAR_OT, WEEKEND_OT };
+enum Column { LINE, SHIFT, CLOCKED, REPORTED, RUNNING, REGULAR, WEEKEND, REGULAR_OT, WEEKEND_OT };
 
 std::string small_report() {
   std::ifstream in(PARSER_FIXTURE_DIR "/small_report.txt", std::ios::binary);
@@ -92,19 +92,24 @@ TEST(ShiftsPane, OpensOnEnterAndShowsTheShiftThatPassed40Hours) {
   // Monday to Thursday, Friday, and the document's figures.
   ASSERT_EQ(shifts->topLevelItemCount(), 6);
   EXPECT_EQ(texts(*shifts->topLevelItem(0)), (QStringList{"3", "Mon 3/4/24 8:00 AM to 5:00 PM", "9.00", "9.00",
-                                                          "0.00 to 9.00", "", "9.00", "0.00", "0.00", "0.00"}));
+                                                          "0.00 to 9.00", "9.00", "0.00", "0.00", "0.00"}));
+  // Friday 8 March from 15:00: one weekday hour to 37, then the weekend
+  // window; 3 more hours reach 40 at 19:00, the last 4 are overtime.
   const QTreeWidgetItem& friday = *shifts->topLevelItem(4);
-  EXPECT_EQ(texts(friday), (QStringList{"8", "Fri 3/8/24 3:00 PM to 11:00 PM", "8.00", "8.00", "36.00 to 44.00",
-                                        "passed at Fri 03/08 19:00", "1.00", "3.00", "0.00", "4.00"}));
-  EXPECT_TRUE(friday.font(CROSSING).bold());
-  ASSERT_EQ(friday.childCount(), 2);
-  EXPECT_EQ(texts(*friday.child(0)), (QStringList{"", "weekday: Fri 03/08 15:00 to Fri 03/08 16:00, 60 min", "1.00",
-                                                  "1.00", "36.00 to 37.00", "", "1.00", "0.00", "0.00", "0.00"}));
-  EXPECT_EQ(texts(*friday.child(1)),
-            (QStringList{"", "weekend: Fri 03/08 16:00 to Fri 03/08 23:00, 420 min", "7.00", "7.00", "37.00 to 44.00",
-                         "passed at Fri 03/08 19:00", "0.00", "3.00", "0.00", "4.00"}));
+  EXPECT_EQ(texts(friday), (QStringList{"8", "Fri 3/8/24 3:00 PM to 11:00 PM", "8.00", "8.00", "36.00 to 44.00", "1.00",
+                                        "3.00", "0.00", "4.00"}));
+  EXPECT_TRUE(friday.font(SHIFT).bold());
+  ASSERT_EQ(friday.childCount(), 3);
+  EXPECT_EQ(texts(*friday.child(0)), (QStringList{"", "weekday Fri 03/08 15:00 to 16:00, 60 min", "1.00", "1.00",
+                                                  "36.00 to 37.00", "1.00", "0.00", "0.00", "0.00"}));
+  EXPECT_EQ(texts(*friday.child(1)), (QStringList{"", "weekend Fri 03/08 16:00 to 23:00, 420 min", "7.00", "7.00",
+                                                  "37.00 to 44.00", "0.00", "3.00", "0.00", "4.00"}));
+  EXPECT_TRUE(friday.child(1)->font(SHIFT).bold());
+  EXPECT_EQ(friday.child(2)->text(LINE), "40 hours passed at Fri 03/08 19:00: every hour from there on is overtime");
+  EXPECT_TRUE(friday.child(2)->isFirstColumnSpanned());
+  EXPECT_FALSE(shifts->topLevelItem(3)->font(SHIFT).bold());
   EXPECT_EQ(texts(*shifts->topLevelItem(5)),
-            (QStringList{"", "Figures in the document", "", "", "44.00", "", "37.00", "3.00", "0.00", "4.00"}));
+            (QStringList{"", "Figures in the document", "", "", "44.00", "37.00", "3.00", "0.00", "4.00"}));
   const auto* weeks = pane->findChild<QTreeWidget*>("weeks");
   ASSERT_EQ(weeks->topLevelItemCount(), 1);
   EXPECT_EQ(weeks->topLevelItem(0)->text(0), "03-04-2024 to 03-10-2024");

@@ -136,4 +136,26 @@ class WindowUnderTest {
   std::weak_ptr<RosnetAutomation> automation_;
 };
 
+// A window with real message boxes, as the program makes it.
+struct WindowWithBoxes {
+  explicit WindowWithBoxes(PortalAddresses addresses = {"/usr/bin/chromium", "http://127.0.0.1:9/",
+                                                        "http://127.0.0.1:9/"})
+      : window(new PayrollApp(std::move(addresses))) {
+    window->show();
+  }
+  ~WindowWithBoxes() { delete window.data(); }
+  WindowWithBoxes(const WindowWithBoxes&) = delete;
+  WindowWithBoxes& operator=(const WindowWithBoxes&) = delete;
+
+  QPushButton* button(const char* text) const {
+    for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
+      if (candidate->text() == text) return candidate;
+    }
+    ADD_FAILURE() << "no button " << text;
+    return nullptr;
+  }
+
+  QPointer<PayrollApp> window;
+};
+
 }  // namespace punchtally::app_test

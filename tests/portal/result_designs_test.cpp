@@ -59,6 +59,8 @@ TEST_F(ResultDesigns, EachDesignReadsAsThePlainPage) {
   ASSERT_EQ(plain.error, "");
   ASSERT_EQ(plain.rows.size(), 31u);
   ASSERT_EQ(plain.findings, std::vector<std::string>{});
+  // Each case starts from the home tab alone, as the suite's tests do.
+  TearDown();
   const std::vector<std::string> pages = {"Reading page 1 of 3...", "Reading page 2 of 3...", "Reading page 3 of 3..."};
   const DesignCase cases[] = {
       {"frame viewer", {.design = "frame"}, {}},

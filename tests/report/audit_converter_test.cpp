@@ -156,8 +156,8 @@ TEST_F(AuditConverter, EveryTestReportAndThreeHundredGeneratedOnesAddUpToTheirDo
     const ProgramRun run = convert(report, "03-04-2024", "03-17-2024", audited.back(), {"--strict"});
     ASSERT_EQ(run.status, 0) << report << ": " << run.err;
     // Every punch line became a row: nothing the audit should explain was left out.
-    ASSERT_NE(run.out.find("Parsed " + std::to_string(punch_lines) + " employee punch rows."), std::string::npos)
-        << report << ": " << run.out;
+    ASSERT_NE(run.err.find("Parsed " + std::to_string(punch_lines) + " employee punch rows."), std::string::npos)
+        << report << ": " << run.err;
   }
   const ProgramRun checked = check(audited);
   EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
@@ -255,7 +255,7 @@ TEST_F(AuditConverter, NotesAPerWeekDifferenceWithoutFailingStrictAndLeavesTheDo
              "Employee Total 54.50\n"
              "Lee, Kim Host Tue 3/12/24 9:00 AM 5:00 PM 8.00\n");
   const Audited audited = files("two_weeks", report);
-  const ProgramRun run = convert(report, "03-04-2024", "03-17-2024", audited, {"--strict"});
+  const ProgramRun run = convert(report, "03-04-2024", "03-17-2024", audited, {"--strict", "--quiet"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err,
             "Note: the range holds more than one week; overtime counts past 40 hours over the whole range, not per "
@@ -276,9 +276,10 @@ TEST_F(AuditConverter, RefusesAnAuditPathThatIsTheDocumentOrTheCsv) {
   const ProgramRun same = run_in(folder_.path(), PUNCHTALLY_REPORT_PROGRAM,
                                  {report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output",
                                   docx.string(), "--audit", (folder_.path() / "." / "summary.docx").string()});
-  EXPECT_EQ(same.status, 1);
-  EXPECT_EQ(same.err,
-            "--output and --audit name the same file: " + (folder_.path() / "." / "summary.docx").string() + "\n");
+  EXPECT_EQ(same.status, 2);
+  EXPECT_EQ(same.err, "punchtally-report: --output and --audit name the same file: " +
+                          (folder_.path() / "." / "summary.docx").string() +
+                          "\nTry 'punchtally-report --help' for more information.\n");
   EXPECT_FALSE(fs::exists(docx));
 }
 

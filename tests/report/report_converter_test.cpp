@@ -90,8 +90,8 @@ TEST_F(ReportConverter, WritesTheSummaryOfAReportFile) {
   const ProgramRun result = run({(FIXTURES / "small_report.txt").string(), "--start", "03-04-2024", "--end",
                                  "03-10-2024", "--output", output.string()});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, "");
-  EXPECT_EQ(result.out, "Parsed 7 employee punch rows.\nDone. Exported 7 row(s) to:\n" + output.string() + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "Parsed 7 employee punch rows.\nDone. Exported 7 row(s) to:\n" + output.string() + "\n");
   EXPECT_EQ(document_text(output), DOCUMENT_HEAD +
                                        "Normal: Verified Grand Total: 52.26 hours\n"
                                        "table Table Grid\n"
@@ -114,7 +114,7 @@ TEST_F(ReportConverter, WritesTheTableAsCsvWithOrWithoutTheDocument) {
   const ProgramRun both = run({report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output",
                                docx.string(), "--csv", csv.string()});
   ASSERT_EQ(both.status, 0) << both.err;
-  EXPECT_EQ(both.out, "Parsed 3 employee punch rows.\nDone. Exported 3 row(s) to:\n" + docx.string() + "\n" +
+  EXPECT_EQ(both.err, "Parsed 3 employee punch rows.\nDone. Exported 3 row(s) to:\n" + docx.string() + "\n" +
                           csv.string() + "\n");
 
   const nlohmann::json document = testing_support::read_docx(docx);
@@ -146,7 +146,7 @@ TEST_F(ReportConverter, ReadsStandardInputAndFallsBackToTheStartDate) {
   const ProgramRun result =
       run({"-", "--start", " 03-08-2024 ", "--end=03-10-2024", "--output", output.string() + " "}, report);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out,
+  EXPECT_EQ(result.err,
             "Report header date not found; using fallback day from currently selected report start date.\n"
             "Parsed 1 employee punch rows.\nDone. Exported 1 row(s) to:\n" +
                 output.string() + "\n");
@@ -154,7 +154,8 @@ TEST_F(ReportConverter, ReadsStandardInputAndFallsBackToTheStartDate) {
   EXPECT_NE(document_text(output).find("\nWorker, One | 2.00 | 6.00 | 0.00 | 0.00 | 8.00\n"), std::string::npos);
 }
 
-// One way the converter must fail: its arguments, with {report}, {output} and
+// One way the converter must fail on its data (the usage errors are the
+// command line's test): its arguments, with {report}, {output} and
 // {dir} standing for the report file it reads, the existing output file and
 // the test's folder; the report's text when the case writes one; and the
 // whole of standard error.
@@ -197,38 +198,15 @@ const std::string NEAR_MISS_WARNINGS =
     "warning: line 5: the Employee Total of Worker, One is 16.00 hours, but the rows read for it add up to 8.00 "
     "hours\n";
 
-const std::string NO_OUTPUT = "Output path is required: give --output OUT.docx, --csv OUT.csv or both.";
-
 std::vector<FailureCase> failure_cases() {
   const std::string small = (FIXTURES / "small_report.txt").string();
   const std::string latin1 = (FIXTURES / "latin1_report.txt").string();
   const std::string no_punch_lines = (FIXTURES / "no_punch_lines.txt").string();
   return {
-      {"BlankOutputPath",
-       {small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", " ", "--csv", ""},
-       "",
-       NO_OUTPUT},
-      {"NoOutputPath", {small, "--start", "03/04/2024", "--end", "03-10-2024"}, "", NO_OUTPUT},
-      {"CsvOverTheDocument", with_dates({small, "--csv", "{dir}/./existing.docx"}), "",
-       "--output and --csv name the same file: {dir}/./existing.docx"},
       {"CsvAtAFolder", with_dates({small, "--csv", "{dir}"}), "", "Cannot save '{dir}': Is a directory"},
-      {"SlashedStartDate",
-       {small, "--start", "03/04/2024", "--end", "3-10-24", "--output", "{output}"},
-       "",
-       "Start date must be MM-DD-YYYY: \"03/04/2024\""},
-      {"EndDateNotInCalendar",
-       {small, "--start", "03-04-2024", "--end", "02-30-2024", "--output", "{output}"},
-       "",
-       "End date is not a calendar date: \"02-30-2024\""},
-      {"NoStartDate",
-       {small, "--end", "03-10-2024", "--output", "{output}"},
-       "",
-       "Start date must be MM-DD-YYYY: \"\""},
       {"MissingReport", with_dates({"{dir}/missing.txt"}), "",
        "Cannot read report {dir}/missing.txt: No such file or directory"},
       {"NotUtf8", with_dates({latin1}), "", "Report " + latin1 + " is not valid UTF-8 text (byte 36)."},
-      {"SecondReport", with_dates({small, "extra.txt"}), "", "Only one report can be read at a time: extra.txt"},
-      {"UnknownOption", {small, "--begin", "03-04-2024"}, "", "Unknown option: --begin"},
       {"NoPunchLines", with_dates({no_punch_lines}), "",
        "Report " + no_punch_lines + " holds no punch lines: it is empty or not an Employee Punch Report."},
       {"EmptyReport", with_dates({"{report}"}), "\n \r\n",
@@ -290,7 +268,8 @@ TEST_P(ConverterFailure, SaysWhyInOneMessageAndLeavesTheOutputAlone) {
     return replaced(replaced(replaced(text, "{report}", report.string()), "{output}", output.string()), "{dir}",
                     dir_.string());
   };
-  std::vector<std::string> args;
+  // The progress lines are not part of a failure's message.
+  std::vector<std::string> args{"--quiet"};
   for (const std::string& arg : c.args) args.push_back(fill(arg));
   const ProgramRun result = run(args, report);
   EXPECT_EQ(result.status, 1);
@@ -314,7 +293,7 @@ TEST_F(ReportConverter, ReadsAReportOfSeveralPiecesLikeOne) {
                                          "03-10-2024",    "--output", output.string()};
   const ProgramRun result = run(args);
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out.rfind("Parsed 90000 employee punch rows.\n", 0), 0u) << result.out;
+  EXPECT_EQ(result.err.rfind("Parsed 90000 employee punch rows.\n", 0), 0u) << result.err;
 
   const std::size_t bad_byte = text.size() - 10;
   text[bad_byte] = '\xff';
@@ -362,7 +341,7 @@ TEST_F(ReportConverter, ExplainsItself) {
   const ProgramRun result = run({"--help"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out.rfind("Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY", 0), 0u);
-  EXPECT_NE(result.out.find("\n  --strict   any such warning is a failure"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\n  --strict   any report warning (below) is a failure"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("\n  --csv OUT.csv  also, or instead,"), std::string::npos) << result.out;
   EXPECT_NE(result.out.find("begins with =, +, - or @ gets a ' in front"), std::string::npos) << result.out;
 }
@@ -374,16 +353,17 @@ TEST_F(ReportConverter, WarnsOfWhatItDidNotReadAndStillWritesTheDocument) {
   const ProgramRun result =
       run({report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output", output.string()});
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.err, NEAR_MISS_WARNINGS);
-  EXPECT_EQ(result.out, "Parsed 1 employee punch rows.\nDone. Exported 1 row(s) to:\n" + output.string() + "\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "Parsed 1 employee punch rows.\n" + NEAR_MISS_WARNINGS + "Done. Exported 1 row(s) to:\n" +
+                            output.string() + "\n");
   EXPECT_NE(document_text(output).find("\nWorker, One | 8.00 | 0.00 | 0.00 | 0.00 | 8.00\n"), std::string::npos);
 }
 
 TEST_F(ReportConverter, WritesUnderStrictWhenTheReportReadsWholeAndNotesALongRange) {
   const fs::path output = dir_ / "summary.docx";
   write_file(output, "an earlier summary");
-  const ProgramRun result = run({(FIXTURES / "small_report.txt").string(), "--strict", "--start", "03-04-2024", "--end",
-                                 "03-11-2024", "--output", output.string()});
+  const ProgramRun result = run({(FIXTURES / "small_report.txt").string(), "--quiet", "--strict", "--start",
+                                 "03-04-2024", "--end", "03-11-2024", "--output", output.string()});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err,
             "Note: the range holds more than one week; overtime counts past 40 hours over the whole range, not per "

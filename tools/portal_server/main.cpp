@@ -15,6 +15,7 @@
 
 #include <httplib.h>
 
+#include "command_line/program_conventions.h"
 #include "options.h"
 #include "portal_site.h"
 #include "report_text.h"
@@ -24,6 +25,7 @@ namespace {
 using namespace punchtally::stand_in;
 
 constexpr std::size_t WORKERS = 64;
+constexpr const char* PROGRAM = "punchtally-portal";
 
 std::string read_report(const Options& options) {
   if (!options.report_file) return std::string(sample_report());
@@ -92,14 +94,18 @@ int serve(const Options& options) {
 int main(int argc, char** argv) {
   try {
     const Options options = parse_options(std::vector<std::string>(argv + 1, argv + argc));
-    if (options.help) {
-      std::cout << USAGE;
-      return 0;
+    if (options.help || options.version) {
+      punchtally::StandardOutput standard_output;
+      if (options.help) {
+        std::cout << USAGE;
+      } else {
+        punchtally::write_version(std::cout, PROGRAM);
+      }
+      return standard_output.finish(PROGRAM) ? 0 : 1;
     }
     return serve(options);
   } catch (const UsageError& error) {
-    std::cerr << "punchtally-portal: " << error.what() << "\n" << USAGE;
-    return 2;
+    return punchtally::report_usage_error(std::cerr, PROGRAM, error.what());
   } catch (const std::exception& error) {
     std::cerr << "punchtally-portal: " << error.what() << "\n";
     return 1;

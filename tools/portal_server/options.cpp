@@ -5,9 +5,10 @@
 namespace punchtally::stand_in {
 
 const char* const USAGE =
-    "usage: punchtally-portal [--port N] [--user NAME] [--password TEXT] [--report FILE] [--slow-assets MS]\n"
+    "Usage: punchtally-portal [--port N] [--user NAME] [--password TEXT] [--report FILE] [--slow-assets MS]\n"
     "Serves the stand-in ROSNET portal on 127.0.0.1; port 0 (the default) picks a free one.\n"
-    "--slow-assets MS makes every page also load an image and an async script that each take MS ms.\n";
+    "--slow-assets MS makes every page also load an image and an async script that each take MS ms.\n"
+    "-h, --help shows this help and --version the version; both exit.\n";
 
 namespace {
 
@@ -43,11 +44,15 @@ Options parse_options(const std::vector<std::string>& arguments) {
       options.help = true;
       continue;
     }
+    if (option == "--version") {
+      options.version = true;
+      continue;
+    }
     if (option != "--port" && option != "--user" && option != "--password" && option != "--report" &&
         option != "--slow-assets") {
-      throw UsageError("unknown option \"" + option + "\"");
+      throw UsageError("unrecognized option '" + option + "'");
     }
-    if (i + 1 == arguments.size()) throw UsageError(option + " wants a value");
+    if (i + 1 == arguments.size()) throw UsageError("option '" + option + "' requires an argument");
     const std::string& value = arguments[++i];
     if (option == "--port") {
       options.port = parse_port(value);

@@ -16,6 +16,7 @@ struct Options {
   // arrive this many milliseconds after they are asked for.
   int slow_assets_ms = 0;
   bool help = false;
+  bool version = false;
 };
 
 class UsageError : public std::runtime_error {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "command_line/usage_error.h"
 #include "document/audit_csv.h"
 #include "document/export_to_word.h"
 #include "document/save_target.h"
@@ -77,15 +79,34 @@ bool same_file(const std::string& a, const std::string& b) {
   return a == b || (!resolved_a.empty() && resolved_a == resolved_b);
 }
 
+// "-" for --csv and --audit: the CSV goes to standard output.
+constexpr std::string_view STANDARD_OUTPUT = "-";
+
 // The files a run writes, the document first, for the messages that name them.
 std::vector<std::string> written_paths(const std::string& output_path, const std::string& csv_path,
                                        const std::string& audit_path) {
   std::vector<std::string> paths;
   for (const std::string* path : {&output_path, &csv_path, &audit_path}) {
-    if (!path->empty()) paths.push_back(*path);
+    if (!path->empty()) paths.push_back(*path == STANDARD_OUTPUT ? "standard output" : *path);
   }
   return paths;
 }
+
+// A date option, checked as the window checks its field; a wrong one is a
+// command line that does not fit.
+void check_date(const std::string& date, std::string_view which) {
+  try {
+    validate_report_date(date, which);
+  } catch (const ValueError& error) {
+    throw UsageError(error.what());
+  }
+}
+
+// A stream that drops what it is given, for the progress lines under --quiet.
+class NullStream : public std::ostream {
+ public:
+  NullStream() : std::ostream(nullptr) {}
+};
 
 std::string not_written(const std::vector<std::string>& paths) {
   std::string text;
@@ -104,22 +125,31 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   const std::string start_date = trimmed(options.start_date);
   const std::string end_date = trimmed(options.end_date);
   if (output_path.empty() && csv_path.empty()) {
-    throw ValueError("Output path is required: give --output OUT.docx, --csv OUT.csv or both.");
+    throw UsageError("Output path is required: give --output OUT.docx, --csv OUT.csv or both.");
+  }
+  if (output_path == STANDARD_OUTPUT) {
+    throw UsageError(
+        "--output -: a .docx document cannot be written to standard output; give a file name (./- for a file named -)");
   }
   if (!output_path.empty() && !csv_path.empty() && same_file(output_path, csv_path)) {
-    throw ValueError("--output and --csv name the same file: " + csv_path);
+    throw UsageError("--output and --csv name the same file: " + csv_path);
   }
   if (!audit_path.empty()) {
     if (!output_path.empty() && same_file(output_path, audit_path)) {
-      throw ValueError("--output and --audit name the same file: " + audit_path);
+      throw UsageError("--output and --audit name the same file: " + audit_path);
     }
     if (!csv_path.empty() && same_file(csv_path, audit_path)) {
-      throw ValueError("--csv and --audit name the same file: " + audit_path);
+      throw UsageError("--csv and --audit name the same file: " + audit_path);
     }
   }
   const std::vector<std::string> paths = written_paths(output_path, csv_path, audit_path);
-  validate_report_date(start_date, "Start date");
-  validate_report_date(end_date, "End date");
+  check_date(start_date, "Start date");
+  check_date(end_date, "End date");
+  if (range_runs_backwards(start_date, end_date)) {
+    throw UsageError("End date " + end_date + " is before start date " + start_date);
+  }
+  NullStream silence;
+  std::ostream& progress = options.quiet ? static_cast<std::ostream&>(silence) : err;
 
   ReportInput input(options.report_path);
   if (input.size_hint() >= LARGE_REPORT_BYTES) use_large_heap_pages();
@@ -129,7 +159,7 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   input.for_each_line([&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
   PunchReportReader::Result parsed;
   try {
-    parsed = reader.finish([&out](const std::string& line) { out << line << '\n'; },
+    parsed = reader.finish([&progress](const std::string& line) { progress << line << '\n'; },
                            [&] {
                              return std::vector<std::string>{as_long_date(start_date), as_long_date(end_date)};
                            });
@@ -160,12 +190,22 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   err.flush();
   // Both files are saved one after the other; a path that cannot take its
   // file is refused before either is written.
-  for (const std::string& path : paths) find_save_target(path);
+  for (const std::string* path : {&output_path, &csv_path, &audit_path}) {
+    if (!path->empty() && *path != STANDARD_OUTPUT) find_save_target(*path);
+  }
   if (!output_path.empty()) write_summary_document(table, start_date, end_date, output_path);
-  if (!csv_path.empty()) save_summary_csv(table, csv_path);
-  if (!audit_path.empty()) save_audit_csv(audit, parsed.rows, parsed.line_numbers, audit_path);
-  out << "Done. Exported " << parsed.rows.size() << " row(s) to:\n";
-  for (const std::string& path : paths) out << path << '\n';
+  if (csv_path == STANDARD_OUTPUT) {
+    out << summary_csv(table);
+  } else if (!csv_path.empty()) {
+    save_summary_csv(table, csv_path);
+  }
+  if (audit_path == STANDARD_OUTPUT) {
+    out << audit_csv(audit, parsed.rows, parsed.line_numbers);
+  } else if (!audit_path.empty()) {
+    save_audit_csv(audit, parsed.rows, parsed.line_numbers, audit_path);
+  }
+  progress << "Done. Exported " << parsed.rows.size() << " row(s) to:\n";
+  for (const std::string& path : paths) progress << path << '\n';
 }
 
 }  // namespace punchtally

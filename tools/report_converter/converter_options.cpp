@@ -1,38 +1,51 @@
 #include "converter_options.h"
 
-#include <string_view>
-
-#include "error/value_error.h"
+#include "command_line/option_table.h"
+#include "command_line/usage_error.h"
 
 namespace punchtally {
 
 const char* const CONVERTER_USAGE =
     "Usage: punchtally-report [REPORT.txt | -] --start MM-DD-YYYY --end MM-DD-YYYY\n"
-    "                         [--output OUT.docx] [--csv OUT.csv] [--audit AUDIT.csv]\n"
-    "                         [--strict]\n"
+    "                         [--output OUT.docx] [--csv OUT.csv | --csv -]\n"
+    "                         [--audit AUDIT.csv | --audit -] [--strict] [--quiet]\n"
     "\n"
     "Reads the text of an Employee Punch Report result page (UTF-8) from REPORT.txt,\n"
     "or from standard input when REPORT.txt is \"-\" or left out, turns its punch lines\n"
     "into rows and writes the payroll summary document OUT.docx, as the window's\n"
     "export does once it has read the result page. The two dates are checked as the\n"
-    "window checks them and written into the document; a report that prints no date\n"
-    "of its own takes the day of its punch lines from the start date.\n"
-    "On failure the message goes to standard error, the exit status is 1 and any\n"
-    "file already at OUT.docx is left as it was.\n"
+    "window checks them and written into the document; the end date may not come\n"
+    "before the start date. A report that prints no date of its own takes the day\n"
+    "of its punch lines from the start date.\n"
     "\n"
+    "  --start MM-DD-YYYY  first day of the report's range\n"
+    "  --end MM-DD-YYYY    last day of the report's range\n"
+    "  --output OUT.docx   writes the summary document; a document cannot go to\n"
+    "                      standard output, so \"-\" is refused (./- names a file)\n"
     "  --csv OUT.csv  also, or instead, writes the document's table as CSV (RFC 4180,\n"
     "                 UTF-8, lines ended by CR LF): a header row, one row per\n"
     "                 employee and the TOTAL row, figures with two decimals. A name\n"
     "                 that begins with =, +, - or @ gets a ' in front, so that a\n"
     "                 spreadsheet shows it as text and does not run it as a formula.\n"
-    "                 It is saved as the document is: all or nothing.\n"
+    "                 It is saved as the document is: all or nothing. \"--csv -\"\n"
+    "                 writes it to standard output.\n"
     "  --audit AUDIT.csv\n"
     "                 also writes how each figure was counted, as CSV of the same\n"
     "                 form: one row per weekday or weekend segment of each shift\n"
     "                 with its report line, the running total, where it passed 40\n"
     "                 hours, and what went to Regular, Weekend, Regular OT and\n"
-    "                 Weekend OT; a row of 0 hours once, as \"skipped\".\n"
+    "                 Weekend OT; a row of 0 hours once, as \"skipped\". \"--audit -\"\n"
+    "                 writes it to standard output.\n"
+    "  --strict   any report warning (below) is a failure: exit status 1, nothing\n"
+    "             written.\n"
+    "  -q, --quiet  no progress lines on standard error; warnings still appear.\n"
+    "  -h, --help   shows this help and exits.\n"
+    "  --version    shows the version and exits.\n"
+    "  --           ends the options: a report named -dash.txt is \"-- -dash.txt\".\n"
     "At least one of --output and --csv is needed.\n"
+    "\n"
+    "Progress lines and warnings go to standard error; standard output holds only\n"
+    "the CSV of \"--csv -\" or \"--audit -\".\n"
     "\n"
     "The report is also checked against itself. Each line that looks like a punch\n"
     "but was not read (an edit mark after the hours, \"am\" in small letters or as\n"
@@ -42,53 +55,36 @@ const char* const CONVERTER_USAGE =
     "read since the previous total, and each punch line whose shift starts outside\n"
     "--start to --end, gives one line on standard error that begins\n"
     "\"warning:\" and names the report line (and the employee, for a total). The\n"
-    "document is still written and the exit status stays 0, unless:\n"
-    "  --strict   any such warning is a failure: exit status 1, nothing written.\n"
-    "A range of more than seven days gives a note on standard error: overtime\n"
-    "counts past 40 hours over the whole range, not per week. An employee whose\n"
-    "overtime under a 40-hour line restarted every 7 days from the start date would\n"
-    "differ gets a note line too; neither is a warning, and --strict does not fail.\n";
-
-namespace {
-
-// "--name value" or "--name=value"; advances i past what it used.
-bool read_option(const std::vector<std::string>& args, std::size_t& i, std::string_view name, std::string& value) {
-  const std::string_view arg = args[i];
-  if (arg == name) {
-    if (i + 1 == args.size()) throw ValueError("Option " + std::string(name) + " needs a value.");
-    value = args[++i];
-    return true;
-  }
-  if (arg.size() > name.size() && arg.substr(0, name.size()) == name && arg[name.size()] == '=') {
-    value = arg.substr(name.size() + 1);
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
+    "document is still written and the exit status stays 0, unless --strict is\n"
+    "given. A range of more than seven days gives a note on standard error:\n"
+    "overtime counts past 40 hours over the whole range, not per week. An employee\n"
+    "whose overtime under a 40-hour line restarted every 7 days from the start date\n"
+    "would differ gets a note line too; neither is a warning, and --strict does not\n"
+    "fail.\n"
+    "\n"
+    "Exit status: 0 when the files were written, 1 when the report could not be\n"
+    "read or a file not written (the message says why, and any file already at\n"
+    "OUT.docx, OUT.csv or AUDIT.csv is left as it was), 2 for a command line that\n"
+    "does not fit this usage.\n";
 
 ConverterOptions parse_converter_options(const std::vector<std::string>& args) {
   ConverterOptions options;
-  bool have_report = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--strict") {
-      options.findings = FindingPolicy::Fail;
-    } else if (read_option(args, i, "--start", options.start_date) || read_option(args, i, "--end", options.end_date) ||
-               read_option(args, i, "--output", options.output_path) ||
-               read_option(args, i, "--csv", options.csv_path) || read_option(args, i, "--audit", options.audit_path)) {
-    } else if (arg.size() > 1 && arg.front() == '-') {
-      throw ValueError("Unknown option: " + arg);
-    } else if (have_report) {
-      throw ValueError("Only one report can be read at a time: " + arg);
-    } else {
-      options.report_path = arg;
-      have_report = true;
-    }
-  }
+  const auto value_of = [](std::string& field) { return [&field](const std::string& value) { field = value; }; };
+  const auto flag = [](bool& field) { return [&field](const std::string&) { field = true; }; };
+  const std::vector<OptionRule> rules = {
+      {"--start", "", true, value_of(options.start_date)},
+      {"--end", "", true, value_of(options.end_date)},
+      {"--output", "", true, value_of(options.output_path)},
+      {"--csv", "", true, value_of(options.csv_path)},
+      {"--audit", "", true, value_of(options.audit_path)},
+      {"--strict", "", false, [&options](const std::string&) { options.findings = FindingPolicy::Fail; }},
+      {"--quiet", "-q", false, flag(options.quiet)},
+      {"--help", "-h", false, flag(options.help)},
+      {"--version", "", false, flag(options.version)},
+  };
+  const std::vector<std::string> operands = read_command_line(args, rules);
+  if (operands.size() > 1) throw UsageError("only one report can be read at a time: " + operands[1]);
+  if (!operands.empty()) options.report_path = operands.front();
   return options;
 }
 

@@ -19,10 +19,12 @@ struct ConverterOptions {
   std::string csv_path;
   std::string audit_path;
   FindingPolicy findings = FindingPolicy::Warn;
+  bool quiet = false;  // no progress lines on standard error
   bool help = false;
+  bool version = false;
 };
 
-// Raises ValueError for an unknown option, a missing option value or a second
+// Raises UsageError for an unknown option, a missing option value or a second
 // report path.
 ConverterOptions parse_converter_options(const std::vector<std::string>& args);
 

@@ -6,26 +6,38 @@
 #include <string>
 #include <vector>
 
+#include "command_line/program_conventions.h"
+#include "command_line/usage_error.h"
 #include "convert_report.h"
 #include "converter_options.h"
 #include "document/save_signals.h"
 
+namespace {
+
+constexpr const char* PROGRAM = "punchtally-report";
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   punchtally::prepare_process_for_saving();
+  punchtally::StandardOutput standard_output;
+  int status = 0;
   try {
     const punchtally::ConverterOptions options =
         punchtally::parse_converter_options(std::vector<std::string>(argv + 1, argv + argc));
     if (options.help) {
       std::cout << punchtally::CONVERTER_USAGE;
-      return 0;
+    } else if (options.version) {
+      punchtally::write_version(std::cout, PROGRAM);
+    } else {
+      punchtally::convert_report(options, std::cout, std::cerr);
     }
-    punchtally::convert_report(options, std::cout, std::cerr);
-    std::cout.flush();
-    return std::cout ? 0 : 1;
+  } catch (const punchtally::UsageError& error) {
+    return punchtally::report_usage_error(std::cerr, PROGRAM, error.what());
   } catch (const std::exception& error) {
-    std::cout.flush();
     std::cerr << error.what() << '\n';
-    return 1;
+    status = 1;
   }
+  return standard_output.finish(PROGRAM) ? status : 1;
 }

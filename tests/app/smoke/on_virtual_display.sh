@@ -10,7 +10,9 @@
 # display. That has happened on a build machine, twice in many runs, for a
 # reason its output did not show; so the display's state is printed for the
 # next reader and the command runs again on a fresh display, three times at
-# most.
+# most. A run that needed a fresh display is counted: when
+# PUNCHTALLY_DISPLAY_RETRIES names a file, a line naming the command, its
+# retries and its outcome is added to it, for the test command's summary.
 # Usage: on_virtual_display.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 
@@ -84,16 +86,34 @@ start_display() {
   done
 }
 
+retries=0
+# Ends with the status given, first counting the retries when there were any.
+finish() {
+  local status="$1" outcome=passed
+  [ "$status" -eq 0 ] || outcome="failed with status $status"
+  if [ "$retries" -gt 0 ]; then
+    echo "display retries: $retries" >&2
+    if [ -n "${PUNCHTALLY_DISPLAY_RETRIES:-}" ]; then
+      echo "$command_name: $retries display retries, $outcome" >> "$PUNCHTALLY_DISPLAY_RETRIES"
+    fi
+  fi
+  exit "$status"
+}
+# The command with each path cut to its last part, for the summary.
+command_name="$(for argument in "$@"; do printf '%s ' "${argument##*/}"; done)"
+command_name="${command_name% }"
+
 for attempt in $(seq 1 "$ATTEMPTS"); do
+  if [ "$attempt" -gt 1 ]; then retries=$((retries + 1)); fi
   start_display || { stop_display; continue; }
   status=0
   DISPLAY=":$display_number" "$@" || status=$?
   if [ "$status" -ne "$DISPLAY_LOST" ]; then
-    exit "$status"
+    finish "$status"
   fi
   echo "attempt $attempt of $ATTEMPTS: the program could not reach display :$display_number" >&2
   describe_display "$display_number"
   stop_display
 done
 echo "no usable display in $ATTEMPTS attempts" >&2
-exit 1
+finish 1
