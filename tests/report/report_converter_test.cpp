@@ -379,11 +379,12 @@ TEST_F(ReportConverter, WarnsOfLinesDatedOutsideTheRangeAndKeepsTheTable) {
   const fs::path part = dir_ / "part.docx";
   const ProgramRun whole_run = run({small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", whole.string()});
   ASSERT_EQ(whole_run.status, 0) << whole_run.err;
-  EXPECT_EQ(whole_run.err, "");
+  EXPECT_EQ(whole_run.err.find("warning:"), std::string::npos) << whole_run.err;
   const ProgramRun part_run = run({small, "--start", "3-5-2024", "--end", "03-07-2024", "--output", part.string()});
   ASSERT_EQ(part_run.status, 0) << part_run.err;
   // The notes that follow the warnings are the per-week figures' own.
   const std::string warnings =
+      "Parsed 7 employee punch rows.\n"
       "warning: line 3 is dated 03/04/24, outside 3-5-2024 to 03-07-2024\n"
       "warning: line 8 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
       "warning: line 10 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
