@@ -111,8 +111,13 @@ It installs beside the punchtally package.")
     set(APPSTREAM_ID io.github.punchtally.punchtally)
     set(APPSTREAM_FLAVOUR "This build signs in to the portal it was built for, and brings the offline converter punchtally-report.")
     set(pages punchtally punchtally-report)
-    install(TARGETS ${PKG_WINDOW} punchtally-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    # The window is installed as punchtally whatever its target is named.
+    install(PROGRAMS $<TARGET_FILE:${PKG_WINDOW}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME punchtally
             COMPONENT ${package} ${exclude})
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+                    execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/punchtally\")
+                  endif()" COMPONENT ${package} ${exclude})
+    install(TARGETS punchtally-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${package} ${exclude})
     set(summary "payroll hours from the ROSNET Employee Punch Report")
     set(description "${summary}
 Punchtally prepares a restaurant's payroll hours from the ROSNET back-office
@@ -174,8 +179,9 @@ if(PUNCHTALLY_BUILD_APP)
     set_target_properties(punchtally_tenant_example_constants PROPERTIES EXCLUDE_FROM_ALL ON)
     add_executable(punchtally_tenant_example EXCLUDE_FROM_ALL)
     target_link_libraries(punchtally_tenant_example PRIVATE punchtally_window_main)
-    set_target_properties(punchtally_tenant_example PROPERTIES PUNCHTALLY_BUILD_CONSTANTS punchtally_tenant_example_constants
-                          OUTPUT_NAME punchtally RUNTIME_OUTPUT_DIRECTORY ${packaging_out}/tenant-example)
+    # Its own file name: a second program named punchtally would take over
+    # the build's "punchtally" target name.
+    set_target_properties(punchtally_tenant_example PROPERTIES PUNCHTALLY_BUILD_CONSTANTS punchtally_tenant_example_constants)
     punchtally_package(punchtally WINDOW punchtally_tenant_example BROWSER /usr/bin/chromium EXCLUDE_FROM_ALL)
   else()
     if(NOT PUNCHTALLY_ROSNET_URL MATCHES "^https://")

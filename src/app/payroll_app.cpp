@@ -35,8 +35,8 @@ constexpr int LOG_LINES = 20;
 // its command in flight end at once, and a driver service it was starting
 // is stopped, so it ends well within.
 constexpr std::chrono::seconds TASK_END_WAIT{3};
-// How often the close looks again for a box's loop that is still returning.
-constexpr std::chrono::milliseconds CLOSE_RETRY{10};
+// How often the closing window looks whether its close's worker has ended.
+constexpr std::chrono::milliseconds CLOSE_WATCH{10};
 
 const char* const HELP_TEXT =
     "Workflow:\n"
@@ -300,22 +300,30 @@ void PayrollApp::begin_closing() {
     }
   };
   try {
-    closer_.start([this, close_quietly, automation = rosnet_, task_end = runner_.task_end()] {
+    // The worker holds what it uses and nothing of the window; the window
+    // watches for its end.
+    closer_.start([close_quietly, automation = rosnet_, task_end = runner_.task_end()] {
       close_quietly(*automation);
       if (task_end.wait_for(TASK_END_WAIT) != std::future_status::ready) {
         std::fputs("The background task is still ending; the window waits for it as it goes.\n", stderr);
       }
       // A browser that the task launched while the first close ran.
       if (automation->has_browser()) close_quietly(*automation);
-      // The window outlives this worker: its end joins it.
-      QMetaObject::invokeMethod(
-          this, [this] { finish_closing(); }, Qt::QueuedConnection);
     });
   } catch (const std::system_error&) {
     // Without a thread the close runs here.
     close_quietly(*rosnet_);
-    finish_closing();
   }
+  auto* watch = new QTimer(this);
+  connect(watch, &QTimer::timeout, this, [this, watch, closed = closer_.task_end()] {
+    // The window goes from the outermost loop, once no box's loop that the
+    // close ended is left on the stack.
+    if (closed.wait_for(std::chrono::seconds(0)) != std::future_status::ready || open_dialog_loops() > 0) return;
+    watch->stop();
+    may_go_ = true;
+    close();
+  });
+  watch->start(CLOSE_WATCH);
 }
 
 void PayrollApp::show_closing() {
@@ -324,15 +332,6 @@ void PayrollApp::show_closing() {
   progress_->plan(close_browser_steps());
   progress_->begin_step(TaskStep::ClosingBrowser);
   log("Closing the window...");
-}
-
-void PayrollApp::finish_closing() {
-  if (open_dialog_loops() > 0) {
-    QTimer::singleShot(CLOSE_RETRY, this, [this] { finish_closing(); });
-    return;
-  }
-  may_go_ = true;
-  close();
 }
 
 }  // namespace punchtally

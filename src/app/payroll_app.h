@@ -93,9 +93,6 @@ class PayrollApp : public QWidget {
 
   void begin_closing();
   void show_closing();
-  // Lets the window go once no box's loop is left on the stack, so that the
-  // window is destroyed from the outermost loop.
-  void finish_closing();
 
   std::unique_ptr<WindowInputs> inputs_;
   DialogSink dialogs_;
@@ -123,7 +120,7 @@ class PayrollApp : public QWidget {
   // may still post through the gate and use the automation until then.
   TaskRunner runner_;
   // The close's worker, ended before the task's runner: it waits for the
-  // task a while and posts to the window when done.
+  // task a while.
   TaskRunner closer_;
 };
 

@@ -97,8 +97,12 @@ void export_worker(const TaskContext& task) {
   // document and the summary window.
   HoursAudit audit = audit_employee_hours(rows, checked_report_day(start_date, "Start date"));
   SummaryTable table = make_summary_table(summary_of(audit));
-  // Information beside the document's figures, which stay whole-range.
-  for (const std::string& note : per_week_notes(audit)) task.ui.log(note);
+  // Information beside the document's figures, which stay whole-range. Within
+  // one week the two rules agree but for punches outside the range, which
+  // the warnings already name.
+  if (range_exceeds_a_week(start_date, end_date)) {
+    for (const std::string& note : per_week_notes(audit)) task.ui.log(note);
+  }
 
   // Read here, after the report: an edit made meanwhile counts.
   const std::string path = task.ui.read_inputs(task.stop).output;

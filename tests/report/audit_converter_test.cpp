@@ -186,7 +186,7 @@ TEST_F(AuditConverter, TheCheckFailsOnAFigureChangedOnPurpose) {
 
 TEST_F(AuditConverter, WritesEachSegmentOfTheSmallReportAsWorkedOutByHand) {
   const Audited small = files("small", FIXTURES / "small_report.txt");
-  const ProgramRun run = convert(small.report, "03-04-2024", "03-10-2024", small);
+  const ProgramRun run = convert(small.report, "03-04-2024", "03-10-2024", small, {"--quiet"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   // Friday 8 March: the weekend window opens at 16:00. Worker, Two's Monday

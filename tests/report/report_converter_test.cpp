@@ -377,20 +377,18 @@ TEST_F(ReportConverter, WarnsOfLinesDatedOutsideTheRangeAndKeepsTheTable) {
   const std::string small = (FIXTURES / "small_report.txt").string();
   const fs::path whole = dir_ / "whole.docx";
   const fs::path part = dir_ / "part.docx";
-  const ProgramRun whole_run = run({small, "--start", "03-04-2024", "--end", "03-10-2024", "--output", whole.string()});
+  const ProgramRun whole_run =
+      run({small, "--quiet", "--start", "03-04-2024", "--end", "03-10-2024", "--output", whole.string()});
   ASSERT_EQ(whole_run.status, 0) << whole_run.err;
-  EXPECT_EQ(whole_run.err.find("warning:"), std::string::npos) << whole_run.err;
-  const ProgramRun part_run = run({small, "--start", "3-5-2024", "--end", "03-07-2024", "--output", part.string()});
+  EXPECT_EQ(whole_run.err, "");
+  const ProgramRun part_run =
+      run({small, "--quiet", "--start", "3-5-2024", "--end", "03-07-2024", "--output", part.string()});
   ASSERT_EQ(part_run.status, 0) << part_run.err;
-  // The notes that follow the warnings are the per-week figures' own.
-  const std::string warnings =
-      "Parsed 7 employee punch rows.\n"
-      "warning: line 3 is dated 03/04/24, outside 3-5-2024 to 03-07-2024\n"
-      "warning: line 8 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
-      "warning: line 10 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
-      "warning: line 13 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n";
-  EXPECT_EQ(part_run.err.substr(0, warnings.size()), warnings);
-  EXPECT_EQ(part_run.err.find("warning:", warnings.size()), std::string::npos) << part_run.err;
+  EXPECT_EQ(part_run.err,
+            "warning: line 3 is dated 03/04/24, outside 3-5-2024 to 03-07-2024\n"
+            "warning: line 8 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
+            "warning: line 10 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n"
+            "warning: line 13 is dated 03/08/24, outside 3-5-2024 to 03-07-2024\n");
   const auto table = [](const std::string& text) { return text.substr(text.find("table Table Grid\n")); };
   EXPECT_EQ(table(document_text(part)), table(document_text(whole)));
 }

@@ -186,7 +186,11 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   }
   const SummaryTable table = make_summary_table(summary_of(audit));
   // Information, not a finding: the document holds the whole range's figures.
-  for (const std::string& note : per_week_notes(audit)) err << note << '\n';
+  // Within one week the two rules agree; a difference there comes only from
+  // punches outside the range, which the warnings already name.
+  if (range_exceeds_a_week(start_date, end_date)) {
+    for (const std::string& note : per_week_notes(audit)) err << note << '\n';
+  }
   err.flush();
   // Both files are saved one after the other; a path that cannot take its
   // file is refused before either is written.
