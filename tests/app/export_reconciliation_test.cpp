@@ -129,7 +129,10 @@ TEST(ExportThroughWindow, WarnsOfEachPunchLineDatedOutsideTheRange) {
                              listed + "\n\n2 more: see the WARNING lines of the log."}));
   std::string warnings;
   for (const std::string& finding : findings) warnings += "WARNING: " + finding + "\n";
-  EXPECT_NE(window.log_text().find(warnings + "Writing Word document: "), std::string::npos) << window.log_text();
+  const std::string log = window.log_text();
+  const std::size_t at = log.find(warnings);
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find("WARNING:", at + warnings.size()), std::string::npos) << log;
   const std::vector<std::string> paragraphs = document_paragraphs(output);
   EXPECT_EQ(paragraphs.back(), "Verified Grand Total: 225.25 hours") << ::testing::PrintToString(paragraphs);
 }
