@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # punchtally_library(<name> [LINK <targets>...] [EXCLUDE <files>...]): one
 # static library of the .cpp files in the calling folder, less those excluded
 # (which another library of the folder holds), with src/ as its include root.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Applies PUNCHTALLY_SANITIZE to every target of the tree. Any report aborts the
 # process, so a test that trips a sanitizer fails. Line tables (-g1, after the
 # build type's -g) are all a report's stack trace needs, and they build and

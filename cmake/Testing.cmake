@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # punchtally_discover_tests(<target> [PROPERTIES <name> <value>...]): registers
 # a GoogleTest program with CTest. Each case is an entry of its own, so that a
 # failure names it. In a sanitizer build, where every process start costs a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary text through the report reading road: cutting into report
 // lines, then parsing, with a fallback source whose candidates come from the
 // input too. Crashes, sanitizer reports, hangs and a broken promise between

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the style of the tree: every C++ file formatted as .clang-format
 # says, and clang-tidy clean (.clang-tidy, warnings as errors) over src/,
 # tools/, tests/ and bench/. Takes the build folder whose compile_commands.json

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the whole suite of a built tree several times while the browser suites
 # run again and again beside it, so that every test meets a loaded machine.
 # A test that depends on speed shows here as a failure in some rounds only.

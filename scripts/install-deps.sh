@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the project builds, tests or runs with.
 # With --docs, also what scripts/make-doc-images.sh needs to remake the
 # README's pictures, which building and testing do not: LibreOffice and poppler

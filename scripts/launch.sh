@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the tool, starts the stand-in portal with
 # its sample week and opens the window. The portal stops when the window closes.
 set -euo pipefail

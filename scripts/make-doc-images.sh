@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the README's pictures: the window after an export from the demo
 # portal, the summary window that export's "Show Summary" opens, its Shifts
 # pane for the first employee, and the first page of the summary document that

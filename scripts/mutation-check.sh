@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts deliberate faults into the code one at a time, rebuilds the tests that
 # run without a browser, runs them, and counts the faults they catch. A fault
 # the tests miss is a payroll figure they could miss: add a test that fails

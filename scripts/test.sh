@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs the tests twice: a normal
 # build (warnings are errors; the format is checked with clang-format) runs
 # every test and then builds and checks the Debian packages

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the summary window takes to open on a large export: made, filled,
 // laid out and painted once (table and chart), on Qt's offscreen platform.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times a sign-in and export of two builds side by side: the benchmark of
 # each build runs in turn, alternating over several rounds, so that both see
 # the same machine load. Prints each round's mean time per build and the

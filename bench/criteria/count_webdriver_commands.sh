@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the WebDriver commands of the benchmark's runs, from chromedriver's
 # own verbose log: a wrapper named chromedriver, first on PATH, adds the log
 # options. An export alone is counted between its two marker scripts; a

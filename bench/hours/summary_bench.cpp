@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The employee summary over a large report: 1,000,000 punch rows of 2,000
 // employees, about 500 shifts each over two years, with day, evening,
 // overnight and weekend-crossing shifts and some rows of 0 reported hours.

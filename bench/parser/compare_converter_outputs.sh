@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs two builds of punchtally-report on the same reports and fails unless
 # they give the same exit status, CSV bytes and .docx parts (the time stamps
 # of the document aside): a change to the readers or the parser's hot paths

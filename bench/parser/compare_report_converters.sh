@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times two builds of punchtally-report on the same realistic report, runs
 # alternating, and prints the median wall and processor time of each: the
 # cost of a change to the converter, measured against the build before it.

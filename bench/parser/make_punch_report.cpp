@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a realistic punch report of the given number of lines, for timing
 // punchtally-report on large input: make_punch_report LINES OUT.txt
 

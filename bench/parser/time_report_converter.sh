@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times punchtally-report, whole process, on a realistic report of a million
 # lines (about 44 MB). Usage: time_report_converter.sh BUILD_DIR [LINES]
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the client adds to a WebDriver command: Get Title through the session
 // against the same request sent with a bare kept-alive curl handle.
 #include <benchmark/benchmark.h>

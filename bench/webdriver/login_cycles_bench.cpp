@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sign-in against the stand-in portal with its Next step, browser start
 // included, then closing; reports how many processes the cycles left running.
 #include <benchmark/benchmark.h>

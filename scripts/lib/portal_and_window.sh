@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The stand-in portal's start and the driving of Punchtally's window, for the
 # scripts that do either: the smoke tests, the documentation pictures and the
 # demo launcher. Sourced. Functions return a status rather than end the

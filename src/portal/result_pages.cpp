@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A report that the portal splits into pages: each page after the first is
 // reached through the page's own control to its next page, and read as the
 // watch reads the first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A close of the window in the states that can hold a close longest, against
 // real chromium and chromedriver and the stand-in portal: during a sign-in,
 // during the driver service's start, during an export's command to a portal

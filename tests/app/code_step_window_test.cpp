@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A portal that asks for a verification code after the password, through the
 // window: the log and the progress row tell the person to type it in the
 // browser window, "Close Browser" is the one button offered meanwhile, and

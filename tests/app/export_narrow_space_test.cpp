@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's export against a result page whose clock times hold a narrow
 // no-break space before AM and PM, as browsers write times from current
 // locale data: every row is read and summed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's export against the result page as portals present it (in a
 // report viewer's frame, in pages, drawn late) and over one pay period after
 // another: real chromium and chromedriver against the stand-in portal, the

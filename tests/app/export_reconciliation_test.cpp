@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's export of a report with one punch printed off the grammar,
 // against the stand-in portal: the log names the line and the employee total
 // that disagrees, a warning follows "Success", and the document names the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole road through the window's buttons: real chromium and chromedriver
 // against the stand-in portal, and the written document read back by
 // python-docx.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GoogleTest's main under a QApplication: the window tests need a real Qt
 // application object, and the offscreen platform needs no display.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The summary window's "Shifts" pane on a real window (offscreen): it opens on
 // Enter or a double click on an employee's row and shows that employee's
 // audit, the shift that passed 40 hours marked; "Show Summary" opens on the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Success" box's buttons after a real export against the stand-in
 // portal: "Open Document" asks the desktop for the written file, "Show
 // Summary" opens the summary window, which closes with the main window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The summary window against the document: the same export's table read by
 // python-docx, cell for cell, and the chart's bars against the table; and the
 // room each of its panes gets when it opens.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The progress beside the action buttons, through real tasks against the
 // stand-in portal: each step as the window shows it, in order, and nothing
 // shown once the task has ended, whether it succeeded or failed.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks audit CSV files against the documents written beside them, with
 readers independent of ours: python-docx for the document, Python's csv
 module (strict) for the audit. For each (report, document, audit) named in the

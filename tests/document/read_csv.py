@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads a CSV file with Python's csv module, a reader independent of ours,
 in its strict mode, and prints its rows as JSON."""
 

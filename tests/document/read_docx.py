@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads a .docx file with python-docx, a reader independent of ours, and
 prints what the tests check as JSON. Also checks the package itself: every
 zip member's checksum and every XML part's well-formedness, by expat."""

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ends punchtally-report by a signal at chosen moments of a large save (the
 // report read, the new file made, its first write, its sync, its naming, the
 // rename, the folder's sync): the output must hold either the old bytes or the

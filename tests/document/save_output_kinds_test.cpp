@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What can stand at the output path of punchtally-report, and what a save
 // does with each: the program runs as a user would run it, and the document
 // is read back by python-docx.

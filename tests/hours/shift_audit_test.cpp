@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shift audit against rows worked out by hand from the calendar of March
 // 2024 (Friday 1, Monday 4, Friday 8, Sunday 10, Monday 11): each shift, its
 // weekday and weekend segments, the running total, where it passed 40 hours,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // White space in day and clock texts, as browsers print them: every listed
 // whitespace character in every place where the shift forms allow white
 // space is read, through the shift reader and through the summary; in any

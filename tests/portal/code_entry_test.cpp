@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A person types the verification code in the browser window while the
 // sign-in waits: the sign-in goes on once the code page is gone, never says
 // "Logged in" while it shows, and its wait ends on a wrong code's page only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Portal pages that keep loading a banner and a script long after they can
 // be used: the sign-in and the export act on the parsed page and never wait
 // for those assets.

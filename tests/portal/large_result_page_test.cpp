@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Result pages as portals lay them out, read through the body's rendered
 // text in one page script, checked against the driver's own element text.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A preparer's day: one pay period after another in one session, on a portal
 // whose result opens in a new tab and on one whose result comes in the same
 // tab, with what a preparer does between exports. Each period's report holds

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A preparer exports one pay period and then another without signing in
 // again, on a portal that shows the result in the criteria tab.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The result page as portals present it: in a report viewer's frame, in
 // pages, drawn by a script after the page has loaded. Each design of the
 // stand-in portal is read to the same rows and findings as the plain page,

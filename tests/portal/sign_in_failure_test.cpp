@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A portal that cannot be reached: the message says what is wrong and what
 // to do, and keeps the error's family. (A wrong password is a life-cycle test,
 // since it waits out the sign-in.)

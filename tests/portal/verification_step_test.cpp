@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A verification code asked after the password: which pages ask for one, and
 // a headless browser, where nobody can type it, ending the sign-in at once.
 #include <gtest/gtest.h>

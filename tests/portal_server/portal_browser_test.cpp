@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stand-in portal's pages in headless Chromium: what the sign-in, the
 // criteria and the result pages offer a browser in each variant.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stand-in portal over plain HTTP: sessions, the pages' query variants,
 // and the report text of the result page.
 #include <chrono>

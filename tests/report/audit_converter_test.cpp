@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // punchtally-report --audit, run as a user runs it: the audit CSV read back
 // with Python's csv module against the document read with python-docx, on
 // every test report and on generated ones; a hand-worked audit of a small

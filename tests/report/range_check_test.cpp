@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Punch lines dated outside the range the report was run for: each is named
 // by its line, the first and last day and a shift that runs past the last
 // day are inside, and a report without dates of its own gives no finding.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The promises between the punch-line grammar, the relaxed reading and the
 // shift-time reader, over lines made from a seed near the printed form and
 // over the fuzz target's corpus.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the installed-to-be punchtally-report program as a user would and reads
 // the document it writes with python-docx, a reader of its own.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PunchReportReader takes a report a line at a time and matches each line
 // once. These tests hold it to a plain reading of the report's rules that
 // sees all lines at once (header date first, then the two kinds of punch

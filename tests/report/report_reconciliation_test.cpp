@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reconciliation of a parse: the lines that a person reads as punches but
 // that made no row, and the "Employee Total" lines that the rows read do not
 // add up to; and never a word about a report that reads whole.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A report whose gaps hold any whitespace character that is no line break,
 // as a browser's body text gives no-break spaces and the narrow no-break
 // space before AM and PM, is read into rows that keep the characters as

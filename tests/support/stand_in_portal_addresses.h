@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Kept apart from stand_in_portal.h so that only tests which drive the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The piece readers, each form on its own: where a piece read at the start of
 // a text ends, or that none is read there.
 

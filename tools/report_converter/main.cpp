@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // punchtally-report: the offline road from report text to the payroll summary
 // document, for a report page read by other means than the window.
 

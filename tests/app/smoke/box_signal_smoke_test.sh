@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on an X display, opens the "Input Error" message by
 # pressing "1) Login" without a password, and sends one termination signal
 # (SIGNAL: TERM, INT, HUP or QUIT) while the message is open. The program must

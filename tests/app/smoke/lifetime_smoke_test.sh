@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on an X display against the stand-in portal, signs
 # in, and ends the session in one way (MODE):
 #   TERM, INT, HUP, QUIT, KILL  the signal, sent while an export waits for its

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a virtual X display of its own and ends that display,
 # waiting for it to be gone, before returning the command's status.
 # Xvfb chooses the display number itself (-displayfd): it takes the first

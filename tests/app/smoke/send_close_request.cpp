@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks an X window to close the way a window manager does: a WM_DELETE_WINDOW
 // client message. Usage: send_close_request WINDOW_ID
 #include <X11/Xlib.h>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the smoke tests that drive the real program's window: the test's
 # failure report, process lookups, the program's start and the sign-in.
 # Sourced; expects `work` (a scratch folder), `program` and `title`, and sets

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on an X display against the stand-in portal, signs
 # in and starts an export through the keyboard, then closes the window through
 # the window manager's close request while the export waits for its result.
