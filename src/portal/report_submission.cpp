@@ -180,6 +180,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
 void RosnetAutomation::prepare_tabs_for_submission(webdriver::Session& driver) {
   submission_mark_ = "submission-" + std::to_string(++marks_made_);
   const std::string submitting = driver.window_handle();
+  submitting_tab_ = submitting;
   // Each export's result tab would stay open beside the next, a browser
   // process each; the previous one goes, unless the result came in the tab
   // that submits.

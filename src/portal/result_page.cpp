@@ -213,7 +213,10 @@ std::optional<RosnetAutomation::WatchResult> RosnetAutomation::watch_tabs_until_
       std::optional<TabReading> reading;
       const ScoreRecord record = score_handle(driver, handle, submission_mark_, accepted, reading);
       current_tab_answered = record.score >= 0;
-      if (!best || record.score > best->record.score) {
+      // Among tabs of one score the one that submitted is kept: when nothing
+      // changed after the submission, the inspection looks where it was made.
+      if (!best || record.score > best->record.score ||
+          (record.score == best->record.score && handle == submitting_tab_)) {
         best = BestTab{record, handle};
       }
       if (!accepted) continue;

@@ -261,6 +261,8 @@ class RosnetAutomation {
   std::optional<TabReading> result_reading_;
   // The mark of the latest submission, new for every one.
   std::string submission_mark_;
+  // The tab that made the last submission.
+  std::string submitting_tab_;
   std::uint64_t marks_made_ = 0;
   // The tab in which the latest export's result was found.
   std::optional<std::string> result_tab_;

@@ -110,7 +110,7 @@ TEST_P(SaveOutputKind, SavesOrRefusesWithoutHarm) {
   const bool had_document = ::stat(scene.document.c_str(), &old_document) == 0;
 
   const ConverterLaunch launch{
-      {report.string(), "--start", "03-04-2024", "--end", "03-10-2024", "--output", scene.output.string()},
+      {report.string(), "--quiet", "--start", "03-04-2024", "--end", "03-10-2024", "--output", scene.output.string()},
       root.path(),
       scene.file_size_limit};
   const testing_support::ConverterRun run = run_converter(launch);
