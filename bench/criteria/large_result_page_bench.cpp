@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <utility>
 
 #include "document/export_to_word.h"
 #include "support/generated_report.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 
@@ -72,7 +72,7 @@ void BM_ExportLargeResultInNewTab(benchmark::State& state) {
       test_support::stand_in_portal_addresses(portal, {.result = "new-tab-table"}));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  const auto session = test_support::RosnetAutomationAccess::session(automation);
+  const auto session = automation.browser().driver();
   const std::string home_tab = session->window_handles().front();
 
   std::size_t rows = 0;
@@ -88,9 +88,9 @@ void BM_ExportLargeResultInNewTab(benchmark::State& state) {
     step_began = start;
     next_step = 0;
     automation.focus_existing_report_tab_or_open();
-    automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    ResultPage page = automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
     ReportFindings findings;
-    const std::vector<PunchRow> read = automation.scrape_visible_table(&findings);
+    const std::vector<PunchRow> read = automation.scrape_visible_table(std::move(page), &findings);
     end_step(LOGGED_STEPS.size());
     export_to_word(read, "03-04-2024", "03-10-2024", document);
     end_step(LOGGED_STEPS.size() + 1);

@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "app/input_text.h"
 #include "app/payroll_app.h"
@@ -87,10 +88,10 @@ void export_worker(const TaskContext& task) {
   const InputValues before_report = task.ui.read_inputs(task.stop);
   const std::string& start_date = before_report.start_date;
   const std::string& end_date = before_report.end_date;
-  rosnet.fill_report_dates_and_run(start_date, end_date);
+  ResultPage page = rosnet.fill_report_dates_and_run(start_date, end_date);
   ReportFindings findings;
   std::vector<std::size_t> line_numbers;
-  std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings, &line_numbers);
+  std::vector<PunchRow> rows = rosnet.scrape_visible_table(std::move(page), &findings, &line_numbers);
   rosnet.step(TaskStep::CheckingReport);
   findings.outside_range = lines_outside_range(rows, line_numbers, start_date, end_date);
   const std::vector<std::string> warnings = finding_texts(findings);

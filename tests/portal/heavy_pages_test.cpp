@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,6 @@ namespace punchtally {
 namespace {
 
 using test_support::PreparerSession;
-using test_support::RosnetAutomationAccess;
 
 // Far longer than the whole suite, so that every page's assets are certainly
 // still on their way when a test looks; the tool does not wait for them, so
@@ -50,13 +50,13 @@ TEST_P(HeavyPages, SignInAndExportActBeforeThePagesHaveLoaded) {
   session.reset();
   session.automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                            BrowserMode::Headless);
-  const auto driver = RosnetAutomationAccess::session(session.automation);
+  const auto driver = session.automation.browser().driver();
   EXPECT_EQ(driver->title(), "ROSNET Back Office");
   EXPECT_EQ(load_state(*driver), STILL_LOADING);
 
   driver->navigate(session.portal.criteria_url({.result = GetParam()}));
-  session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-  EXPECT_EQ(session.automation.scrape_visible_table().size(), 31u);
+  ResultPage page = session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+  EXPECT_EQ(session.automation.scrape_visible_table(std::move(page)).size(), 31u);
   EXPECT_NE(driver->current_url().find("/pyrPunch.cfm?"), std::string::npos);
   EXPECT_EQ(load_state(*driver), STILL_LOADING);
 }

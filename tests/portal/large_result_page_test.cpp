@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "document/docx_readback.h"
 #include "portal/preparer_session.h"
@@ -20,7 +21,6 @@ namespace punchtally {
 namespace {
 
 using test_support::PreparerSession;
-using test_support::RosnetAutomationAccess;
 
 constexpr std::size_t LARGE_REPORT_ROWS = 20'000;
 
@@ -71,10 +71,10 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
   // driver's element text of the same page gives.
   static std::vector<PunchRow> export_and_compare(PreparerSession& session, const std::string& layout) {
     session.reset();
-    const auto driver = RosnetAutomationAccess::session(session.automation);
+    const auto driver = session.automation.browser().driver();
     driver->navigate(session.portal.criteria_url({.result = layout}));
-    session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    std::vector<PunchRow> rows = session.automation.scrape_visible_table();
+    ResultPage page = session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    std::vector<PunchRow> rows = session.automation.scrape_visible_table(std::move(page));
 
     const std::vector<std::string> rendered =
         split_report_lines(driver->execute_script("return document.body.innerText;").get<std::string>());
@@ -86,7 +86,7 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
     }
     const auto fallback = [&session] {
       std::vector<std::string> values;
-      for (const InputDescriptor& input : RosnetAutomationAccess::collect_input_metadata(session.automation)) {
+      for (const InputDescriptor& input : session.automation.criteria_page()._collect_input_metadata()) {
         values.push_back(input.value);
       }
       return values;

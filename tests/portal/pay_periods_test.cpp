@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "portal/preparer_session.h"
@@ -22,7 +23,6 @@ namespace punchtally {
 namespace {
 
 using test_support::PreparerSession;
-using test_support::RosnetAutomationAccess;
 
 struct Period {
   const char* start;
@@ -65,15 +65,15 @@ class PayPeriods : public testing::Test {
 
   static std::vector<PunchRow> export_period(PreparerSession& session, const Period& period) {
     session.automation.focus_existing_report_tab_or_open();
-    session.automation.fill_report_dates_and_run(period.start, period.end);
-    return session.automation.scrape_visible_table();
+    ResultPage page = session.automation.fill_report_dates_and_run(period.start, period.end);
+    return session.automation.scrape_visible_table(std::move(page));
   }
 
   // Runs the steps in one session and checks that each export read its own
   // period: every row is dated in the period's week, and the employees
   // differ from the previous period's.
   static void run_day(PreparerSession& session, const std::vector<Step>& steps) {
-    const auto driver = RosnetAutomationAccess::session(session.automation);
+    const auto driver = session.automation.browser().driver();
     std::set<std::string> previous_names;
     for (const Step& step : steps) {
       SCOPED_TRACE(step.what);
@@ -133,9 +133,9 @@ TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenTheResultComesInTheSameTab) {
 // processes with them, stay as many as after the second export.
 TEST_F(PayPeriods, ADayOfExportsKeepsTheBrowserSteady) {
   const auto session = session_for("new-tab");
-  const auto driver = RosnetAutomationAccess::session(session->automation);
+  const auto driver = session->automation.browser().driver();
   const auto processes = [&] {
-    return process::list_descendants(*RosnetAutomationAccess::driver_service_pid(session->automation)).size();
+    return process::list_descendants(*session->automation.browser().driver_service_pid()).size();
   };
   const Period periods[] = {FIRST, SECOND, THIRD, FIRST, SECOND, THIRD};
   std::size_t tabs_after_second = 0;

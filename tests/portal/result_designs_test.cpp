@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "portal/signed_in_browser.h"
@@ -37,9 +38,9 @@ class ResultDesigns : public SignedInBrowser {
     open_criteria(variants);
     Reading reading;
     try {
-      run_export();
+      ResultPage page = run_export();
       ReportFindings findings;
-      for (const PunchRow& row : shared_automation->scrape_visible_table(&findings)) {
+      for (const PunchRow& row : shared_automation->scrape_visible_table(std::move(page), &findings)) {
         reading.rows.push_back(row_text(row));
       }
       reading.findings = finding_texts(findings);

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "portal/report_buttons.h"
 #include "portal/signed_in_browser.h"
-#include "support/rosnet_automation_access.h"
 
 namespace punchtally::test_support {
 namespace {
@@ -182,14 +182,14 @@ TEST_F(ReportSubmission, TabClosedAfterSubmitEndsTheExport) {
   EXPECT_EQ(error_of(run_export), LOST_SESSION);
   EXPECT_TRUE(logged("Browser session was lost while waiting for report results."));
   EXPECT_TRUE(logged_starting_with("Trying submit path: press ENTER").empty());
-  EXPECT_FALSE(RosnetAutomationAccess::session_is_alive(*shared_automation));
+  EXPECT_FALSE(shared_automation->browser().session_is_alive());
 }
 
 TEST_F(ReportSubmission, ResultBodyIsReadIntoRows) {
   open_criteria({});
-  run_export();
+  ResultPage with_header_page = run_export();
   shared_log.clear();
-  const std::vector<PunchRow> with_header = shared_automation->scrape_visible_table();
+  const std::vector<PunchRow> with_header = shared_automation->scrape_visible_table(std::move(with_header_page));
   EXPECT_EQ(shared_log.at(0), "Parsing Employee Punch report from body text...");
   EXPECT_EQ(shared_log.at(1).rfind("Body text lines found: ", 0), 0u);
   ASSERT_EQ(with_header.size(), 31u);
@@ -198,9 +198,9 @@ TEST_F(ReportSubmission, ResultBodyIsReadIntoRows) {
   TearDown();
 
   open_criteria({.fields = "prefilled", .result = "no-header"});
-  run_export();
+  ResultPage without_days_page = run_export();
   shared_log.clear();
-  const std::vector<PunchRow> without_days = shared_automation->scrape_visible_table();
+  const std::vector<PunchRow> without_days = shared_automation->scrape_visible_table(std::move(without_days_page));
   EXPECT_TRUE(logged("Report header date not found; using fallback day from currently selected report start date."));
   ASSERT_EQ(without_days.size(), with_header.size());
   for (std::size_t i = 0; i < without_days.size(); ++i) {
