@@ -30,7 +30,7 @@ struct BrowserLaunch {
   std::string browser_binary;
   std::chrono::seconds page_load_limit{30};
   webdriver::PageLoadStrategy page_load = webdriver::PageLoadStrategy::Eager;
-  std::stop_token stop;
+  std::stop_token stop{};
 };
 
 // The browser under WebDriver control, launched on demand. One thread uses

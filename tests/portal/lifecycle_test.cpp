@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "portal/browser_session.h"
 #include "portal/log_capture.h"
 #include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
@@ -153,6 +156,35 @@ TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) 
   EXPECT_TRUE(at_work) << commands << " commands before the close; " << outcome;
   EXPECT_TRUE(outcome == "no session" || outcome == "the old session failed") << outcome;
   EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
+  EXPECT_TRUE(no_browser_left());
+}
+
+// The browser session is a unit of its own: launched, probed and closed
+// without the rest of the automation, it tells its steps and leaves nothing.
+TEST_F(BrowserLifecycle, ABrowserSessionOnItsOwnLaunchesOnceAndClosesWithNothingLeft) {
+  std::vector<TaskStep> steps;
+  BrowserSession browser(PortalNarration(log_.sink(), [&steps](TaskStep begun) { steps.push_back(begun); }),
+                         {.browser_binary = test_support::stand_in_portal_addresses(*shared_portal).browser_binary});
+  EXPECT_FALSE(browser.has_browser());
+  EXPECT_FALSE(browser.session_is_alive());
+  EXPECT_THROW(browser.open_state(), BrowserNotOpenError);
+
+  browser.ensure_browser(BrowserMode::Headless);
+  const auto first = browser.state();
+  EXPECT_TRUE(browser.has_browser());
+  EXPECT_TRUE(browser.session_is_alive());
+  EXPECT_EQ(first->mode, BrowserMode::Headless);
+  // A session that answers is kept, in the mode it was launched in.
+  browser.ensure_browser(BrowserMode::Windowed);
+  EXPECT_EQ(browser.state(), first);
+  EXPECT_EQ(browser.open_state()->driver, first->driver);
+
+  browser.close_browser();
+  EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
+  EXPECT_EQ(steps, std::vector<TaskStep>{TaskStep::ClosingBrowser});
+  EXPECT_FALSE(browser.has_browser());
+  EXPECT_EQ(browser.driver(), nullptr);
+  EXPECT_FALSE(browser.driver_service_pid().has_value());
   EXPECT_TRUE(no_browser_left());
 }
 
