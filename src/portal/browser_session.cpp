@@ -106,7 +106,10 @@ void BrowserSession::close_browser() {
   publish({});
 }
 
-std::shared_ptr<const BrowserSession::State> BrowserSession::state() const { return state_.load(); }
+std::shared_ptr<const BrowserSession::State> BrowserSession::state() const {
+  const std::lock_guard lock(state_mutex_);
+  return state_;
+}
 
 std::shared_ptr<const BrowserSession::State> BrowserSession::open_state() const {
   auto current = state();
@@ -122,6 +125,14 @@ std::shared_ptr<const webdriver::Waiter> BrowserSession::wait() const { return s
 
 std::optional<process::ProcessId> BrowserSession::driver_service_pid() const { return state()->driver_service_pid; }
 
-void BrowserSession::publish(State next) { state_.store(std::make_shared<const State>(std::move(next))); }
+void BrowserSession::publish(State next) {
+  std::shared_ptr<const State> published = std::make_shared<const State>(std::move(next));
+  {
+    const std::lock_guard lock(state_mutex_);
+    state_.swap(published);
+  }
+  // The snapshot replaced may hold the last share of a session, whose end
+  // stops its driver service: that happens here, outside the lock.
+}
 
 }  // namespace punchtally

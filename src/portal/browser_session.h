@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -75,7 +75,10 @@ class BrowserSession {
 
   PortalNarration narration_;
   BrowserLaunch launch_;
-  std::atomic<std::shared_ptr<const State>> state_;
+  // A lock rather than std::atomic<std::shared_ptr>, whose lock-bit
+  // implementation in libstdc++ 12 ThreadSanitizer cannot follow.
+  mutable std::mutex state_mutex_;
+  std::shared_ptr<const State> state_;
 };
 
 }  // namespace punchtally

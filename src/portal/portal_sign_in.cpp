@@ -44,6 +44,21 @@ void fill_box(const std::shared_ptr<webdriver::Session>& driver, std::string_vie
   box.send_keys(text);
 }
 
+// The portal may ask for the user name alone first; a page without that step
+// shows none of these buttons, and each wait then runs out.
+std::optional<webdriver::Element> next_step_button(const std::shared_ptr<webdriver::Session>& driver) {
+  for (const char* expression : NEXT_STEP_BUTTONS) {
+    try {
+      return webdriver::Waiter(driver, NEXT_STEP_WAIT)
+          .until(conditions::element_to_be_clickable(webdriver::by_xpath(expression)),
+                 std::string("the button ") + expression + " to be clickable");
+    } catch (const webdriver::TimeoutError&) {
+      // Not this page's Next step; try the next candidate.
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 PortalSignIn::PortalSignIn(BrowserSession& browser, PortalNarration narration, std::string rosnet_url,
@@ -74,20 +89,7 @@ void PortalSignIn::login(const std::string& username, const std::string& passwor
     fill_box(driver, USERNAME_BOX, username);
     narration_.log("Entered username.");
 
-    // The portal may ask for the user name alone first; a page without that
-    // step shows none of these buttons, and each wait then runs out.
-    std::optional<webdriver::Element> next_button;
-    for (const char* expression : NEXT_STEP_BUTTONS) {
-      try {
-        next_button = webdriver::Waiter(driver, NEXT_STEP_WAIT)
-                          .until(conditions::element_to_be_clickable(webdriver::by_xpath(expression)),
-                                 std::string("the button ") + expression + " to be clickable");
-        break;
-      } catch (const webdriver::TimeoutError&) {
-        // Not this page's Next step; try the next candidate.
-      }
-    }
-    if (next_button) {
+    if (const std::optional<webdriver::Element> next_button = next_step_button(driver)) {
       next_button->click();
       narration_.log("Clicked Next button.");
     }

@@ -59,6 +59,18 @@ bool shows_result_page(const std::string& url, const BodySigns& signs) {
   return contains(url, EMPLOYEE_PUNCH_RESULT_HINT) || any(signs);
 }
 
+// The first lines of a page that is no result page, for the log.
+std::string page_sample(const std::vector<std::string>& lines) {
+  std::string sample = "Post-submit page sample:\n";
+  for (std::size_t i = 0; i < lines.size() && i < SAMPLE_LINES; ++i) {
+    if (i > 0) {
+      sample += '\n';
+    }
+    sample += sample_line(lines[i]);
+  }
+  return sample;
+}
+
 std::string selected_tab_line(const std::string& title, const std::string& url) {
   return "Selected tab after submit: title=" + title + " | url=" + url;
 }
@@ -221,14 +233,7 @@ ResultWatch::WatchResult ResultWatch::inspect_after_deadline(const BrowserSessio
     throw PortalError("The portal showed the result page, but no report appeared on it within " +
                       std::to_string(WATCH_DURATION.count()) + " s.");
   }
-  std::string sample = "Post-submit page sample:\n";
-  for (std::size_t i = 0; i < reading.lines.size() && i < SAMPLE_LINES; ++i) {
-    if (i > 0) {
-      sample += '\n';
-    }
-    sample += sample_line(reading.lines[i]);
-  }
-  narration_.log(sample);
+  narration_.log(page_sample(reading.lines));
   return {false, false, std::nullopt, std::nullopt};
 }
 
