@@ -64,8 +64,10 @@ TEST(TextMemo, ReadsAShortTextOnceAndALongOneEveryTime) {
 // More texts than the memo has places for: each still gets its own reading.
 TEST(TextMemo, GivesEachOfManyTextsItsOwnReading) {
   CountedMemo memo;
+  constexpr int TEXTS = 5000;
   std::vector<std::string> texts;
-  for (int i = 0; i < 5000; ++i)
+  texts.reserve(TEXTS);
+  for (int i = 0; i < TEXTS; ++i)
     texts.push_back(std::string(static_cast<std::size_t>(i % 16), 'a') + std::to_string(i));
   for (int round = 0; round < 2; ++round) {
     for (const std::string& text : texts) ASSERT_EQ(memo.get(text), text.size()) << text;
