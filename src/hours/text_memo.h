@@ -45,8 +45,8 @@ class TextMemo {
   static constexpr std::size_t SLOTS = std::size_t{1} << SLOT_BITS;
   static constexpr std::size_t PROBES = 8;
 
-  // The text's bytes, zeros after them, and its length, which tells a text
-  // that ends in zero bytes from a shorter one.
+  // The text's first and last bytes, overlapping where the text is short, and
+  // its length: together they are the text.
   struct Key {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
@@ -60,13 +60,29 @@ class TextMemo {
     std::optional<Value> value;
   };
 
+  template <std::size_t BYTES>
+  static std::uint64_t load(const char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, BYTES);
+    return word;
+  }
+
+  // Loads of a fixed size, so that no byte is copied to memory and read back.
   static Key key_of(std::string_view text) {
-    std::array<char, KEY_BYTES> bytes{};
-    if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+    const char* const bytes = text.data();
+    const std::size_t length = text.size();
     Key key;
-    std::memcpy(&key.low, bytes.data(), 8);
-    std::memcpy(&key.high, bytes.data() + 8, 8);
-    key.length = text.size();
+    key.length = length;
+    if (length >= 8) {
+      key.low = load<8>(bytes);
+      key.high = load<8>(bytes + length - 8);
+    } else if (length >= 4) {
+      key.low = load<4>(bytes);
+      key.high = load<4>(bytes + length - 4);
+    } else {
+      for (std::size_t i = 0; i < length; ++i)
+        key.low |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    }
     return key;
   }
 

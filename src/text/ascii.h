@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,28 @@ inline std::size_t ascii_digit_run(std::string_view text, std::size_t pos,
   std::size_t length = 0;
   while (pos + length < text.size() && length <= limit && is_ascii_digit(text[pos + length])) ++length;
   return length;
+}
+
+// Length of the run of bytes 0x20 to 0x7f (ASCII but for the controls below
+// the blank) that starts at pos. Eight bytes at a time, because report text
+// is nearly all such bytes and every line is scanned for the few others.
+inline std::size_t plain_ascii_run(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t BLANKS = 0x2020202020202020u;
+  constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+  std::size_t end = pos;
+  while (text.size() - end >= 8) {
+    std::uint64_t block = 0;
+    std::memcpy(&block, text.data() + end, 8);
+    // A byte below the blank borrows into its high bit; one above 0x7f has it.
+    if (((block - BLANKS) | block) & HIGH_BITS) break;
+    end += 8;
+  }
+  while (end < text.size()) {
+    const auto c = static_cast<unsigned char>(text[end]);
+    if (c < 0x20 || c >= 0x80) break;
+    ++end;
+  }
+  return end - pos;
 }
 
 // A number written as a run of digits of a length in [min_digits,
