@@ -126,8 +126,9 @@ void append_row(detail::ReportWalk& walk, const PunchLineFields& fields, std::st
   row.day = day;
   row.shift_begin = fields.shift_begin;
   row.shift_end = fields.shift_end;
-  row.hours = read_decimal(fields.hours);
-  walk.tally.row_read(fields.hours, row.hours);
+  const HoursFigure hours = read_hours_figure(fields.hours);
+  row.hours = hours.value;
+  walk.tally.row_read(hours.exact, row.hours);
   walk.line_numbers.push_back(line_number);
   walk.current = walk.rows.size() - 1;
 }
