@@ -93,7 +93,7 @@ BucketSums count_shifts(std::string_view name, std::span<const CountedShift> shi
     const double clocked = span_hours(shift.start, shift.end);
     const double scale = scale_factor(name, shift, clocked);
     listener.shift_begins(shift, clocked, scale, running);
-    for (const ShiftSegment& segment : split_shift_by_boundaries(shift.start, shift.end)) {
+    for_each_shift_segment(shift.start, shift.end, [&](const ShiftSegment& segment) {
       const double hours = span_hours(segment.start, segment.end) * scale;
       const ThresholdSplit split = split_at_threshold(running, hours);
       const bool in_weekend = is_weekend_segment(segment.start);
@@ -101,7 +101,7 @@ BucketSums count_shifts(std::string_view name, std::span<const CountedShift> shi
       sums[in_weekend ? 3 : 2] += split.overtime;
       listener.segment(segment, in_weekend, hours, split, running);
       running += hours;
-    }
+    });
     listener.shift_ends(running);
   }
   return sums;

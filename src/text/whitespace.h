@@ -63,7 +63,12 @@ inline std::size_t whitespace_before(std::string_view text, std::size_t end) {
 }
 
 // Byte length of the run of whitespace that starts at pos; 0 when none does.
-std::size_t whitespace_run_at(std::string_view text, std::size_t pos);
+// Inline, because the piece readers ask it after every word.
+inline std::size_t whitespace_run_at(std::string_view text, std::size_t pos) {
+  std::size_t end = pos;
+  while (const std::size_t n = whitespace_at(text, end)) end += n;
+  return end - pos;
+}
 
 // Byte length of the line break that starts at pos, or 0; a carriage return
 // followed by a line feed is one break of two bytes.
