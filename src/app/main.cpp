@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QtGlobal>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -69,14 +71,42 @@ std::optional<int> answer_command_line(int argc, char* argv[]) {
   return standard_output.finish(PROGRAM) ? 0 : 1;
 }
 
+// Whether Qt has any display to open the window on. A platform chosen in
+// QT_QPA_PLATFORM (offscreen, vnc, ...) needs none of the desktop's.
+bool has_display() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
+// While Qt opens its platform, a display it cannot reach is a fatal message,
+// which would abort the program as if it had crashed. The messages are
+// written as Qt writes them, and a fatal one ends the program with status 1.
+void report_platform_message(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  std::cerr << qFormatLogMessage(type, context, message).toStdString() << std::endl;
+  if (type == QtFatalMsg) {
+    std::cerr << PROGRAM << ": cannot open the window: Qt found no display it can use" << std::endl;
+    std::_Exit(EXIT_FAILURE);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> status = answer_command_line(argc, argv)) return *status;
+  if (!has_display()) {
+    std::cerr << PROGRAM
+              << ": cannot open the window: no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
+    return EXIT_FAILURE;
+  }
   punchtally::prepare_process_for_saving();
   // Every argument is read above; Qt gets only the program's name.
   int qt_argc = 1;
+  qInstallMessageHandler(report_platform_message);
   QApplication application(qt_argc, argv);
+  qInstallMessageHandler(nullptr);
   // Closing the window destroys it; that, not its hiding, ends the loop.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -19,7 +19,7 @@ check() {  # NAME STDOUT-TARGET STATUS OUT-START ERR ARGS...
   shift 5
   [ "$target" = file ] && target="$work/out"
   : > "$work/out"
-  env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" "$@" > "$target" 2> "$work/err" < /dev/null
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" "$@" > "$target" 2> "$work/err" < /dev/null
   local status=$?
   local out err
   out="$(cat "$work/out")" err="$(cat "$work/err")"
@@ -49,7 +49,21 @@ check operand-after-dash-dash file 2 "" "punchtally: unexpected argument '--help
 $try_help" -- --help
 check value-for-a-flag file 2 "" "punchtally: option '--version' doesn't allow an argument
 $try_help" --version=2
+check no-desktop file 1 "" "punchtally: cannot open the window: no graphical desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)"
 check help-to-a-full-device /dev/full 1 "" "$full" --help
 check version-to-a-full-device /dev/full 1 "" "$full" --version
+
+# A display that is named but cannot be reached: Qt's message, then ours, and
+# status 1 rather than an abort.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9876 timeout 60 "$program" > "$work/out" 2> "$work/err" < /dev/null
+status=$?
+if [ "$status" -eq 1 ] && grep -q "could not connect to display" "$work/err" &&
+   [ "$(tail -n 1 "$work/err")" = "punchtally: cannot open the window: Qt found no display it can use" ]; then
+  echo "ok   unreachable-display"
+else
+  echo "FAIL unreachable-display: status $status (want 1)"
+  echo "  stderr: $(cat "$work/err")"
+  failures=$((failures + 1))
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
