@@ -110,6 +110,10 @@ class AnyCasePhrase {
       shift_[static_cast<unsigned char>(c)] = distance;
       if (c >= 'a' && c <= 'z') shift_[static_cast<unsigned char>(c - 'a' + 'A')] = distance;
     }
+    skip_ = shift_;
+    const char last = phrase_[n - 1];
+    skip_[static_cast<unsigned char>(last)] = 0;
+    if (last >= 'a' && last <= 'z') skip_[static_cast<unsigned char>(last - 'a' + 'A')] = 0;
   }
 
   std::string_view text() const { return phrase_; }
@@ -122,6 +126,9 @@ class AnyCasePhrase {
  private:
   std::string_view phrase_;
   std::array<std::uint8_t, 256> shift_{};
+  // The same, but 0 for the phrase's last character: the search skips on
+  // until a window ends in it, with one test a step.
+  std::array<std::uint8_t, 256> skip_{};
 };
 
 }  // namespace punchtally
