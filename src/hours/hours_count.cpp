@@ -42,26 +42,27 @@ Amount bucket_amount(std::string_view name, const char* bucket, double value) {
 
 ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows) {
   // A report lists an employee's rows together, so a row mostly names the
-  // employee of the row before and needs no lookup.
-  std::unordered_map<std::string_view, std::size_t> index_of;
-  const auto employee_changes = [&rows](std::size_t i) {
-    return i == 0 || rows[i].employee_name != rows[i - 1].employee_name;
+  // employee of the row before and needs no lookup. The runs of rows of one
+  // employee are found once, with the employees and their numbers of rows, so
+  // that each employee has its room in the one list before a shift is read.
+  struct Run {
+    std::size_t first_row;
+    std::size_t employee;
   };
-  // First the employees and their numbers of rows, so that each has its room
-  // in the one list before a shift is read.
+  std::vector<Run> runs;
+  std::unordered_map<std::string_view, std::size_t> index_of;
   std::vector<std::size_t> first_shift;
   std::vector<std::string_view> names;
-  std::size_t current = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (employee_changes(i)) {
+    if (i == 0 || rows[i].employee_name != rows[i - 1].employee_name) {
       const auto [it, added] = index_of.try_emplace(rows[i].employee_name, names.size());
       if (added) {
         names.push_back(rows[i].employee_name);
         first_shift.push_back(0);
       }
-      current = it->second;
+      runs.push_back(Run{i, it->second});
     }
-    ++first_shift[current];
+    ++first_shift[runs.back().employee];
   }
   std::size_t room = 0;
   for (std::size_t& first : first_shift) room += std::exchange(first, room);
@@ -70,15 +71,18 @@ ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows) {
   read.shifts.resize(rows.size());
   std::vector<std::size_t> next_shift = first_shift;
   ShiftTimeReader shift_times;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const PunchRow& row = rows[i];
-    const auto [start, end] = shift_times.read(row.day, row.shift_begin, row.shift_end);
-    if (!std::isfinite(row.hours)) {
-      throw ValueError("the reported hours of " + row_label(row, i) +
-                       " are not a finite number: " + number_text(row.hours));
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    const std::size_t end_row = run + 1 < runs.size() ? runs[run + 1].first_row : rows.size();
+    std::size_t& next = next_shift[runs[run].employee];
+    for (std::size_t i = runs[run].first_row; i < end_row; ++i) {
+      const PunchRow& row = rows[i];
+      const auto [start, end] = shift_times.read(row.day, row.shift_begin, row.shift_end);
+      if (!std::isfinite(row.hours)) {
+        throw ValueError("the reported hours of " + row_label(row, i) +
+                         " are not a finite number: " + number_text(row.hours));
+      }
+      read.shifts[next++] = CountedShift{start, end, row.hours, i};
     }
-    if (employee_changes(i)) current = index_of.find(row.employee_name)->second;
-    read.shifts[next_shift[current]++] = CountedShift{start, end, row.hours, i};
   }
   read.employees.reserve(names.size());
   for (std::size_t employee = 0; employee < names.size(); ++employee) {
