@@ -121,11 +121,13 @@ class LineFacts {
 void append_row(detail::ReportWalk& walk, const PunchLineFields& fields, std::string_view day,
                 std::size_t line_number) {
   const HoursFigure hours = read_hours_figure(fields.hours);
-  // Each text is made in its place: an assignment would first make an empty
-  // text there, then replace it.
-  const PunchRow& row =
-      walk.rows.emplace_back(std::string(fields.employee_name), std::string(fields.crew_job), std::string(day),
-                             std::string(fields.shift_begin), std::string(fields.shift_end), hours.value);
+  PunchRow& row = walk.rows.emplace_back();
+  row.employee_name = fields.employee_name;
+  row.crew_job = fields.crew_job;
+  row.day = day;
+  row.shift_begin = fields.shift_begin;
+  row.shift_end = fields.shift_end;
+  row.hours = hours.value;
   walk.tally.row_read(hours.exact, row.hours);
   walk.line_numbers.push_back(line_number);
   walk.current = walk.rows.size() - 1;
