@@ -13,10 +13,10 @@
 namespace punchtally::detail {
 
 // The readings of short texts, each read once: a report prints a few days and
-// a few dozen clock times over and over, and comparing two words costs less
-// than reading a text again. The reading must depend on the text alone. A
-// text longer than two words, or one that finds its places taken, is read
-// every time; nothing else changes.
+// a few dozen clock times over and over, and comparing a text's 16 bytes as
+// two numbers costs less than reading it again. The reading must depend on the
+// text alone. A longer text, or one that finds its places taken, is read every
+// time; nothing else changes.
 template <class Value>
 class TextMemo {
  public:
