@@ -13,7 +13,8 @@ namespace punchtally {
 EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows) {
   EmployeeHoursSummary summary;
   detail::NoListener nobody;
-  for (const detail::EmployeeShifts& employee : detail::read_employee_shifts(rows)) {
+  const detail::ReadShifts read = detail::read_employee_shifts(rows);
+  for (const detail::EmployeeShifts& employee : read.employees) {
     summary.emplace(std::string(employee.name),
                     detail::rounded_hours(employee.name, detail::count_shifts(employee.name, employee.shifts, nobody)));
   }

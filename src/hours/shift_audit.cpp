@@ -135,7 +135,8 @@ Amount EmployeeAudit::per_week_overtime() const {
 
 HoursAudit audit_employee_hours(const std::vector<PunchRow>& rows, local_days first_week_day, AuditDetail detail) {
   HoursAudit audit;
-  for (const detail::EmployeeShifts& employee : detail::read_employee_shifts(rows)) {
+  const detail::ReadShifts read = detail::read_employee_shifts(rows);
+  for (const detail::EmployeeShifts& employee : read.employees) {
     EmployeeAudit& kept = audit.employees.emplace_back();
     kept.name = std::string(employee.name);
     if (detail == AuditDetail::Shifts) kept.shifts.reserve(employee.shifts.size());

@@ -120,14 +120,15 @@ class LineFacts {
 // Builds the row in its place in the list: a row is moved nowhere.
 void append_row(detail::ReportWalk& walk, const PunchLineFields& fields, std::string_view day,
                 std::size_t line_number) {
+  const HoursFigure hours = read_hours_figure(fields.hours);
   PunchRow& row = walk.rows.emplace_back();
   row.employee_name = fields.employee_name;
   row.crew_job = fields.crew_job;
   row.day = day;
   row.shift_begin = fields.shift_begin;
   row.shift_end = fields.shift_end;
-  row.hours = read_decimal(fields.hours);
-  walk.tally.row_read(fields.hours, row.hours);
+  row.hours = hours.value;
+  walk.tally.row_read(hours.exact, row.hours);
   walk.line_numbers.push_back(line_number);
   walk.current = walk.rows.size() - 1;
 }
