@@ -10,6 +10,22 @@
 
 namespace punchtally {
 
+Amount& EmployeeHours::in(HourBucket bucket) {
+  switch (bucket) {
+    case HourBucket::Regular:
+      return regular;
+    case HourBucket::Weekend:
+      return weekend;
+    case HourBucket::RegularOvertime:
+      return regular_ot;
+    case HourBucket::WeekendOvertime:
+      break;
+  }
+  return weekend_ot;
+}
+
+Amount EmployeeHours::in(HourBucket bucket) const { return const_cast<EmployeeHours&>(*this).in(bucket); }
+
 EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows) {
   EmployeeHoursSummary summary;
   detail::NoListener nobody;
