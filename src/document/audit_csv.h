@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,22 +19,14 @@ namespace punchtally {
 // The column titles of the audit CSV. Name and the four bucket columns are
 // titled as in the summary table.
 inline constexpr std::array<const char*, 21> AUDIT_HEADER = [] {
-  std::array<const char*, 21> header{SUMMARY_COLUMNS.front().title,
-                                     "Line",
-                                     "Day",
-                                     "Shift Begin",
-                                     "Shift End",
-                                     "Clocked Hours",
-                                     "Reported Hours",
-                                     "Segment",
-                                     "Segment Start",
-                                     "Segment End",
-                                     "Minutes",
-                                     "Segment Hours",
-                                     "Running Total Before",
-                                     "Running Total After",
-                                     "Overtime From"};
-  std::size_t column = 15;
+  std::array<const char*, 21> header{};
+  std::size_t column = 0;
+  header[column++] = SUMMARY_COLUMNS.front().title;
+  for (const char* title :
+       {"Line", "Day", "Shift Begin", "Shift End", "Clocked Hours", "Reported Hours", "Segment", "Segment Start",
+        "Segment End", "Minutes", "Segment Hours", "Running Total Before", "Running Total After", "Overtime From"}) {
+    header[column++] = title;
+  }
   for (const HourBucket bucket : HOUR_BUCKETS) header[column++] = bucket_column(bucket).title;
   header[column++] = "Tips";
   header[column] = "Note";

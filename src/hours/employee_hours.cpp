@@ -10,21 +10,29 @@
 
 namespace punchtally {
 
-Amount& EmployeeHours::in(HourBucket bucket) {
+namespace {
+
+// The field of either constness that holds the bucket's hours.
+template <class Hours>
+auto& field_in(Hours& hours, HourBucket bucket) {
   switch (bucket) {
     case HourBucket::Regular:
-      return regular;
+      return hours.regular;
     case HourBucket::Weekend:
-      return weekend;
+      return hours.weekend;
     case HourBucket::RegularOvertime:
-      return regular_ot;
+      return hours.regular_ot;
     case HourBucket::WeekendOvertime:
       break;
   }
-  return weekend_ot;
+  return hours.weekend_ot;
 }
 
-Amount EmployeeHours::in(HourBucket bucket) const { return const_cast<EmployeeHours&>(*this).in(bucket); }
+}  // namespace
+
+Amount& EmployeeHours::in(HourBucket bucket) { return field_in(*this, bucket); }
+
+Amount EmployeeHours::in(HourBucket bucket) const { return field_in(*this, bucket); }
 
 EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows) {
   EmployeeHoursSummary summary;
