@@ -29,6 +29,21 @@ std::string row_label(const PunchRow& row, std::size_t index) {
          ")";
 }
 
+// The bucket as a message names it.
+const char* bucket_word(HourBucket bucket) {
+  switch (bucket) {
+    case HourBucket::Regular:
+      return "regular";
+    case HourBucket::Weekend:
+      return "weekend";
+    case HourBucket::RegularOvertime:
+      return "regular overtime";
+    case HourBucket::WeekendOvertime:
+      return "weekend overtime";
+  }
+  return "";
+}
+
 Amount bucket_amount(std::string_view name, const char* bucket, double value) {
   try {
     return q2(value);
@@ -105,10 +120,7 @@ double scale_factor(std::string_view name, const CountedShift& shift, double clo
 
 EmployeeHours rounded_hours(std::string_view name, const BucketSums& sums) {
   EmployeeHours h;
-  h.regular = bucket_amount(name, "regular", sums[0]);
-  h.weekend = bucket_amount(name, "weekend", sums[1]);
-  h.regular_ot = bucket_amount(name, "regular overtime", sums[2]);
-  h.weekend_ot = bucket_amount(name, "weekend overtime", sums[3]);
+  for (const HourBucket bucket : HOUR_BUCKETS) h.in(bucket) = bucket_amount(name, bucket_word(bucket), sums[bucket]);
   try {
     h.total = h.regular + h.weekend + h.regular_ot + h.weekend_ot;
   } catch (const ValueError& err) {

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -11,6 +10,7 @@
 
 #include "hours/date_time.h"
 #include "hours/employee_hours.h"
+#include "hours/hour_bucket.h"
 #include "hours/punch_row.h"
 #include "hours/shift_segments.h"
 #include "hours/weekend_window.h"
@@ -43,9 +43,8 @@ struct ReadShifts {
 // fails the whole summary.
 ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows);
 
-// The unrounded bucket sums in the order of the summary's figures: regular,
-// weekend, regular overtime, weekend overtime.
-using BucketSums = std::array<double, 4>;
+// The unrounded sum of each bucket.
+using BucketSums = PerBucket<double>;
 
 // A segment's hours below and beyond the 40-hour line.
 struct ThresholdSplit {
@@ -97,8 +96,8 @@ BucketSums count_shifts(std::string_view name, std::span<const CountedShift> shi
       const double hours = span_hours(segment.start, segment.end) * scale;
       const ThresholdSplit split = split_at_threshold(running, hours);
       const bool in_weekend = is_weekend_segment(segment.start);
-      sums[in_weekend ? 1 : 0] += split.regular;
-      sums[in_weekend ? 3 : 2] += split.overtime;
+      sums[bucket_of(in_weekend, false)] += split.regular;
+      sums[bucket_of(in_weekend, true)] += split.overtime;
       listener.segment(segment, in_weekend, hours, split, running);
       running += hours;
     });

@@ -120,9 +120,11 @@ class AuditListener {
 
 }  // namespace
 
-std::array<double, 4> SegmentAudit::buckets() const {
-  return weekend ? std::array<double, 4>{0.0, regular_part, 0.0, overtime_part}
-                 : std::array<double, 4>{regular_part, 0.0, overtime_part, 0.0};
+PerBucket<double> SegmentAudit::buckets() const {
+  PerBucket<double> parts;
+  parts[bucket_of(weekend, false)] = regular_part;
+  parts[bucket_of(weekend, true)] = overtime_part;
+  return parts;
 }
 
 Amount WeekAudit::overtime() const { return q2(regular_ot) + q2(weekend_ot); }
