@@ -97,6 +97,10 @@ TEST(SuccessActions, ShowSummaryOpensOnTheShiftsOfTheFirstEmployeeWhosePerWeekOv
   ASSERT_EQ(boxes[0].title, "Success");
   ASSERT_EQ(boxes[0].buttons.size(), 2u);
   ASSERT_EQ(boxes[0].buttons[1].text, "Show Summary");
+  EXPECT_NE(window.log_text().find("\nLee, Kim: 0.00 h overtime under a per-week rule, 10.00 h in this document.\n"
+                                   "Smith, James: 0.00 h overtime under a per-week rule, 10.00 h in this document.\n"),
+            std::string::npos)
+      << window.log_text();
 
   boxes[0].buttons[1].run();
   QCoreApplication::processEvents();
