@@ -6,6 +6,7 @@
 #include <chrono>
 #include <utility>
 
+#include "portal/result_rows.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/expected_conditions.h"
@@ -34,7 +35,7 @@ void BM_FillAndReadReport(benchmark::State& state) {
     session->execute_script("return 'punchtally-export-begin';");
     const auto start = std::chrono::steady_clock::now();
     ResultPage page = automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    rows = automation.scrape_visible_table(std::move(page)).size();
+    rows = test_support::read_result_rows(automation, std::move(page), [](const std::string&) {}).rows.size();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     session->execute_script("return 'punchtally-export-end';");
   }

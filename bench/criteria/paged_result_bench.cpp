@@ -10,6 +10,7 @@
 #include <fstream>
 #include <utility>
 
+#include "portal/result_rows.h"
 #include "support/generated_report.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
@@ -47,8 +48,10 @@ void BM_ExportPagedResult(benchmark::State& state) {
     automation.focus_existing_report_tab_or_open();
     const auto start = Clock::now();
     ResultPage result_page = automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    ReportFindings findings;
-    rows = automation.scrape_visible_table(std::move(result_page), &findings).size();
+    const PunchReportReader::Result read =
+        test_support::read_result_rows(automation, std::move(result_page), [](const std::string&) {});
+    const ReportFindings& findings = read.findings;
+    rows = read.rows.size();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     if (!findings.empty()) state.SkipWithError("the export has findings");
     const std::string result = session->current_url();

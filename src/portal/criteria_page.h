@@ -41,6 +41,8 @@ class CriteriaPage {
   void open_employee_punch_report();
 
   std::vector<InputDescriptor> _collect_input_metadata();
+  // The value of each input of the current tab, in page order.
+  std::vector<std::string> current_input_values();
   DateInputs _find_best_date_inputs();
   // The date fields; when the tab shows an earlier result instead, the
   // criteria page is opened in it again first.

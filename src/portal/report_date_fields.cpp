@@ -21,6 +21,12 @@ std::vector<InputDescriptor> CriteriaPage::_collect_input_metadata() {
   return input_descriptors_from_json(browser_.open_state()->driver->execute_script(page_scripts::DESCRIBE_INPUTS));
 }
 
+std::vector<std::string> CriteriaPage::current_input_values() {
+  std::vector<std::string> values;
+  for (const InputDescriptor& input : _collect_input_metadata()) values.push_back(input.value);
+  return values;
+}
+
 CriteriaPage::DateInputs CriteriaPage::_find_best_date_inputs() {
   narration_.log("Scanning page for report date fields...");
   DateInputs found;

@@ -37,11 +37,10 @@ bool shows_report_lines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-ResultReader::ResultReader(const BrowserSession& browser, CriteriaPage& criteria, PortalNarration narration)
-    : browser_(browser), criteria_(criteria), narration_(std::move(narration)) {}
+ResultReader::ResultReader(const BrowserSession& browser, PortalNarration narration)
+    : browser_(browser), narration_(std::move(narration)) {}
 
-std::vector<PunchRow> ResultReader::scrape_visible_table(ResultPage page, ReportFindings* findings,
-                                                         std::vector<std::size_t>* line_numbers) {
+ReportReading ResultReader::scrape_visible_table(ResultPage page) {
   narration_.step(TaskStep::ReadingReport);
   narration_.log("Parsing Employee Punch report from body text...");
   const auto driver = browser_.open_state()->driver;
@@ -58,22 +57,7 @@ std::vector<PunchRow> ResultReader::scrape_visible_table(ResultPage page, Report
   PagedReportLines text;
   read_following_pages(*driver, std::move(reading), text, pages);
   narration_.log("Body text lines found: " + std::to_string(text.lines().size()));
-  const LogSink narrate = [this](const std::string& message) { narration_.log(message); };
-  const FallbackDateSource fallback_date_values = [this] {
-    std::vector<std::string> values;
-    for (const InputDescriptor& input : criteria_._collect_input_metadata()) {
-      values.push_back(input.value);
-    }
-    return values;
-  };
-  PunchReportReader reader;
-  reader.reserve(text.lines().size());
-  for (std::size_t i = 0; i < text.lines().size(); ++i) reader.add_line(text.lines()[i], text.line_numbers()[i]);
-  PunchReportReader::Result result = reader.finish(narrate, fallback_date_values);
-  result.findings.pages_not_read = pages.pages_not_read;
-  if (findings) *findings = std::move(result.findings);
-  if (line_numbers) *line_numbers = std::move(result.line_numbers);
-  return std::move(result.rows);
+  return text.take_reading(pages.pages_not_read);
 }
 
 void ResultReader::read_following_pages(webdriver::Session& driver, TabReading first, PagedReportLines& text,

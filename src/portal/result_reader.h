@@ -7,31 +7,27 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "hours/punch_row.h"
 #include "portal/browser_session.h"
-#include "portal/criteria_page.h"
 #include "portal/portal_narration.h"
 #include "portal/tab_reading.h"
 #include "report/report_findings.h"
 #include "report/report_pages.h"
+#include "report/report_reading.h"
 
 namespace punchtally {
 
-// Reads the rows of a result page that a submission reached: its text and
-// its frames', and every page after the first of a report that the portal
-// splits into pages.
+// Reads the report lines of a result page that a submission reached: its
+// text and its frames', and every page after the first of a report that the
+// portal splits into pages.
 class ResultReader {
  public:
-  ResultReader(const BrowserSession& browser, CriteriaPage& criteria, PortalNarration narration);
+  ResultReader(const BrowserSession& browser, PortalNarration narration);
 
-  // The rows of the result page. The page's reading is used while the
-  // current tab still shows its address; the tab is read again otherwise.
-  // When findings is given, it receives the reconciliation of that reading;
-  // line_numbers, the page line of each row.
-  std::vector<PunchRow> scrape_visible_table(ResultPage page, ReportFindings* findings = nullptr,
-                                             std::vector<std::size_t>* line_numbers = nullptr);
+  // The report lines of the result page, every page of a paged report. The
+  // page's reading is used while the current tab still shows its address;
+  // the tab is read again otherwise.
+  ReportReading scrape_visible_table(ResultPage page);
 
  private:
   // Reads the pages after the first of a report that the portal splits into
@@ -47,7 +43,6 @@ class ResultReader {
                                            const std::string& mark) const;
 
   const BrowserSession& browser_;
-  CriteriaPage& criteria_;
   PortalNarration narration_;
   // Each turn marks the page before with a mark of its own.
   std::uint64_t pages_turned_ = 0;

@@ -16,6 +16,6 @@ RosnetAutomation::RosnetAutomation(LogSink logger, PortalAddresses addresses, Po
       criteria_(browser_, narration_, std::move(addresses.employee_punch_select_url), limits.page_load),
       watch_(browser_, narration_),
       submission_(browser_, criteria_, watch_, narration_, limits.page_load),
-      reader_(browser_, criteria_, narration_) {}
+      reader_(browser_, narration_) {}
 
 }  // namespace punchtally

@@ -3,13 +3,11 @@
 
 #pragma once
 
-#include <cstddef>
 #include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "hours/punch_row.h"
 #include "portal/browser_session.h"
 #include "portal/criteria_page.h"
 #include "portal/portal_addresses.h"
@@ -20,7 +18,7 @@
 #include "portal/result_watch.h"
 #include "portal/tab_reading.h"
 #include "report/log_sink.h"
-#include "report/report_findings.h"
+#include "report/report_reading.h"
 #include "report/task_step.h"
 
 namespace punchtally {
@@ -54,12 +52,12 @@ class RosnetAutomation {
   ResultPage fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
     return submission_.fill_report_dates_and_run(start_date, end_date);
   }
-  // The rows of the result page. When findings is given, it receives the
-  // reconciliation of that reading; line_numbers, the page line of each row.
-  std::vector<PunchRow> scrape_visible_table(ResultPage page, ReportFindings* findings = nullptr,
-                                             std::vector<std::size_t>* line_numbers = nullptr) {
-    return reader_.scrape_visible_table(std::move(page), findings, line_numbers);
-  }
+  // The result page's report lines, every page of a paged report, for the
+  // export road to parse.
+  ReportReading scrape_visible_table(ResultPage page) { return reader_.scrape_visible_table(std::move(page)); }
+  // The value of each input of the current tab, in page order: where the
+  // report day comes from when the report prints no date.
+  std::vector<std::string> current_input_values() { return criteria_.current_input_values(); }
 
   // The units, for work that drives one of them alone.
   BrowserSession& browser() { return browser_; }

@@ -14,6 +14,7 @@
 
 #include "portal/log_capture.h"
 #include "portal/portal_error.h"
+#include "portal/result_rows.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
 #include "support/stand_in_portal_addresses.h"
@@ -73,7 +74,7 @@ class PortalMoods : public testing::Test {
   static std::vector<PunchRow> run_export() {
     shared_automation->focus_existing_report_tab_or_open();
     ResultPage page = shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    return shared_automation->scrape_visible_table(std::move(page));
+    return test_support::read_result_rows(*shared_automation, std::move(page), shared_log.sink()).rows;
   }
 
   // The message of the portal error that the action ends with, and how long

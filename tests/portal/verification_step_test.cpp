@@ -122,11 +122,11 @@ TEST(VerificationStepHeadless, FailsAtOnceWithWhatToDoAndClosesTheBrowser) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Browser closed.");
     EXPECT_FALSE(automation.has_browser());
-    // The title wait that a refused sign-in runs out is 40 s: the failure
-    // comes from the code page, not from that wait.
+    // The message is due within 5 s of the code page, which comes after the
+    // click; the title wait that a refused sign-in runs out is 40 s.
     ASSERT_TRUE(log.clicked().has_value());
     const auto after_click = std::chrono::duration_cast<std::chrono::milliseconds>(failed - *log.clicked());
-    EXPECT_LT(after_click, 30s);
+    EXPECT_LT(after_click, 5s);
     std::printf("%s: failed %lld ms after the click\n", design, static_cast<long long>(after_click.count()));
   }
 }
