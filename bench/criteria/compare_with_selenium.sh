@@ -1,0 +1,74 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Times Punchtally's sign-in and export beside a Selenium client running the
+# same flow with the same chromium, chromedriver, launch arguments and
+# page-load strategy, against one stand-in portal: the two run in turn,
+# alternating over several rounds, so that both see the same machine load.
+# Prints each round and, per part of the flow (start of the browser session,
+# sign-in, fill and submit, reading, quit, the whole flow without the quit),
+# the median of each client and Selenium's median over Punchtally's.
+#
+# A busy machine is where the two differ most, so CPUS pins both clients
+# (taskset -c CPUS) and BUSY starts that many busy loops on the same CPUs in
+# this script's own session, which stand for other work of the user.
+# Usage: CPUS=2,3 BUSY=2 compare_with_selenium.sh BUILD_DIR [ROUNDS]
+#   (needs python3-selenium for /usr/bin/python3)
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1
+rounds=${2:-5}
+cpus=${CPUS:-}
+busy=${BUSY:-0}
+# shellcheck source=../../scripts/lib/portal_and_window.sh
+. "$here/../../scripts/lib/portal_and_window.sh"
+
+work=$(mktemp -d)
+busy_pids=()
+finish() {
+  for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_stand_in_portal
+  rm -rf "$work"
+}
+trap finish EXIT
+
+pinned() {
+  if [ -n "$cpus" ]; then taskset -c "$cpus" "$@"; else "$@"; fi
+}
+
+start_stand_in_portal "$build/tools/portal_server/punchtally-portal" 0 "$work/portal.log"
+portal=$(sed -n 's/^Listening on \(http[^ ]*\).*/\1/p' "$work/portal.log" | head -n1)
+for _ in $(seq 1 "$busy"); do
+  pinned sh -c 'while :; do :; done' &
+  busy_pids+=($!)
+done
+
+for round in $(seq 1 "$rounds"); do
+  echo "round $round punchtally $(pinned "$build/bench/criteria/flow_phases" "$portal")"
+  echo "round $round selenium $(pinned /usr/bin/python3 "$here/selenium_flow.py" "$portal")"
+done | tee "$work/rounds"
+
+awk '
+  {
+    for (i = 4; i <= NF; i++) {
+      split($i, field, "=")
+      if (field[1] == "rows" || field[1] == "lines") continue
+      if (!(field[1] in seen)) { seen[field[1]] = 1; order[++parts] = field[1] }
+      count[$3, field[1]]++
+      value[$3, field[1], count[$3, field[1]]] = field[2]
+    }
+  }
+  function median(client, part,    n, i, j, t, sorted) {
+    n = count[client, part]
+    for (i = 1; i <= n; i++) sorted[i] = value[client, part, i]
+    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (sorted[j] < sorted[i]) { t = sorted[i]; sorted[i] = sorted[j]; sorted[j] = t }
+    return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+  }
+  END {
+    printf "median of %d rounds (ms):\n", count["punchtally", order[1]]
+    for (p = 1; p <= parts; p++) {
+      ours = median("punchtally", order[p]); theirs = median("selenium", order[p])
+      printf "  %-16s punchtally %6.0f  selenium %6.0f  selenium/punchtally %.2f\n", order[p], ours, theirs, (ours > 0 ? theirs / ours : 0)
+    }
+  }
+' "$work/rounds"
