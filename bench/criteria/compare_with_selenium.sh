@@ -3,21 +3,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times Punchtally's sign-in and export beside a Selenium client running the
 # same flow with the same chromium, chromedriver, launch arguments and
-# page-load strategy, against one stand-in portal: the two run in turn,
-# alternating over several rounds, so that both see the same machine load.
+# page-load strategy, against one stand-in portal: the clients run in turn,
+# alternating over several rounds, so that all see the same machine load.
 # Prints each round and, per part of the flow (start of the browser session,
 # sign-in, fill and submit, reading, quit, the whole flow without the quit),
-# the median of each client and Selenium's median over Punchtally's.
+# each client's median and its median over Punchtally's.
 #
-# A busy machine is where the two differ most, so CPUS pins both clients
+# BEFORE names the flow_phases program of another build (an earlier commit),
+# which then runs in the same rounds as a third client, "before".
+# A busy machine is where the clients differ most, so CPUS pins every client
 # (taskset -c CPUS) and BUSY starts that many busy loops on the same CPUs in
 # this script's own session, which stand for other work of the user.
-# Usage: CPUS=2,3 BUSY=2 compare_with_selenium.sh BUILD_DIR [ROUNDS]
+# Usage: [BEFORE=OLD_BUILD/bench/criteria/flow_phases] [CPUS=2,3 BUSY=2] \
+#          compare_with_selenium.sh BUILD_DIR [ROUNDS]
 #   (needs python3-selenium for /usr/bin/python3)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 rounds=${2:-5}
+before=${BEFORE:-}
 cpus=${CPUS:-}
 busy=${BUSY:-0}
 # shellcheck source=../../scripts/lib/portal_and_window.sh
@@ -39,17 +43,26 @@ pinned() {
 start_stand_in_portal "$build/tools/portal_server/punchtally-portal" 0 "$work/portal.log"
 portal=$(sed -n 's/^Listening on \(http[^ ]*\).*/\1/p' "$work/portal.log" | head -n1)
 for _ in $(seq 1 "$busy"); do
-  pinned sh -c 'while :; do :; done' &
+  # Started directly, not through pinned, so that the id is the loop's own.
+  if [ -n "$cpus" ]; then
+    taskset -c "$cpus" sh -c 'while :; do :; done' > /dev/null 2>&1 &
+  else
+    sh -c 'while :; do :; done' > /dev/null 2>&1 &
+  fi
   busy_pids+=($!)
 done
 
 for round in $(seq 1 "$rounds"); do
+  if [ -n "$before" ]; then
+    echo "round $round before $(pinned "$before" "$portal")"
+  fi
   echo "round $round punchtally $(pinned "$build/bench/criteria/flow_phases" "$portal")"
   echo "round $round selenium $(pinned /usr/bin/python3 "$here/selenium_flow.py" "$portal")"
 done | tee "$work/rounds"
 
 awk '
   {
+    if (!($3 in known)) { known[$3] = 1; clients[++client_count] = $3 }
     for (i = 4; i <= NF; i++) {
       split($i, field, "=")
       if (field[1] == "rows" || field[1] == "lines") continue
@@ -65,10 +78,16 @@ awk '
     return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
   }
   END {
-    printf "median of %d rounds (ms):\n", count["punchtally", order[1]]
+    printf "median of %d rounds (ms), and over punchtally:\n", count["punchtally", order[1]]
     for (p = 1; p <= parts; p++) {
-      ours = median("punchtally", order[p]); theirs = median("selenium", order[p])
-      printf "  %-16s punchtally %6.0f  selenium %6.0f  selenium/punchtally %.2f\n", order[p], ours, theirs, (ours > 0 ? theirs / ours : 0)
+      ours = median("punchtally", order[p])
+      line = sprintf("  %-16s", order[p])
+      for (c = 1; c <= client_count; c++) {
+        theirs = median(clients[c], order[p])
+        line = line sprintf("  %s %6.0f", clients[c], theirs)
+        if (clients[c] != "punchtally") line = line sprintf(" (%.2f)", (ours > 0 ? theirs / ours : 0))
+      }
+      print line
     }
   }
 ' "$work/rounds"
