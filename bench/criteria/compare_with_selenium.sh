@@ -14,6 +14,14 @@
 # A busy machine is where the clients differ most, so CPUS pins every client
 # (taskset -c CPUS) and BUSY starts that many busy loops on the same CPUs in
 # this script's own session, which stand for other work of the user.
+#
+# With BEFORE the build whose guard made a session of its own (a scheduling
+# group of its own for the browser's tree), CPUS=4,5 BUSY=2 and 5 rounds, the
+# medians were: start 979 ms before, 651 after, Selenium 1094; the whole flow
+# 3912, 2732, 2540; the quit 459, 136, 87. Without pinning, on 15 cores that
+# other sessions kept busy (load 15 to 20), the builds were alike: start 317
+# and 327 ms, Selenium 808 (of which its fixed half-second wait for
+# chromedriver); the whole flow 1593, 1696, 1622.
 # Usage: [BEFORE=OLD_BUILD/bench/criteria/flow_phases] [CPUS=2,3 BUSY=2] \
 #          compare_with_selenium.sh BUILD_DIR [ROUNDS]
 #   (needs python3-selenium for /usr/bin/python3)
@@ -24,7 +32,7 @@ rounds=${2:-5}
 before=${BEFORE:-}
 cpus=${CPUS:-}
 busy=${BUSY:-0}
-# shellcheck source=../../scripts/lib/portal_and_window.sh
+# shellcheck source=scripts/lib/portal_and_window.sh
 . "$here/../../scripts/lib/portal_and_window.sh"
 
 work=$(mktemp -d)
