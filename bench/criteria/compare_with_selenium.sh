@@ -16,9 +16,9 @@
 # this script's own session, which stand for other work of the user.
 #
 # With BEFORE the build whose guard made a session of its own (a scheduling
-# group of its own for the browser's tree), CPUS=4,5 BUSY=2 and 5 rounds, the
-# medians were: start 979 ms before, 651 after, Selenium 1094; the whole flow
-# 3912, 2732, 2540; the quit 459, 136, 87. Without pinning, on 15 cores that
+# group of its own for the browser's tree), CPUS=4,5 BUSY=2 and 7 rounds, the
+# medians were: start 1008 ms before, 645 after, Selenium 1136; the whole
+# flow 3954, 2587, 2616; the quit 433, 147, 87. Without pinning, on 15 cores that
 # other sessions kept busy (load 15 to 20), the builds were alike: start 317
 # and 327 ms, Selenium 808 (of which its fixed half-second wait for
 # chromedriver); the whole flow 1593, 1696, 1622.
