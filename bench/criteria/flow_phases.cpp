@@ -46,14 +46,14 @@ int main(int argc, char** argv) {
     automation.focus_existing_report_tab_or_open();
     automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
     const auto submitted = Clock::now();
-    const std::size_t rows = automation.scrape_visible_table().size();
+    const std::size_t lines = automation.scrape_visible_table().lines.size();
     const auto read = Clock::now();
     automation.close_browser();
     const auto closed = Clock::now();
-    std::printf("start=%lld sign_in=%lld fill_and_submit=%lld read=%lld quit=%lld flow=%lld rows=%zu\n",
+    std::printf("start=%lld sign_in=%lld fill_and_submit=%lld read=%lld quit=%lld flow=%lld lines=%zu\n",
                 milliseconds_between(start, portal_opened), milliseconds_between(portal_opened, signed_in),
                 milliseconds_between(signed_in, submitted), milliseconds_between(submitted, read),
-                milliseconds_between(read, closed), milliseconds_between(start, read), rows);
+                milliseconds_between(read, closed), milliseconds_between(start, read), lines);
   } catch (const punchtally::Error& error) {
     std::fprintf(stderr, "flow_phases: %s\n", error.what());
     return 1;
