@@ -7,11 +7,13 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "error/stop_error.h"
 #include "portal/log_capture.h"
 #include "portal/portal_error.h"
 #include "portal/result_rows.h"
@@ -206,6 +208,33 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringAtTheSubmissionTriesNoOtherPath) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), starts("Submit path failed before wait: ")), 0) << log;
   sign_in();
   EXPECT_FALSE(run_export().empty());
+}
+
+// A stop of the task while it submits ends the export with the stop at the
+// first submit path: a stop is no failure of one path to try the next for.
+TEST_F(PortalMoods, AStopDuringTheSubmissionEndsItAtTheFirstPath) {
+  std::stop_source stop;
+  test_support::LogCapture log;
+  RosnetAutomation automation(
+      log.sink(), test_support::stand_in_portal_addresses(*shared_portal), {},
+      [&stop](TaskStep begun) {
+        if (begun == TaskStep::Submitting) stop.request_stop();
+      },
+      stop.get_token());
+  automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
+                   BrowserMode::Headless);
+  automation.criteria_page().open_employee_punch_report();
+  log.take();
+  EXPECT_THROW(automation.fill_report_dates_and_run("03-04-2024", "03-10-2024"), StopRequestedError);
+  const std::vector<std::string> lines = log.take();
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  const auto starts = [](std::string_view prefix) {
+    return [prefix](const std::string& line) { return line.starts_with(prefix); };
+  };
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), starts("Trying submit path: ")), 1) << text;
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), starts("Submit path failed before wait: ")), 0) << text;
+  automation.close_browser();
 }
 
 }  // namespace
