@@ -17,6 +17,7 @@
 #include "report/report_parser.h"
 #include "report/report_phrases.h"
 #include "report/report_reading.h"
+#include "report/report_reconciliation.h"
 #include "text/ascii.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
@@ -147,18 +148,40 @@ RosnetAutomation::ScoreRecord RosnetAutomation::score_handle(webdriver::Session&
 
 RosnetAutomation::TabReading RosnetAutomation::settled_reading(webdriver::Session& driver, TabReading reading,
                                                                std::chrono::steady_clock::time_point deadline) const {
-  while (reading.quiet < SETTLE_TIME) {
-    if (std::chrono::steady_clock::now() >= deadline) {
+  using std::chrono::milliseconds;
+  using std::chrono::steady_clock;
+  bool unfinished = ends_in_block_without_total(reading.lines);
+  steady_clock::time_point grown = steady_clock::now() - reading.quiet;
+  milliseconds longest_pause{0};
+  // How long the report's lines must have stopped growing: a viewer that
+  // has drawn chunks a while apart may draw another as far off.
+  const auto growth_settle = [&] {
+    return std::max(unfinished ? UNFINISHED_SETTLE_TIME : milliseconds{0},
+                    std::min(2 * longest_pause, LONGEST_GROWTH_SETTLE_TIME));
+  };
+  const auto settled = [&] { return reading.quiet >= SETTLE_TIME && steady_clock::now() - grown >= growth_settle(); };
+  while (!settled()) {
+    if (steady_clock::now() >= deadline) {
       log("The result page was still changing when the time to wait for it ran out; reading it as it stands.");
       return reading;
     }
-    webdriver::pause(driver.stop_token(), std::min(SETTLE_PROBE_PAUSE, SETTLE_TIME - reading.quiet));
+    webdriver::pause(driver.stop_token(), reading.quiet < SETTLE_TIME
+                                              ? std::min(SETTLE_PROBE_PAUSE, SETTLE_TIME - reading.quiet)
+                                              : SETTLE_PROBE_PAUSE);
     const nlohmann::json probe = driver.execute_script(page_scripts::CHANGES_SINCE_READ);
     const auto changes = probe.is_object() ? probe.value("changes", std::uint64_t{0}) : reading.changes + 1;
     if (changes != reading.changes) {
-      reading = read_tab(driver, submission_mark_);
+      TabReading again = read_tab(driver, submission_mark_);
+      // A clock or a banner that ticks changes the text, not its count of lines.
+      if (again.lines.size() != reading.lines.size()) {
+        const steady_clock::time_point now_grown = steady_clock::now() - again.quiet;
+        longest_pause = std::max(longest_pause, std::chrono::duration_cast<milliseconds>(now_grown - grown));
+        grown = now_grown;
+        unfinished = ends_in_block_without_total(again.lines);
+      }
+      reading = std::move(again);
     } else {
-      reading.quiet = std::chrono::milliseconds(probe.value("quietMs", std::int64_t{0}));
+      reading.quiet = milliseconds(probe.value("quietMs", std::int64_t{0}));
     }
   }
   return reading;

@@ -218,6 +218,14 @@ class RosnetAutomation {
   // How long the text of a result page must stand still before it is read:
   // the portals that draw late draw in one go or in quick chunks.
   static constexpr std::chrono::milliseconds SETTLE_TIME{300};
+  // How long the report's lines must stop growing while the text ends in an
+  // employee's block without its total: a viewer that draws its chunks
+  // farther apart is still drawing. Counted on the lines, not on every
+  // change, so that a clock or a banner that ticks does not hold it up.
+  static constexpr std::chrono::milliseconds UNFINISHED_SETTLE_TIME{2000};
+  // Otherwise the lines must stop growing for twice the longest pause seen
+  // between two of their growths, up to this.
+  static constexpr std::chrono::milliseconds LONGEST_GROWTH_SETTLE_TIME{3000};
 
   // Result page. The watch's helpers act on the session it began with, so
   // that a browser closed meanwhile shows as failing commands. `mark` is the
