@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "report/task_step.h"
+#include "narration/task_step.h"
 #include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"

@@ -13,6 +13,7 @@
 #include "hours/employee_hours.h"
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
+#include "narration/task_plans.h"
 #include "portal/portal_error.h"
 #include "report/finding_text.h"
 #include "report/range_check.h"
@@ -41,7 +42,12 @@ void open_report_worker(const TaskContext& task) {
   task.ui.dialog(DialogKind::Information, "Ready", "Employee Punch Report page is open.");
 }
 
-void close_browser_worker(const TaskContext& task) { task.automation->close_browser(); }
+// The close is announced here, by its task: a sign-in that closes a headless
+// browser at a code page closes it as part of its own failure.
+void close_browser_worker(const TaskContext& task) {
+  task.automation->step(listed(TaskStep::ClosingBrowser, CLOSE_BROWSER_STEPS));
+  task.automation->close_browser();
+}
 
 // The findings the warning dialog lists; the log holds every one.
 constexpr std::size_t LISTED_FINDINGS = 5;
@@ -91,7 +97,7 @@ void export_worker(const TaskContext& task) {
   ReportFindings findings;
   std::vector<std::size_t> line_numbers;
   std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings, &line_numbers);
-  rosnet.step(TaskStep::CheckingReport);
+  rosnet.step(listed(TaskStep::CheckingReport, EXPORT_STEPS));
   findings.outside_range = lines_outside_range(rows, line_numbers, start_date, end_date);
   const std::vector<std::string> warnings = finding_texts(findings);
   for (const std::string& warning : warnings) task.ui.log("WARNING: " + warning);
@@ -109,7 +115,7 @@ void export_worker(const TaskContext& task) {
 
   // Read here, after the report: an edit made meanwhile counts.
   const std::string path = task.ui.read_inputs(task.stop).output;
-  rosnet.step(TaskStep::WritingDocument);
+  rosnet.step(listed(TaskStep::WritingDocument, EXPORT_STEPS));
   task.ui.log("Writing Word document: " + path);
   const std::size_t row_count = rows.size();
   auto outcome =
