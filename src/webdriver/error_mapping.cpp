@@ -13,13 +13,13 @@ namespace punchtally::webdriver {
 namespace {
 
 template <class E>
-void raise(const std::string& message, DriverDetail detail) {
-  throw E(message, std::move(detail));
+void raise(const std::string& message, const DriverDetail& detail) {
+  throw E(message, detail);
 }
 
 struct ErrorCodeType {
   std::string_view code;
-  void (*raise)(const std::string& message, DriverDetail detail);
+  void (*raise)(const std::string& message, const DriverDetail& detail);
 };
 
 template <class E>
@@ -70,7 +70,7 @@ DriverDetail driver_detail(const nlohmann::json& value) {
 void throw_error_code(std::string_view code, const std::string& message, DriverDetail detail) {
   for (const ErrorCodeType& type : ERROR_CODE_TYPES) {
     if (type.code == code) {
-      type.raise(message, std::move(detail));
+      type.raise(message, detail);
     }
   }
   throw WebDriverError(code, message, std::move(detail));
