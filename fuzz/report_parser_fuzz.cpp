@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "error/value_error.h"
+#include "numbered_lines.h"
 #include "reader_invariants.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
+#include "report/report_source.h"
 #include "text/whitespace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,9 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::size_t log_lines = 0;
   try {
-    const auto rows = punchtally::parse_punch_report_lines(
-        lines, [&log_lines](const std::string&) { ++log_lines; },
-        [&lines] { return std::vector<std::string>(lines.begin(), lines.end()); });
+    const auto rows =
+        punchtally::parse_punch_report_lines(
+            punchtally::source_of(punchtally::numbered_lines(lines)), [&log_lines](const std::string&) { ++log_lines; },
+            [&lines] { return std::vector<std::string>(lines.begin(), lines.end()); })
+            .rows;
     if (rows.empty() || log_lines == 0 || log_lines > 2) __builtin_trap();
   } catch (const punchtally::ValueError&) {
   } catch (const std::runtime_error&) {

@@ -20,13 +20,20 @@ build="${1:-build/release}"
 # The faults: file, text as it stands in the file (exactly once), replacement.
 FAULTS=(
   # Figures of the summary and the files that carry them.
-  src/document/summary_table.cpp 'q2(sums[0] + sums[1] + sums[2] + sums[3])' 'q2(sums[0] + sums[1] + sums[3])'
-  src/document/summary_table.cpp 'bucket < 4' 'bucket < 3'
+  src/document/summary_table.cpp 'for (const HourBucket bucket : HOUR_BUCKETS) grand += sums[bucket];'
+  'for (const HourBucket bucket : HOUR_BUCKETS) grand += bucket == HourBucket::RegularOvertime ? Amount() : sums[bucket];'
+  src/document/summary_table.cpp 'for (const HourBucket bucket : HOUR_BUCKETS) sums[bucket] += line.buckets[bucket];'
+  'for (const HourBucket bucket : HOUR_BUCKETS) sums[bucket] += bucket == HourBucket::WeekendOvertime ? Amount() : line.buckets[bucket];'
+  src/document/summary_columns.h '{"Regular OT", ColumnField::Bucket, HourBucket::RegularOvertime}'
+  '{"Regular OT", ColumnField::Bucket, HourBucket::WeekendOvertime}'
+  src/hours/hour_bucket.h 'return weekend ? HourBucket::WeekendOvertime : HourBucket::RegularOvertime;'
+  'return weekend ? HourBucket::RegularOvertime : HourBucket::WeekendOvertime;'
   src/document/csv_field.cpp 'NEEDS_QUOTES = ",\"\r\n"' 'NEEDS_QUOTES = ",\"\n"'
   src/document/csv_field.cpp 'FORMULA_STARTS = "=+-@"' 'FORMULA_STARTS = "=+-"'
   src/hours/employee_hours.h 'OVERTIME_THRESHOLD_HOURS = 40.0' 'OVERTIME_THRESHOLD_HOURS = 40.25'
   src/hours/hours_count.cpp 'const double scale = shift.hours / clocked;' 'const double scale = 1.0;'
-  src/hours/hours_count.h 'sums[in_weekend ? 3 : 2] += split.overtime;' 'sums[in_weekend ? 2 : 3] += split.overtime;'
+  src/hours/hours_count.h 'sums[bucket_of(in_weekend, true)] += split.overtime;'
+  'sums[bucket_of(!in_weekend, true)] += split.overtime;'
   # The audit that explains the figures, and its weeks.
   src/hours/shift_audit.cpp 'const DateTime week_end = first_day_of(week + 1);'
   'const DateTime week_end = first_day_of(week + 2);'
@@ -51,6 +58,11 @@ FAULTS=(
   'if (hour_digits == 0 || hour_digits > 3) return clock;'
   src/report/punch_line_grammar.cpp 'return start != NPOS && read_day(s, start, PieceForm::Printed).end == end'
   'return start != NPOS && read_day(s, start, PieceForm::Relaxed).end == end'
+  # The export road, shared by the window and the converter.
+  src/export/export_road.cpp 'result.line_numbers, request.start_date, request.end_date);'
+  'result.line_numbers, request.start_date, request.start_date);'
+  src/export/export_road.cpp 'for (const std::string& warning : result.warnings) say(request.warning, warning);'
+  'for (const std::string& warning : result.notes) say(request.warning, warning);'
   # The portal's own judgement, without a browser.
   src/portal/sign_in_page.cpp 'marks.marker_in_title || marks.user_name_box_shown'
   'marks.marker_in_title && marks.user_name_box_shown'
@@ -61,6 +73,7 @@ FAULTS=(
 # the fault.
 TESTS=(
   tests/text/text_tests tests/hours/hours_tests tests/report/report_tests tests/document/document_tests
+  tests/export/export_tests
   tests/portal/criteria_scoring_tests tests/webdriver/webdriver_unit_test tests/report/report_converter_test
   tests/report/audit_converter_test
   tests/document/save_tests tests/app/app_tests tests/process/process_tree_test

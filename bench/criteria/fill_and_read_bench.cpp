@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "portal/result_rows.h"
 #include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
@@ -34,7 +35,7 @@ void BM_FillAndReadReport(benchmark::State& state) {
     session->execute_script("return 'punchtally-export-begin';");
     const auto start = std::chrono::steady_clock::now();
     automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    rows = automation.scrape_visible_table().size();
+    rows = test_support::read_result_rows(automation, [](const std::string&) {}).rows.size();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     session->execute_script("return 'punchtally-export-end';");
   }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "document/export_to_word.h"
+#include "export/export_road.h"
 #include "support/generated_report.h"
 #include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
@@ -89,20 +90,22 @@ void BM_ExportLargeResultInNewTab(benchmark::State& state) {
     next_step = 0;
     automation.focus_existing_report_tab_or_open();
     automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    ReportFindings findings;
-    const std::vector<PunchRow> read = automation.scrape_visible_table(&findings);
+    const ReportReading reading = automation.scrape_visible_table();
+    const ExportResult read =
+        export_report(source_of(reading), ExportRequest{"03-04-2024", "03-10-2024", [](const std::string&) {},
+                                                        [&automation] { return automation.current_input_values(); }});
     end_step(LOGGED_STEPS.size());
-    export_to_word(read, "03-04-2024", "03-10-2024", document);
+    export_to_word(read.table, "03-04-2024", "03-10-2024", document);
     end_step(LOGGED_STEPS.size() + 1);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    rows = read.size();
+    rows = read.rows.size();
   }
   const auto runs = static_cast<double>(state.iterations());
   state.counters["rows"] = static_cast<double>(rows);
   for (std::size_t i = 0; i < LOGGED_STEPS.size(); ++i) {
     state.counters[LOGGED_STEPS.at(i).counter] = step_seconds.at(i) / runs;
   }
-  state.counters["parse_s"] = step_seconds.at(LOGGED_STEPS.size()) / runs;
+  state.counters["road_s"] = step_seconds.at(LOGGED_STEPS.size()) / runs;
   state.counters["word_s"] = step_seconds.at(LOGGED_STEPS.size() + 1) / runs;
   automation.close_browser();
   std::filesystem::remove_all(folder);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "portal/result_rows.h"
 #include "support/generated_report.h"
 #include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
@@ -47,8 +48,9 @@ void BM_ExportPagedResult(benchmark::State& state) {
     automation.focus_existing_report_tab_or_open();
     const auto start = Clock::now();
     automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    ReportFindings findings;
-    rows = automation.scrape_visible_table(&findings).size();
+    const PunchReportReader::Result read = test_support::read_result_rows(automation, [](const std::string&) {});
+    const ReportFindings& findings = read.findings;
+    rows = read.rows.size();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     if (!findings.empty()) state.SkipWithError("the export has findings");
     const std::string result = session->current_url();

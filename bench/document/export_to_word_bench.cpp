@@ -11,6 +11,7 @@
 
 #include "document/export_to_word.h"
 #include "document/word_document.h"
+#include "hours/employee_hours.h"
 #include "hours/punch_row.h"
 
 namespace punchtally {
@@ -36,7 +37,8 @@ std::filesystem::path output_path() {
 void BM_ExportToWord(benchmark::State& state) {
   const std::vector<PunchRow> rows = rows_for(static_cast<std::size_t>(state.range(0)));
   const std::string path = output_path().string();
-  for (auto _ : state) export_to_word(rows, "03-04-2024", "03-10-2024", path);
+  for (auto _ : state)
+    export_to_word(make_summary_table(summarize_employee_hours(rows)), "03-04-2024", "03-10-2024", path);
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
   std::filesystem::remove(path);
 }

@@ -5,17 +5,28 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "realistic_report.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
+#include "report/report_reading.h"
+#include "report/report_source.h"
 
 namespace punchtally {
 namespace {
 
 constexpr std::size_t MEGABYTE = 1 << 20;
+
+// The lines as a text that holds nothing else, numbered from 1.
+ReportReading numbered(std::vector<std::string> lines) {
+  ReportReading reading;
+  for (std::size_t number = 1; number <= lines.size(); ++number) reading.line_numbers.push_back(number);
+  reading.lines = std::move(lines);
+  return reading;
+}
 
 std::string repeated(const std::string& piece, std::size_t size) {
   std::string text;
@@ -43,25 +54,25 @@ std::string hostile_line(int kind, std::size_t size = MEGABYTE) {
 // The whole parse of a report made of one hostile line: both grammars, the
 // header search, the walk and, for a line that is no punch line, the failure.
 void BM_ParseHostileLine(benchmark::State& state) {
-  const std::vector<std::string> lines = {hostile_line(static_cast<int>(state.range(0)))};
+  const ReportReading lines = numbered({hostile_line(static_cast<int>(state.range(0)))});
   for (auto _ : state) {
     try {
       benchmark::DoNotOptimize(parse_punch_report_lines(
-          lines, [](const std::string&) {}, [] { return std::vector<std::string>{"1/5/2024"}; }));
+          source_of(lines), [](const std::string&) {}, [] { return std::vector<std::string>{"1/5/2024"}; }));
     } catch (const std::runtime_error&) {
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lines[0].size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * lines.lines[0].size()));
 }
 BENCHMARK(BM_ParseHostileLine)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // The slowest of the hostile lines at growing lengths: the time per byte must
 // stay flat.
 void BM_ParseBlankLineScaling(benchmark::State& state) {
-  const std::vector<std::string> lines = {hostile_line(2, static_cast<std::size_t>(state.range(0)))};
+  const ReportReading lines = numbered({hostile_line(2, static_cast<std::size_t>(state.range(0)))});
   for (auto _ : state) {
     benchmark::DoNotOptimize(parse_punch_report_lines(
-        lines, [](const std::string&) {}, [] { return std::vector<std::string>{"1/5/2024"}; }));
+        source_of(lines), [](const std::string&) {}, [] { return std::vector<std::string>{"1/5/2024"}; }));
   }
   state.SetComplexityN(state.range(0));
 }
@@ -85,12 +96,12 @@ void BM_MatchPunchLine(benchmark::State& state) {
 BENCHMARK(BM_MatchPunchLine);
 
 void BM_ParseRealisticReport(benchmark::State& state) {
-  const std::vector<std::string> lines = split_report_lines(realistic_report(static_cast<std::size_t>(state.range(0))));
+  const ReportReading lines = numbered(split_report_lines(realistic_report(static_cast<std::size_t>(state.range(0)))));
   for (auto _ : state) {
     benchmark::DoNotOptimize(parse_punch_report_lines(
-        lines, [](const std::string&) {}, [] { return std::vector<std::string>{}; }));
+        source_of(lines), [](const std::string&) {}, [] { return std::vector<std::string>{}; }));
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines.size()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines.lines.size()));
 }
 BENCHMARK(BM_ParseRealisticReport)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -17,12 +17,27 @@
 #include <string>
 #include <vector>
 
+#include "document/summary_columns.h"
+#include "hours/hour_bucket.h"
 #include "hours/report_date.h"
 
 namespace punchtally {
 namespace {
 
-enum Column : int { LINE, SHIFT, CLOCKED, REPORTED, RUNNING, BUCKETS, TIPS = BUCKETS + 4, NOTE, COLUMNS };
+enum Column : int {
+  LINE,
+  SHIFT,
+  CLOCKED,
+  REPORTED,
+  RUNNING,
+  BUCKETS,
+  TIPS = BUCKETS + static_cast<int>(HOUR_BUCKETS.size()),
+  NOTE,
+  COLUMNS
+};
+
+// The pane's column of a bucket's hours.
+int column_of(HourBucket bucket) { return BUCKETS + static_cast<int>(bucket); }
 
 const QColor OVERTIME_BACKGROUND(255, 221, 170);
 const QColor SKIPPED_TEXT(128, 128, 128);
@@ -53,8 +68,8 @@ QString moment_text(DateTime moment) {
   return shown;
 }
 
-void set_buckets(QTreeWidgetItem& item, const std::array<double, 4>& buckets) {
-  for (int bucket = 0; bucket < 4; ++bucket) item.setText(BUCKETS + bucket, hours_text(buckets.at(bucket)));
+void set_buckets(QTreeWidgetItem& item, const PerBucket<double>& buckets) {
+  for (const HourBucket bucket : HOUR_BUCKETS) item.setText(column_of(bucket), hours_text(buckets[bucket]));
 }
 
 void mark_crossing(QTreeWidgetItem& item) {
@@ -108,8 +123,11 @@ ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
   column->addWidget(figures_);
 
   auto* split = new QSplitter(Qt::Vertical, this);
-  shifts_ = new_tree(split, {"Line", "Shift", "Clocked", "Reported", "Running total", "Regular", "Weekend",
-                             "Regular OT", "Weekend OT", "Tips", "Note"});
+  QStringList shift_titles{"Line", "Shift", "Clocked", "Reported", "Running total"};
+  for (const HourBucket bucket : HOUR_BUCKETS) shift_titles << bucket_column(bucket).title;
+  shift_titles << "Tips"
+               << "Note";
+  shifts_ = new_tree(split, shift_titles);
   shifts_->setObjectName("shifts");
   split->addWidget(shifts_);
   auto* weeks_box = new QWidget(split);
@@ -175,11 +193,11 @@ void ShiftsPane::show_employee(std::shared_ptr<const ExportOutcome> outcome, con
       continue;
     }
     item->setText(RUNNING, running_text(shift.running_before, shift.running_after));
-    std::array<double, 4> sums{};
+    PerBucket<double> sums{};
     for (std::size_t i = 0; i < shift.segment_count; ++i) {
       const SegmentAudit& segment = employee->segments.at(shift.first_segment + i);
-      const std::array<double, 4> buckets = segment.buckets();
-      for (std::size_t bucket = 0; bucket < 4; ++bucket) sums.at(bucket) += buckets.at(bucket);
+      const PerBucket<double> buckets = segment.buckets();
+      for (const HourBucket bucket : HOUR_BUCKETS) sums[bucket] += buckets[bucket];
       auto* part = new QTreeWidgetItem(item);
       const auto minutes = (segment.end - segment.start).count() / 60;
       // The end's day only when it is not the start's.
@@ -209,8 +227,8 @@ void ShiftsPane::show_employee(std::shared_ptr<const ExportOutcome> outcome, con
   auto* total = new QTreeWidgetItem;
   total->setText(SHIFT, "Figures in the document");
   total->setText(RUNNING, text_of(figures.total.to_string()));
-  const std::array<Amount, 4> document{figures.regular, figures.weekend, figures.regular_ot, figures.weekend_ot};
-  for (int bucket = 0; bucket < 4; ++bucket) total->setText(BUCKETS + bucket, text_of(document.at(bucket).to_string()));
+  for (const HourBucket bucket : HOUR_BUCKETS)
+    total->setText(column_of(bucket), text_of(figures.in(bucket).to_string()));
   align_figures(*total);
   QFont bold = total->font(SHIFT);
   bold.setBold(true);

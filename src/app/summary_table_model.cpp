@@ -7,11 +7,11 @@
 #include <QColor>
 #include <QFont>
 
+#include "document/summary_columns.h"
+
 namespace punchtally {
 namespace {
 
-constexpr int REGULAR_OT_COLUMN = 3;
-constexpr int WEEKEND_OT_COLUMN = 4;
 const QColor OVERTIME_BACKGROUND(255, 221, 170);
 
 }  // namespace
@@ -24,7 +24,7 @@ int SummaryTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SummaryTableModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(SUMMARY_HEADER.size());
+  return parent.isValid() ? 0 : static_cast<int>(SUMMARY_COLUMNS.size());
 }
 
 bool SummaryTableModel::is_totals(int row) const { return row == static_cast<int>(outcome_->table.employees.size()); }
@@ -36,23 +36,21 @@ const SummaryLine& SummaryTableModel::line(int row) const {
 QVariant SummaryTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const SummaryLine& shown = line(index.row());
-  const int column = index.column();
-  const auto figure = [&] { return shown.figures.at(static_cast<std::size_t>(column - 1)); };
+  const SummaryColumn& column = SUMMARY_COLUMNS.at(static_cast<std::size_t>(index.column()));
+  const bool is_name = column.field == ColumnField::Name;
+  const bool overtime = shows_overtime(column) && figure_in(shown, column).hundredths() > 0;
   switch (role) {
     case Qt::DisplayRole:
-      return column == 0 ? QString::fromStdString(shown.name) : QString::fromStdString(figure().to_string());
+      return QString::fromStdString(cell_text(shown, column));
     case SORT_ROLE:
-      return column == 0 ? QVariant(QString::fromStdString(shown.name))
-                         : QVariant(static_cast<qlonglong>(figure().hundredths()));
+      return is_name ? QVariant(QString::fromStdString(shown.name))
+                     : QVariant(static_cast<qlonglong>(figure_in(shown, column).hundredths()));
     case Qt::TextAlignmentRole:
-      return column == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      return is_name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-      if ((column == REGULAR_OT_COLUMN || column == WEEKEND_OT_COLUMN) && figure().hundredths() > 0) {
-        return QBrush(OVERTIME_BACKGROUND);
-      }
+      if (overtime) return QBrush(OVERTIME_BACKGROUND);
       return {};
     case Qt::FontRole: {
-      const bool overtime = (column == REGULAR_OT_COLUMN || column == WEEKEND_OT_COLUMN) && figure().hundredths() > 0;
       if (!overtime && !is_totals(index.row())) return {};
       QFont font;
       font.setBold(true);
@@ -65,8 +63,8 @@ QVariant SummaryTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant SummaryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  if (section < 0 || section >= static_cast<int>(SUMMARY_HEADER.size())) return {};
-  return QString(SUMMARY_HEADER.at(static_cast<std::size_t>(section)));
+  if (section < 0 || section >= static_cast<int>(SUMMARY_COLUMNS.size())) return {};
+  return QString(SUMMARY_COLUMNS.at(static_cast<std::size_t>(section)).title);
 }
 
 SummarySortModel::SummarySortModel(QObject* parent) : QSortFilterProxyModel(parent) {

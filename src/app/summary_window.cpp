@@ -20,13 +20,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
-#include <array>
 #include <string_view>
 #include <unordered_set>
 
 #include "app/shifts_pane.h"
 #include "app/summary_table_model.h"
+#include "document/summary_columns.h"
 #include "hours/employee_hours.h"
+#include "hours/hour_bucket.h"
 
 namespace punchtally {
 namespace {
@@ -42,18 +43,9 @@ constexpr int TABLE_PIXELS = 300;
 constexpr int CHART_PIXELS = 300;
 constexpr int FINDINGS_PIXELS = 100;
 
-struct Bucket {
-  const char* name;
-  QColor colour;
-};
-
-constexpr std::size_t BUCKETS = 4;
-const std::array<Bucket, BUCKETS> BUCKET_COLOURS{{
-    {"Regular", QColor(76, 114, 176)},
-    {"Weekend", QColor(85, 168, 104)},
-    {"Regular OT", QColor(221, 132, 82)},
-    {"Weekend OT", QColor(196, 78, 82)},
-}};
+// The bar colour of each bucket; the bars are titled as the table's columns.
+const PerBucket<QColor> BUCKET_COLOURS{
+    {QColor(76, 114, 176), QColor(85, 168, 104), QColor(221, 132, 82), QColor(196, 78, 82)}};
 
 double hours_of(Amount amount) { return static_cast<double>(amount.hundredths()) / 100.0; }
 
@@ -160,10 +152,10 @@ void SummaryWindow::rebuild_chart() {
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setTitle("Hours per employee");
   auto* series = new QHorizontalStackedBarSeries(chart);
-  std::array<QBarSet*, BUCKETS> sets{};
-  for (std::size_t bucket = 0; bucket < BUCKETS; ++bucket) {
-    sets[bucket] = new QBarSet(BUCKET_COLOURS[bucket].name, series);
-    sets[bucket]->setColor(BUCKET_COLOURS[bucket].colour);
+  PerBucket<QBarSet*> sets{};
+  for (const HourBucket bucket : HOUR_BUCKETS) {
+    sets[bucket] = new QBarSet(bucket_column(bucket).title, series);
+    sets[bucket]->setColor(BUCKET_COLOURS[bucket]);
   }
   QStringList names;
   double longest = OVERTIME_THRESHOLD_HOURS;
@@ -171,8 +163,8 @@ void SummaryWindow::rebuild_chart() {
   for (int row = employees - 1; row >= 0; --row) {
     const SummaryLine& line = model_->line(sorted_->mapToSource(sorted_->index(row, 0)).row());
     names << QString::fromStdString(line.name);
-    for (std::size_t bucket = 0; bucket < BUCKETS; ++bucket) sets[bucket]->append(hours_of(line.figures[bucket]));
-    longest = std::max(longest, hours_of(line.figures[4]));
+    for (const HourBucket bucket : HOUR_BUCKETS) sets[bucket]->append(hours_of(line.buckets[bucket]));
+    longest = std::max(longest, hours_of(line.total));
   }
   for (QBarSet* set : sets) series->append(set);
   chart->addSeries(series);

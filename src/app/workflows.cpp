@@ -8,15 +8,11 @@
 #include "app/payroll_app.h"
 #include "app/task_progress.h"
 #include "document/export_to_word.h"
-#include "document/summary_table.h"
 #include "error/value_error.h"
-#include "hours/employee_hours.h"
-#include "hours/report_date.h"
-#include "hours/shift_audit.h"
+#include "export/export_road.h"
 #include "narration/task_plans.h"
 #include "portal/portal_error.h"
 #include "report/finding_text.h"
-#include "report/range_check.h"
 
 namespace punchtally {
 namespace {
@@ -94,46 +90,35 @@ void export_worker(const TaskContext& task) {
   const std::string& start_date = before_report.start_date;
   const std::string& end_date = before_report.end_date;
   rosnet.fill_report_dates_and_run(start_date, end_date);
-  ReportFindings findings;
-  std::vector<std::size_t> line_numbers;
-  std::vector<PunchRow> rows = rosnet.scrape_visible_table(&findings, &line_numbers);
-  rosnet.step(listed(TaskStep::CheckingReport, EXPORT_STEPS));
-  findings.outside_range = lines_outside_range(rows, line_numbers, start_date, end_date);
-  const std::vector<std::string> warnings = finding_texts(findings);
-  for (const std::string& warning : warnings) task.ui.log("WARNING: " + warning);
-  if (range_exceeds_a_week(start_date, end_date)) task.ui.log(std::string(LONG_RANGE_NOTE));
-  // One count makes the figures and their audit; one table serves the
-  // document and the summary window.
-  HoursAudit audit = audit_employee_hours(rows, checked_report_day(start_date, "Start date"));
-  SummaryTable table = make_summary_table(summary_of(audit));
-  // Information beside the document's figures, which stay whole-range. Within
-  // one week the two rules agree but for punches outside the range, which
-  // the warnings already name.
-  if (range_exceeds_a_week(start_date, end_date)) {
-    for (const std::string& note : per_week_notes(audit)) task.ui.log(note);
-  }
+  const ReportReading reading = rosnet.scrape_visible_table();
+  ExportRequest request{start_date, end_date, [&task](const std::string& line) { task.ui.log(line); },
+                        [&rosnet] { return rosnet.current_input_values(); }};
+  request.steps = [&rosnet](TaskStep begun) { rosnet.step(begun); };
+  request.warning = [&task](const std::string& warning) { task.ui.log("WARNING: " + warning); };
+  request.note = [&task](const std::string& note) { task.ui.log(note); };
+  ExportResult result = export_report(source_of(reading), request);
 
   // Read here, after the report: an edit made meanwhile counts.
   const std::string path = task.ui.read_inputs(task.stop).output;
   rosnet.step(listed(TaskStep::WritingDocument, EXPORT_STEPS));
   task.ui.log("Writing Word document: " + path);
-  const std::size_t row_count = rows.size();
-  auto outcome =
-      std::make_shared<ExportOutcome>(ExportOutcome{start_date, end_date, path, std::move(table), warnings,
-                                                    std::move(audit), std::move(rows), std::move(line_numbers)});
-  write_summary_document(outcome->table, start_date, end_date, path);
+  const std::string done = export_done_line(result.rows.size()) + "\n" + path;
+  const ReportFindings findings = std::move(result.findings);
+  auto outcome = std::make_shared<ExportOutcome>(ExportOutcome{start_date, end_date, path, std::move(result.table),
+                                                               result.warnings, std::move(result.audit),
+                                                               std::move(result.rows), std::move(result.line_numbers)});
+  export_to_word(outcome->table, start_date, end_date, path);
   task.ui.export_finished(std::move(outcome));
 
-  const std::string result = "Done. Exported " + std::to_string(row_count) + " row(s) to:\n" + path;
-  task.ui.log(result);
+  task.ui.log(done);
   const UiHandle ui = task.ui;
   std::vector<DialogRequest> dialogs{
       {DialogKind::Information,
        "Success",
-       result,
+       done,
        {{"Open Document", [ui, path] { ui.open_document(path); }}, {"Show Summary", [ui] { ui.show_summary(); }}}}};
   if (!findings.empty()) {
-    dialogs.push_back({DialogKind::Warning, "Check the Report", check_the_report_text(findings, warnings)});
+    dialogs.push_back({DialogKind::Warning, "Check the Report", check_the_report_text(findings, result.warnings)});
   }
   task.ui.dialogs_in_turn(std::move(dialogs));
 }

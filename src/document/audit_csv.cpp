@@ -45,10 +45,10 @@ void append_shift(std::string& out, const EmployeeAudit& employee, const ShiftAu
   out += ',';
 }
 
-void append_row_end(std::string& out, const std::array<double, 4>& buckets, const PunchRow& row) {
-  for (const double amount : buckets) {
+void append_row_end(std::string& out, const PerBucket<double>& buckets, const PunchRow& row) {
+  for (const HourBucket bucket : HOUR_BUCKETS) {
     out += ',';
-    append_number(out, amount);
+    append_number(out, buckets[bucket]);
   }
   out += ',';
   append_number(out, row.decl_tips);

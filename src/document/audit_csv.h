@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "document/summary_columns.h"
+#include "hours/hour_bucket.h"
 #include "hours/punch_row.h"
 #include "hours/shift_audit.h"
 
@@ -15,27 +18,20 @@ namespace punchtally {
 
 // The column titles of the audit CSV. Name and the four bucket columns are
 // titled as in the summary table.
-inline constexpr std::array<const char*, 21> AUDIT_HEADER{"Name",
-                                                          "Line",
-                                                          "Day",
-                                                          "Shift Begin",
-                                                          "Shift End",
-                                                          "Clocked Hours",
-                                                          "Reported Hours",
-                                                          "Segment",
-                                                          "Segment Start",
-                                                          "Segment End",
-                                                          "Minutes",
-                                                          "Segment Hours",
-                                                          "Running Total Before",
-                                                          "Running Total After",
-                                                          "Overtime From",
-                                                          "Regular",
-                                                          "Weekend",
-                                                          "Regular OT",
-                                                          "Weekend OT",
-                                                          "Tips",
-                                                          "Note"};
+inline constexpr std::array<const char*, 21> AUDIT_HEADER = [] {
+  std::array<const char*, 21> header{};
+  std::size_t column = 0;
+  header[column++] = SUMMARY_COLUMNS.front().title;
+  for (const char* title :
+       {"Line", "Day", "Shift Begin", "Shift End", "Clocked Hours", "Reported Hours", "Segment", "Segment Start",
+        "Segment End", "Minutes", "Segment Hours", "Running Total Before", "Running Total After", "Overtime From"}) {
+    header[column++] = title;
+  }
+  for (const HourBucket bucket : HOUR_BUCKETS) header[column++] = bucket_column(bucket).title;
+  header[column++] = "Tips";
+  header[column] = "Note";
+  return header;
+}();
 
 // The audit as RFC 4180 CSV in UTF-8 with CR LF line ends, formula-safe as the
 // summary CSV: one row per segment of each counted shift, and one row marked

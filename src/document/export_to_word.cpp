@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "document/generated_stamp.h"
+#include "document/summary_columns.h"
 #include "document/word_document.h"
-#include "hours/employee_hours.h"
 
 namespace punchtally {
 namespace {
@@ -18,19 +18,13 @@ constexpr const char* WEEKEND_NOTE =
     "Weekend hours only count when actually worked from Friday 4:00 PM through Monday 7:00 AM.";
 
 void append_row_texts(std::vector<std::string>& texts, const SummaryLine& line) {
-  texts.push_back(line.name);
-  for (const Amount& figure : line.figures) texts.push_back(figure.to_string());
+  for (const SummaryColumn& column : SUMMARY_COLUMNS) texts.push_back(cell_text(line, column));
 }
 
 }  // namespace
 
-void export_to_word(const std::vector<PunchRow>& rows, const std::string& start_date, const std::string& end_date,
+void export_to_word(const SummaryTable& table, const std::string& start_date, const std::string& end_date,
                     const std::string& output_path) {
-  write_summary_document(make_summary_table(summarize_employee_hours(rows)), start_date, end_date, output_path);
-}
-
-void write_summary_document(const SummaryTable& table, const std::string& start_date, const std::string& end_date,
-                            const std::string& output_path) {
   WordDocument document;
   document.set_title(TITLE);
   document.add_heading(TITLE, 1);
@@ -44,19 +38,19 @@ void write_summary_document(const SummaryTable& table, const std::string& start_
     return;
   }
 
-  WordTable word_table = document.add_table(1, SUMMARY_HEADER.size());
+  WordTable word_table = document.add_table(1, SUMMARY_COLUMNS.size());
   word_table.set_style("Table Grid");
   WordRow header = word_table.row(0);
-  for (std::size_t column = 0; column < SUMMARY_HEADER.size(); ++column) {
-    header.cell(column).set_text(SUMMARY_HEADER[column]);
+  for (std::size_t column = 0; column < SUMMARY_COLUMNS.size(); ++column) {
+    header.cell(column).set_text(SUMMARY_COLUMNS[column].title);
   }
   std::vector<std::string> texts;
-  texts.reserve((table.employees.size() + 1) * SUMMARY_HEADER.size());
+  texts.reserve((table.employees.size() + 1) * SUMMARY_COLUMNS.size());
   for (const SummaryLine& line : table.employees) append_row_texts(texts, line);
   append_row_texts(texts, table.totals);
   word_table.add_text_rows(texts);
 
-  document.add_paragraph("Verified Grand Total: " + table.totals.figures[4].to_string() + " hours");
+  document.add_paragraph("Verified Grand Total: " + table.totals.total.to_string() + " hours");
   document.save(output_path);
 }
 

@@ -7,15 +7,19 @@
 
 #include "document/atomic_file.h"
 #include "document/csv_field.h"
+#include "document/summary_columns.h"
 
 namespace punchtally {
 namespace {
 
 void append_line(std::string& out, const SummaryLine& line) {
-  append_csv_field(out, line.name);
-  for (const Amount& figure : line.figures) {
-    out += ',';
-    out += figure.to_string();
+  for (std::size_t column = 0; column < SUMMARY_COLUMNS.size(); ++column) {
+    if (column > 0) out += ',';
+    if (SUMMARY_COLUMNS[column].field == ColumnField::Name) {
+      append_csv_field(out, line.name);
+    } else {
+      out += figure_in(line, SUMMARY_COLUMNS[column]).to_string();
+    }
   }
   out += CSV_LINE_END;
 }
@@ -24,9 +28,9 @@ void append_line(std::string& out, const SummaryLine& line) {
 
 std::string summary_csv(const SummaryTable& table) {
   std::string out;
-  for (std::size_t column = 0; column < SUMMARY_HEADER.size(); ++column) {
+  for (std::size_t column = 0; column < SUMMARY_COLUMNS.size(); ++column) {
     if (column > 0) out += ',';
-    out += SUMMARY_HEADER[column];
+    out += SUMMARY_COLUMNS[column].title;
   }
   out += CSV_LINE_END;
   for (const SummaryLine& line : table.employees) append_line(out, line);

@@ -11,16 +11,19 @@ SummaryTable make_summary_table(const EmployeeHoursSummary& summary) {
   SummaryTable table;
   table.employees.reserve(summary.size());
   for (const auto& [name, hours] : summary) {
-    table.employees.push_back({name, {hours.regular, hours.weekend, hours.regular_ot, hours.weekend_ot, hours.total}});
+    SummaryLine& line = table.employees.emplace_back(SummaryLine{name, {}, hours.total});
+    for (const HourBucket bucket : HOUR_BUCKETS) line.buckets[bucket] = hours.in(bucket);
   }
   // std::string orders by unsigned bytes, and UTF-8 byte order is code-point order.
   std::sort(table.employees.begin(), table.employees.end(),
             [](const SummaryLine& a, const SummaryLine& b) { return a.name < b.name; });
-  std::array<Amount, 5>& sums = table.totals.figures;
+  PerBucket<Amount>& sums = table.totals.buckets;
   for (const SummaryLine& line : table.employees) {
-    for (std::size_t bucket = 0; bucket < 4; ++bucket) sums[bucket] += line.figures[bucket];
+    for (const HourBucket bucket : HOUR_BUCKETS) sums[bucket] += line.buckets[bucket];
   }
-  sums[4] = q2(sums[0] + sums[1] + sums[2] + sums[3]);
+  Amount grand;
+  for (const HourBucket bucket : HOUR_BUCKETS) grand += sums[bucket];
+  table.totals.total = q2(grand);
   return table;
 }
 

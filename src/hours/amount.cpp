@@ -66,21 +66,21 @@ std::optional<Amount> exact_amount(std::string_view text) {
   // Fifteen significant digits always survive the way through a double, and
   // their hundredths fit the count.
   constexpr std::size_t MOST_DIGITS = 15;
-  const std::size_t point = text.find('.');
-  const std::string_view whole = text.substr(0, point);
-  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-  if (whole.empty() || (point != std::string_view::npos && (fraction.empty() || fraction.size() > 2)) ||
-      whole.size() + fraction.size() > MOST_DIGITS) {
-    return std::nullopt;
+  // One pass: every row's hours come this way.
+  std::size_t whole = 0;
+  while (whole < text.size() && is_ascii_digit(text[whole])) ++whole;
+  std::size_t fraction = 0;
+  if (whole < text.size()) {
+    if (text[whole] != '.') return std::nullopt;
+    while (whole + 1 + fraction < text.size() && is_ascii_digit(text[whole + 1 + fraction])) ++fraction;
+    if (fraction == 0 || fraction > 2 || whole + 1 + fraction != text.size()) return std::nullopt;
   }
+  if (whole == 0 || whole + fraction > MOST_DIGITS) return std::nullopt;
   std::int64_t hundredths = 0;
-  for (const std::string_view digits : {whole, fraction}) {
-    for (const char c : digits) {
-      if (!is_ascii_digit(c)) return std::nullopt;
-      hundredths = hundredths * 10 + ascii_digit_value(c);
-    }
+  for (const char c : text) {
+    if (c != '.') hundredths = hundredths * 10 + ascii_digit_value(c);
   }
-  for (std::size_t scale = fraction.size(); scale < 2; ++scale) hundredths *= 10;
+  for (std::size_t scale = fraction; scale < 2; ++scale) hundredths *= 10;
   return Amount::from_hundredths(hundredths);
 }
 

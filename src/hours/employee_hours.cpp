@@ -10,10 +10,35 @@
 
 namespace punchtally {
 
+namespace {
+
+// The field of either constness that holds the bucket's hours.
+template <class Hours>
+auto& field_in(Hours& hours, HourBucket bucket) {
+  switch (bucket) {
+    case HourBucket::Regular:
+      return hours.regular;
+    case HourBucket::Weekend:
+      return hours.weekend;
+    case HourBucket::RegularOvertime:
+      return hours.regular_ot;
+    case HourBucket::WeekendOvertime:
+      break;
+  }
+  return hours.weekend_ot;
+}
+
+}  // namespace
+
+Amount& EmployeeHours::in(HourBucket bucket) { return field_in(*this, bucket); }
+
+Amount EmployeeHours::in(HourBucket bucket) const { return field_in(*this, bucket); }
+
 EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows) {
   EmployeeHoursSummary summary;
   detail::NoListener nobody;
-  for (const detail::EmployeeShifts& employee : detail::read_employee_shifts(rows)) {
+  const detail::ReadShifts read = detail::read_employee_shifts(rows);
+  for (const detail::EmployeeShifts& employee : read.employees) {
     summary.emplace(std::string(employee.name),
                     detail::rounded_hours(employee.name, detail::count_shifts(employee.name, employee.shifts, nobody)));
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hours/amount.h"
+#include "hours/hour_bucket.h"
 #include "hours/punch_row.h"
 
 namespace punchtally {
@@ -19,6 +20,10 @@ struct EmployeeHours {
   Amount regular_ot;
   Amount weekend_ot;
   Amount total;
+
+  // The field that holds the bucket's hours.
+  Amount& in(HourBucket bucket);
+  Amount in(HourBucket bucket) const;
   friend bool operator==(const EmployeeHours&, const EmployeeHours&) = default;
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "error/value_error.h"
 #include "hours/quoted.h"
@@ -28,6 +29,21 @@ std::string row_label(const PunchRow& row, std::size_t index) {
          ")";
 }
 
+// The bucket as a message names it.
+const char* bucket_word(HourBucket bucket) {
+  switch (bucket) {
+    case HourBucket::Regular:
+      return "regular";
+    case HourBucket::Weekend:
+      return "weekend";
+    case HourBucket::RegularOvertime:
+      return "regular overtime";
+    case HourBucket::WeekendOvertime:
+      return "weekend overtime";
+  }
+  return "";
+}
+
 Amount bucket_amount(std::string_view name, const char* bucket, double value) {
   try {
     return q2(value);
@@ -39,31 +55,58 @@ Amount bucket_amount(std::string_view name, const char* bucket, double value) {
 
 }  // namespace
 
-std::vector<EmployeeShifts> read_employee_shifts(const std::vector<PunchRow>& rows) {
-  std::vector<EmployeeShifts> employees;
+ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows) {
+  // A report lists an employee's rows together, so a row mostly names the
+  // employee of the row before and needs no lookup. The runs of rows of one
+  // employee are found once, with the employees and their numbers of rows, so
+  // that each employee has its room in the one list before a shift is read.
+  struct Run {
+    std::size_t first_row;
+    std::size_t employee;
+  };
+  std::vector<Run> runs;
   std::unordered_map<std::string_view, std::size_t> index_of;
-  std::size_t current = 0;
+  std::vector<std::size_t> first_shift;
+  std::vector<std::string_view> names;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const PunchRow& row = rows[i];
-    const auto [start, end] = parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
-    if (!std::isfinite(row.hours)) {
-      throw ValueError("the reported hours of " + row_label(row, i) +
-                       " are not a finite number: " + number_text(row.hours));
+    if (i == 0 || rows[i].employee_name != rows[i - 1].employee_name) {
+      const auto [it, added] = index_of.try_emplace(rows[i].employee_name, names.size());
+      if (added) {
+        names.push_back(rows[i].employee_name);
+        first_shift.push_back(0);
+      }
+      runs.push_back(Run{i, it->second});
     }
-    // A report lists an employee's rows together, so a row mostly names the
-    // employee of the row before and needs no lookup.
-    if (i == 0 || row.employee_name != rows[i - 1].employee_name) {
-      const auto [it, added] = index_of.try_emplace(row.employee_name, employees.size());
-      if (added) employees.push_back(EmployeeShifts{row.employee_name, {}});
-      current = it->second;
+    ++first_shift[runs.back().employee];
+  }
+  std::size_t room = 0;
+  for (std::size_t& first : first_shift) room += std::exchange(first, room);
+
+  ReadShifts read;
+  read.shifts.resize(rows.size());
+  std::vector<std::size_t> next_shift = first_shift;
+  ShiftTimeReader shift_times;
+  for (std::size_t run = 0; run < runs.size(); ++run) {
+    const std::size_t end_row = run + 1 < runs.size() ? runs[run + 1].first_row : rows.size();
+    std::size_t& next = next_shift[runs[run].employee];
+    for (std::size_t i = runs[run].first_row; i < end_row; ++i) {
+      const PunchRow& row = rows[i];
+      const auto [start, end] = shift_times.read(row.day, row.shift_begin, row.shift_end);
+      if (!std::isfinite(row.hours)) {
+        throw ValueError("the reported hours of " + row_label(row, i) +
+                         " are not a finite number: " + number_text(row.hours));
+      }
+      read.shifts[next++] = CountedShift{start, end, row.hours, i};
     }
-    employees[current].shifts.push_back(CountedShift{start, end, row.hours, i});
   }
-  for (EmployeeShifts& employee : employees) {
-    std::stable_sort(employee.shifts.begin(), employee.shifts.end(),
-                     [](const CountedShift& a, const CountedShift& b) { return a.start < b.start; });
+  read.employees.reserve(names.size());
+  for (std::size_t employee = 0; employee < names.size(); ++employee) {
+    const auto begin = read.shifts.begin() + static_cast<std::ptrdiff_t>(first_shift[employee]);
+    const auto end = read.shifts.begin() + static_cast<std::ptrdiff_t>(next_shift[employee]);
+    std::stable_sort(begin, end, [](const CountedShift& a, const CountedShift& b) { return a.start < b.start; });
+    read.employees.push_back(EmployeeShifts{names[employee], std::span<const CountedShift>(begin, end)});
   }
-  return employees;
+  return read;
 }
 
 double scale_factor(std::string_view name, const CountedShift& shift, double clocked) {
@@ -77,10 +120,7 @@ double scale_factor(std::string_view name, const CountedShift& shift, double clo
 
 EmployeeHours rounded_hours(std::string_view name, const BucketSums& sums) {
   EmployeeHours h;
-  h.regular = bucket_amount(name, "regular", sums[0]);
-  h.weekend = bucket_amount(name, "weekend", sums[1]);
-  h.regular_ot = bucket_amount(name, "regular overtime", sums[2]);
-  h.weekend_ot = bucket_amount(name, "weekend overtime", sums[3]);
+  for (const HourBucket bucket : HOUR_BUCKETS) h.in(bucket) = bucket_amount(name, bucket_word(bucket), sums[bucket]);
   try {
     h.total = h.regular + h.weekend + h.regular_ot + h.weekend_ot;
   } catch (const ValueError& err) {

@@ -3,13 +3,14 @@
 
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "hours/date_time.h"
 #include "hours/employee_hours.h"
+#include "hours/hour_bucket.h"
 #include "hours/punch_row.h"
 #include "hours/shift_segments.h"
 #include "hours/weekend_window.h"
@@ -28,16 +29,22 @@ struct CountedShift {
 
 struct EmployeeShifts {
   std::string_view name;
-  std::vector<CountedShift> shifts;  // in counting order: by start, ties in report order
+  std::span<const CountedShift> shifts;  // in counting order: by start, ties in report order
+};
+
+// Every employee's shifts in one list, so that a report of many rows makes
+// one block of them instead of a growing list per employee.
+struct ReadShifts {
+  std::vector<CountedShift> shifts;       // employee after employee
+  std::vector<EmployeeShifts> employees;  // in order of their first row, viewing shifts
 };
 
 // Reads every row before anything is counted, so that one unreadable row
-// fails the whole summary. Employees in order of their first row.
-std::vector<EmployeeShifts> read_employee_shifts(const std::vector<PunchRow>& rows);
+// fails the whole summary.
+ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows);
 
-// The unrounded bucket sums in the order of the summary's figures: regular,
-// weekend, regular overtime, weekend overtime.
-using BucketSums = std::array<double, 4>;
+// The unrounded sum of each bucket.
+using BucketSums = PerBucket<double>;
 
 // A segment's hours below and beyond the 40-hour line.
 struct ThresholdSplit {
@@ -74,7 +81,7 @@ struct NoListener {
 // proportion to clocked time and runs one total through the 40-hour line, in
 // the order given. Every sum grows by one addition per segment.
 template <class Listener>
-BucketSums count_shifts(std::string_view name, const std::vector<CountedShift>& shifts, Listener& listener) {
+BucketSums count_shifts(std::string_view name, std::span<const CountedShift> shifts, Listener& listener) {
   BucketSums sums{};
   double running = 0.0;
   for (const CountedShift& shift : shifts) {
@@ -85,15 +92,15 @@ BucketSums count_shifts(std::string_view name, const std::vector<CountedShift>& 
     const double clocked = span_hours(shift.start, shift.end);
     const double scale = scale_factor(name, shift, clocked);
     listener.shift_begins(shift, clocked, scale, running);
-    for (const ShiftSegment& segment : split_shift_by_boundaries(shift.start, shift.end)) {
+    for_each_shift_segment(shift.start, shift.end, [&](const ShiftSegment& segment) {
       const double hours = span_hours(segment.start, segment.end) * scale;
       const ThresholdSplit split = split_at_threshold(running, hours);
       const bool in_weekend = is_weekend_segment(segment.start);
-      sums[in_weekend ? 1 : 0] += split.regular;
-      sums[in_weekend ? 3 : 2] += split.overtime;
+      sums[bucket_of(in_weekend, false)] += split.regular;
+      sums[bucket_of(in_weekend, true)] += split.overtime;
       listener.segment(segment, in_weekend, hours, split, running);
       running += hours;
-    }
+    });
     listener.shift_ends(running);
   }
   return sums;

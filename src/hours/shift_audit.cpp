@@ -120,9 +120,11 @@ class AuditListener {
 
 }  // namespace
 
-std::array<double, 4> SegmentAudit::buckets() const {
-  return weekend ? std::array<double, 4>{0.0, regular_part, 0.0, overtime_part}
-                 : std::array<double, 4>{regular_part, 0.0, overtime_part, 0.0};
+PerBucket<double> SegmentAudit::buckets() const {
+  PerBucket<double> parts;
+  parts[bucket_of(weekend, false)] = regular_part;
+  parts[bucket_of(weekend, true)] = overtime_part;
+  return parts;
 }
 
 Amount WeekAudit::overtime() const { return q2(regular_ot) + q2(weekend_ot); }
@@ -135,7 +137,8 @@ Amount EmployeeAudit::per_week_overtime() const {
 
 HoursAudit audit_employee_hours(const std::vector<PunchRow>& rows, local_days first_week_day, AuditDetail detail) {
   HoursAudit audit;
-  for (const detail::EmployeeShifts& employee : detail::read_employee_shifts(rows)) {
+  const detail::ReadShifts read = detail::read_employee_shifts(rows);
+  for (const detail::EmployeeShifts& employee : read.employees) {
     EmployeeAudit& kept = audit.employees.emplace_back();
     kept.name = std::string(employee.name);
     if (detail == AuditDetail::Shifts) kept.shifts.reserve(employee.shifts.size());

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "hours/amount.h"
 #include "hours/date_time.h"
 #include "hours/employee_hours.h"
+#include "hours/hour_bucket.h"
 #include "hours/punch_row.h"
 
 namespace punchtally {
@@ -32,8 +32,8 @@ struct SegmentAudit {
   std::optional<DateTime> overtime_from;
 
   double running_after() const { return running_before + hours; }
-  // The amounts for regular, weekend, regular overtime and weekend overtime.
-  std::array<double, 4> buckets() const;
+  // The segment's hours in each bucket.
+  PerBucket<double> buckets() const;
 };
 
 // One row of the report as the count took it.
@@ -64,8 +64,8 @@ struct WeekAudit {
 
 struct EmployeeAudit {
   std::string name;
-  EmployeeHours hours;           // the figures, as every output shows them
-  std::array<double, 4> sums{};  // the unrounded sums they are rounded from
+  EmployeeHours hours;       // the figures, as every output shows them
+  PerBucket<double> sums{};  // the unrounded sums they are rounded from
   // Empty under AuditDetail::WeeksOnly.
   std::vector<ShiftAudit> shifts;  // in counting order: by start, ties in report order
   std::vector<SegmentAudit> segments;

@@ -3,27 +3,11 @@
 
 #include "hours/shift_segments.h"
 
-#include "hours/weekend_window.h"
-
 namespace punchtally {
 
 std::vector<ShiftSegment> split_shift_by_boundaries(DateTime start_dt, DateTime end_dt) {
   std::vector<ShiftSegment> segments;
-  DateTime current = start_dt;
-  while (current < end_dt) {
-    const WeekendWindow w = weekend_window_for(current);
-    DateTime boundary;
-    if (current < w.friday_4pm) {
-      boundary = w.friday_4pm;
-    } else if (current < w.monday_7am) {
-      boundary = w.monday_7am;
-    } else {
-      boundary = w.friday_4pm + std::chrono::days{7};
-    }
-    const DateTime next = boundary < end_dt ? boundary : end_dt;
-    segments.push_back(ShiftSegment{current, next});
-    current = next;
-  }
+  for_each_shift_segment(start_dt, end_dt, [&segments](const ShiftSegment& segment) { segments.push_back(segment); });
   return segments;
 }
 

@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "hours/date_time.h"
+#include "hours/weekend_window.h"
 
 namespace punchtally {
 
@@ -16,8 +18,29 @@ struct ShiftSegment {
   friend bool operator==(const ShiftSegment&, const ShiftSegment&) = default;
 };
 
-// Cuts a shift at every weekend boundary strictly inside it; empty when start
-// is not before end.
+// Calls visit(segment) for each piece of a shift cut at every weekend
+// boundary strictly inside it, in order; never when start is not before end.
+// The count asks it for every shift, and makes no list of the pieces.
+template <class Visit>
+void for_each_shift_segment(DateTime start_dt, DateTime end_dt, Visit&& visit) {
+  DateTime current = start_dt;
+  while (current < end_dt) {
+    const WeekendWindow w = weekend_window_for(current);
+    DateTime boundary;
+    if (current < w.friday_4pm) {
+      boundary = w.friday_4pm;
+    } else if (current < w.monday_7am) {
+      boundary = w.monday_7am;
+    } else {
+      boundary = w.friday_4pm + std::chrono::days{7};
+    }
+    const DateTime next = boundary < end_dt ? boundary : end_dt;
+    visit(ShiftSegment{current, next});
+    current = next;
+  }
+}
+
+// The same pieces as a list; empty when start is not before end.
 std::vector<ShiftSegment> split_shift_by_boundaries(DateTime start_dt, DateTime end_dt);
 
 }  // namespace punchtally

@@ -194,26 +194,40 @@ DateTime read_joined(std::string_view day_str, std::string_view clock_str, const
 // white space at most after it, and clock texts that are whole clock pieces
 // with white space at most before them. Their joined texts then read as the
 // same fields, so the result is the same; any other split goes the joined way.
-bool read_day_alone(std::string_view day_str, local_days& out) {
+std::optional<local_days> read_day_alone(std::string_view day_str) {
   Scanner s{day_str};
   MonthDayYear date;
-  if (read_date_piece(s, date) != nullptr) return false;
+  if (read_date_piece(s, date) != nullptr) return std::nullopt;
   s.skip_space_run();
-  if (!s.at_end()) return false;
-  const std::optional<local_days> day = calendar_day(date);
-  if (!day) return false;
-  out = *day;
-  return true;
+  if (!s.at_end()) return std::nullopt;
+  return calendar_day(date);
 }
 
-bool read_clock_alone(std::string_view clock_str, minutes& out) {
+std::optional<minutes> read_clock_alone(std::string_view clock_str) {
   Scanner s{clock_str};
   s.skip_space_run();
   unsigned hour12 = 0, minute = 0;
   bool pm = false;
-  if (read_clock_piece(s, hour12, minute, pm) != nullptr || !s.at_end()) return false;
-  out = time_of_day(hour12, minute, pm);
-  return true;
+  if (read_clock_piece(s, hour12, minute, pm) != nullptr || !s.at_end()) return std::nullopt;
+  return time_of_day(hour12, minute, pm);
+}
+
+// The shift from the readings of its texts alone where all three read, else
+// from the joined texts.
+std::pair<DateTime, DateTime> shift_from(std::optional<local_days> date, std::optional<minutes> start_time,
+                                         std::optional<minutes> end_time, std::string_view day_str,
+                                         std::string_view start_str, std::string_view end_str) {
+  DateTime start;
+  DateTime end;
+  if (date && start_time && end_time) {
+    start = DateTime{*date} + *start_time;
+    end = DateTime{*date} + *end_time;
+  } else {
+    start = read_joined(day_str, start_str, "start");
+    end = read_joined(day_str, end_str, "end");
+  }
+  if (end <= start) end += days{1};
+  return {start, end};
 }
 
 }  // namespace
@@ -243,20 +257,14 @@ std::string fmt_mmddyy(std::string_view date_text) {
 
 std::pair<DateTime, DateTime> parse_shift_datetimes(std::string_view day_str, std::string_view start_str,
                                                     std::string_view end_str) {
-  local_days date;
-  minutes start_time{};
-  minutes end_time{};
-  DateTime start;
-  DateTime end;
-  if (read_day_alone(day_str, date) && read_clock_alone(start_str, start_time) && read_clock_alone(end_str, end_time)) {
-    start = DateTime{date} + start_time;
-    end = DateTime{date} + end_time;
-  } else {
-    start = read_joined(day_str, start_str, "start");
-    end = read_joined(day_str, end_str, "end");
-  }
-  if (end <= start) end += days{1};
-  return {start, end};
+  return shift_from(read_day_alone(day_str), read_clock_alone(start_str), read_clock_alone(end_str), day_str, start_str,
+                    end_str);
+}
+
+std::pair<DateTime, DateTime> ShiftTimeReader::read(std::string_view day_str, std::string_view start_str,
+                                                    std::string_view end_str) {
+  return shift_from(days_.get(day_str, read_day_alone), clocks_.get(start_str, read_clock_alone),
+                    clocks_.get(end_str, read_clock_alone), day_str, start_str, end_str);
 }
 
 }  // namespace punchtally

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "hours/date_time.h"
+#include "hours/text_memo.h"
 
 namespace punchtally {
 
@@ -21,5 +23,16 @@ std::string fmt_mmddyy(std::string_view date_text);
 // that does not fit its form or a date that does not exist.
 std::pair<DateTime, DateTime> parse_shift_datetimes(std::string_view day_str, std::string_view start_str,
                                                     std::string_view end_str);
+
+// Reads the shifts of many rows as parse_shift_datetimes does, each day text
+// and clock text once: the rows of a report repeat a few of them.
+class ShiftTimeReader {
+ public:
+  std::pair<DateTime, DateTime> read(std::string_view day_str, std::string_view start_str, std::string_view end_str);
+
+ private:
+  detail::TextMemo<std::chrono::local_days> days_;
+  detail::TextMemo<std::chrono::minutes> clocks_;
+};
 
 }  // namespace punchtally

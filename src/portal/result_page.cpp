@@ -17,6 +17,7 @@
 #include "report/report_lines.h"
 #include "report/report_parser.h"
 #include "report/report_phrases.h"
+#include "report/report_reading.h"
 #include "text/ascii.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
@@ -292,8 +293,7 @@ RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const Bro
   return {false, false};
 }
 
-std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* findings,
-                                                             std::vector<std::size_t>* line_numbers) {
+ReportReading RosnetAutomation::scrape_visible_table() {
   step(listed(TaskStep::ReadingReport, EXPORT_STEPS));
   log("Parsing Employee Punch report from body text...");
   const auto driver = require_driver();
@@ -311,22 +311,13 @@ std::vector<PunchRow> RosnetAutomation::scrape_visible_table(ReportFindings* fin
   PagedReportLines text;
   read_following_pages(*driver, std::move(reading), text, pages);
   log("Body text lines found: " + std::to_string(text.lines().size()));
-  const LogSink narrate = [this](const std::string& message) { log(message); };
-  const FallbackDateSource fallback_date_values = [this] {
-    std::vector<std::string> values;
-    for (const InputDescriptor& input : _collect_input_metadata()) {
-      values.push_back(input.value);
-    }
-    return values;
-  };
-  PunchReportReader reader;
-  reader.reserve(text.lines().size());
-  for (std::size_t i = 0; i < text.lines().size(); ++i) reader.add_line(text.lines()[i], text.line_numbers()[i]);
-  PunchReportReader::Result result = reader.finish(narrate, fallback_date_values);
-  result.findings.pages_not_read = pages.pages_not_read;
-  if (findings) *findings = std::move(result.findings);
-  if (line_numbers) *line_numbers = std::move(result.line_numbers);
-  return std::move(result.rows);
+  return text.take_reading(pages.pages_not_read);
+}
+
+std::vector<std::string> RosnetAutomation::current_input_values() {
+  std::vector<std::string> values;
+  for (const InputDescriptor& input : _collect_input_metadata()) values.push_back(input.value);
+  return values;
 }
 
 }  // namespace punchtally

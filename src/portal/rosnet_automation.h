@@ -21,6 +21,7 @@
 #include "process/process_tree.h"
 #include "report/report_findings.h"
 #include "report/report_pages.h"
+#include "report/report_reading.h"
 #include "webdriver/element.h"
 #include "webdriver/session.h"
 #include "webdriver/waiter.h"
@@ -89,11 +90,12 @@ class RosnetAutomation {
   void end_code_wait();
   void focus_existing_report_tab_or_open();
 
-  // Result page: the rows of the current tab's report. When findings is
-  // given, it receives the reconciliation of that reading; line_numbers, the
-  // page line of each row.
-  std::vector<PunchRow> scrape_visible_table(ReportFindings* findings = nullptr,
-                                             std::vector<std::size_t>* line_numbers = nullptr);
+  // Result page: the current tab's report lines, every page of a paged
+  // report, for the export road to parse.
+  ReportReading scrape_visible_table();
+  // The value of each input of the current tab, in page order: where the
+  // report day comes from when the report prints no date.
+  std::vector<std::string> current_input_values();
 
   // Submission.
   void fill_report_dates_and_run(const std::string& start_date, const std::string& end_date);

@@ -62,7 +62,12 @@ std::size_t gap_start_before(std::string_view s, std::size_t end) {
 // at end; end itself when whitespace or the text's start stands there.
 std::size_t word_start_before(std::string_view s, std::size_t end) {
   std::size_t start = end;
-  while (start > 0 && whitespace_before(s, start) == 0) --start;
+  while (start > 0) {
+    // ASCII above the blank is never white space, and is most of a word.
+    const auto c = static_cast<unsigned char>(s[start - 1]);
+    if ((c <= 0x20 || c >= 0x80) && whitespace_before(s, start) != 0) break;
+    --start;
+  }
   return start;
 }
 

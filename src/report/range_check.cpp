@@ -34,12 +34,13 @@ std::vector<LineOutsideRange> lines_outside_range(const std::vector<PunchRow>& r
   const std::optional<std::chrono::local_days> first = report_day(start);
   const std::optional<std::chrono::local_days> last = report_day(end);
   if (!first || !last) return found;
+  ShiftTimeReader shift_times;
   for (std::size_t i = 0; i < rows.size() && i < line_numbers.size(); ++i) {
     const PunchRow& row = rows[i];
     std::chrono::local_days day;
     try {
       // The day as the hours read it, two-digit year and all.
-      day = std::chrono::floor<std::chrono::days>(parse_shift_datetimes(row.day, row.shift_begin, row.shift_end).first);
+      day = std::chrono::floor<std::chrono::days>(shift_times.read(row.day, row.shift_begin, row.shift_end).first);
     } catch (const ValueError&) {
       continue;
     }

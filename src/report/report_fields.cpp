@@ -4,6 +4,7 @@
 #include "report/report_fields.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -51,6 +52,21 @@ double read_decimal(std::string_view text) {
     throw ReportError("Not a decimal number: " + std::string(text));
   }
   return value;
+}
+
+HoursFigure read_hours_figure(std::string_view text) {
+  HoursFigure figure;
+  figure.exact = exact_amount(text);
+  // Below 2^53 the hundredths and 100 are exact doubles, and one division of
+  // them rounds the exact quotient, the text's value, to the nearest double,
+  // as reading the text does; it costs far less.
+  constexpr std::int64_t EXACT_IN_A_DOUBLE = std::int64_t{1} << 53;
+  if (figure.exact && figure.exact->hundredths() < EXACT_IN_A_DOUBLE) {
+    figure.value = static_cast<double>(figure.exact->hundredths()) / 100.0;
+  } else {
+    figure.value = read_decimal(text);
+  }
+  return figure;
 }
 
 }  // namespace punchtally

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
+
+#include "hours/amount.h"
 
 namespace punchtally {
 
@@ -23,5 +26,15 @@ bool is_money_text(std::string_view text);
 // One or more digits, optionally followed by "." and one or more digits, read
 // as the nearest double; a value too large for a double reads as infinity.
 double read_decimal(std::string_view text);
+
+// The hours figure of a punch line, in read_decimal's form: its exact amount
+// when it has one (exact_amount), and its value, the double read_decimal
+// gives.
+struct HoursFigure {
+  std::optional<Amount> exact;
+  double value = 0.0;
+};
+
+HoursFigure read_hours_figure(std::string_view text);
 
 }  // namespace punchtally

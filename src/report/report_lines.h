@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/ascii.h"
 #include "text/whitespace.h"
 
 namespace punchtally {
@@ -28,9 +29,8 @@ std::size_t for_each_report_line(std::string_view text, Visit&& visit, std::size
     if (pos < text.size()) {
       // Printable ASCII and the blank are by far the most common bytes and
       // never start a break.
-      const auto c = static_cast<unsigned char>(text[pos]);
-      if (c >= 0x20 && c < 0x80) {
-        ++pos;
+      if (const std::size_t plain = plain_ascii_run(text, pos)) {
+        pos += plain;
         continue;
       }
       break_length = line_break_at(text, pos);

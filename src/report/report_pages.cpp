@@ -4,6 +4,7 @@
 #include "report/report_pages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "report/report_parser.h"
 #include "text/ascii.h"
@@ -97,6 +98,10 @@ void PagedReportLines::add_page(std::vector<std::string> lines, std::vector<std:
   }
   lines_before_ += last_line_number;
   ++pages_;
+}
+
+ReportReading PagedReportLines::take_reading(std::optional<PagesNotRead> pages_not_read) {
+  return ReportReading{std::move(lines_), std::move(line_numbers_), pages_not_read};
 }
 
 }  // namespace punchtally

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "report/report_reading.h"
+
 namespace punchtally {
 
 // "Page 2 of 3" as a result page shows where it stands in a report that the
@@ -38,6 +40,10 @@ class PagedReportLines {
 
   const std::vector<std::string>& lines() const { return lines_; }
   const std::vector<std::size_t>& line_numbers() const { return line_numbers_; }
+
+  // The lines and their numbers, moved out, with the pages that could not be
+  // reached.
+  ReportReading take_reading(std::optional<PagesNotRead> pages_not_read);
 
  private:
   std::vector<std::string> lines_;

@@ -120,14 +120,15 @@ class LineFacts {
 // Builds the row in its place in the list: a row is moved nowhere.
 void append_row(detail::ReportWalk& walk, const PunchLineFields& fields, std::string_view day,
                 std::size_t line_number) {
+  const HoursFigure hours = read_hours_figure(fields.hours);
   PunchRow& row = walk.rows.emplace_back();
   row.employee_name = fields.employee_name;
   row.crew_job = fields.crew_job;
   row.day = day;
   row.shift_begin = fields.shift_begin;
   row.shift_end = fields.shift_end;
-  row.hours = read_decimal(fields.hours);
-  walk.tally.row_read(fields.hours, row.hours);
+  row.hours = hours.value;
+  walk.tally.row_read(hours.exact, row.hours);
   walk.line_numbers.push_back(line_number);
   walk.current = walk.rows.size() - 1;
 }
@@ -244,12 +245,14 @@ PunchReportReader::Result PunchReportReader::finish(const LogSink& log,
   return Result{std::move(walk->rows), std::move(walk->line_numbers), walk->tally.take_findings()};
 }
 
-std::vector<PunchRow> parse_punch_report_lines(const std::vector<std::string>& lines, const LogSink& log,
-                                               const FallbackDateSource& fallback_date_values) {
+PunchReportReader::Result parse_punch_report_lines(const ReportSource& source, const LogSink& log,
+                                                   const FallbackDateSource& fallback_date_values) {
   PunchReportReader reader;
-  reader.reserve(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) reader.add_line(lines[i], i + 1);
-  return reader.finish(log, fallback_date_values).rows;
+  reader.reserve(source.row_room);
+  source.for_each_line([&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
+  PunchReportReader::Result result = reader.finish(log, fallback_date_values);
+  result.findings.pages_not_read = source.pages_not_read;
+  return result;
 }
 
 }  // namespace punchtally

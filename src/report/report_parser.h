@@ -15,6 +15,7 @@
 #include "report/report_error.h"
 #include "report/report_findings.h"
 #include "report/report_reconciliation.h"
+#include "report/report_source.h"
 
 namespace punchtally {
 
@@ -90,10 +91,11 @@ class PunchReportReader {
 // pages repeats them on every page.
 bool is_report_heading(std::string_view line);
 
-// Turns report lines into punch rows in report order, never empty, as
-// PunchReportReader does, numbering the lines from 1.
-std::vector<PunchRow> parse_punch_report_lines(const std::vector<std::string>& lines, const LogSink& log,
-                                               const FallbackDateSource& fallback_date_values);
+// The export's first step: reads the source's lines with a PunchReportReader
+// and gives its rows, never empty, their line numbers and the findings of the
+// reading, the source's pages not read among them. Raises what finish raises.
+PunchReportReader::Result parse_punch_report_lines(const ReportSource& source, const LogSink& log,
+                                                   const FallbackDateSource& fallback_date_values);
 
 // The line as a diagnostic message shows it: long lines are cut to a readable
 // length, on a character boundary, and end with an ellipsis.

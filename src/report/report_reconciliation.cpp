@@ -18,8 +18,8 @@ namespace {
 // The hours of a row as an amount: exact from the printed text where it has
 // two decimals at most, which is every real report; else rounded from the
 // value read. None when the value does not fit an amount.
-std::optional<Amount> hours_amount(std::string_view text, double value) {
-  if (const std::optional<Amount> exact = exact_amount(text)) return exact;
+std::optional<Amount> hours_amount(std::optional<Amount> exact, double value) {
+  if (exact) return exact;
   try {
     return q2(value);
   } catch (const ValueError&) {
@@ -43,12 +43,13 @@ std::optional<Amount> employee_total_figure(std::string_view line) {
   }
   // The hours form: digits, maybe "." and digits.
   if (digits.empty() || digits.front() == '$' || !is_money_text(digits)) return std::nullopt;
-  return hours_amount(digits, read_decimal(digits));
+  const HoursFigure hours = read_hours_figure(digits);
+  return hours_amount(hours.exact, hours.value);
 }
 
-void ReportTally::row_read(std::string_view hours_text, double hours) {
+void ReportTally::row_read(std::optional<Amount> exact, double hours) {
   if (!block_countable_) return;
-  const std::optional<Amount> amount = hours_amount(hours_text, hours);
+  const std::optional<Amount> amount = hours_amount(exact, hours);
   if (!amount || __builtin_add_overflow(block_hundredths_, amount->hundredths(), &block_hundredths_)) {
     block_countable_ = false;
   }

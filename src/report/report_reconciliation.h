@@ -21,8 +21,9 @@ namespace punchtally {
 // rows since the last "Employee Total" line, held up against that line.
 class ReportTally {
  public:
-  // A row was made of a punch line whose hours field is hours_text.
-  void row_read(std::string_view hours_text, double hours);
+  // A row was made of a punch line whose hours field reads as hours, and as
+  // exact where the text is an exact amount.
+  void row_read(std::optional<Amount> exact, double hours);
 
   // The walk ignored the line: it made no row, and it is no note, tips,
   // heading or total. Named when a person would read it as a punch.

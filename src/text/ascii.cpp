@@ -30,11 +30,16 @@ bool starts_with_any_case(std::string_view text, std::string_view lower_phrase) 
 
 std::size_t AnyCasePhrase::find(std::string_view text, std::size_t from) const {
   const std::size_t n = phrase_.size();
-  const char last = phrase_[n - 1];
-  for (std::size_t pos = from; pos + n <= text.size();) {
-    const char c = text[pos + n - 1];
-    if (lower_ascii(c) == last && equal_any_case_at(text, pos, phrase_)) return pos;
-    pos += shift_[static_cast<unsigned char>(c)];
+  if (text.size() < n) return std::string_view::npos;
+  const std::size_t last_start = text.size() - n;
+  for (std::size_t pos = from; pos <= last_start;) {
+    std::uint8_t skip = 0;
+    while ((skip = skip_[static_cast<unsigned char>(text[pos + n - 1])]) != 0) {
+      pos += skip;
+      if (pos > last_start) return std::string_view::npos;
+    }
+    if (equal_any_case_at(text, pos, phrase_)) return pos;
+    pos += shift_[static_cast<unsigned char>(text[pos + n - 1])];
   }
   return std::string_view::npos;
 }

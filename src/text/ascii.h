@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,28 @@ inline std::size_t ascii_digit_run(std::string_view text, std::size_t pos,
   std::size_t length = 0;
   while (pos + length < text.size() && length <= limit && is_ascii_digit(text[pos + length])) ++length;
   return length;
+}
+
+// Length of the run of bytes 0x20 to 0x7f (ASCII but for the controls below
+// the blank) that starts at pos. Eight bytes at a time, because report text
+// is nearly all such bytes and every line is scanned for the few others.
+inline std::size_t plain_ascii_run(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t BLANKS = 0x2020202020202020u;
+  constexpr std::uint64_t HIGH_BITS = 0x8080808080808080u;
+  std::size_t end = pos;
+  while (text.size() - end >= 8) {
+    std::uint64_t block = 0;
+    std::memcpy(&block, text.data() + end, 8);
+    // A byte below the blank borrows into its high bit; one above 0x7f has it.
+    if (((block - BLANKS) | block) & HIGH_BITS) break;
+    end += 8;
+  }
+  while (end < text.size()) {
+    const auto c = static_cast<unsigned char>(text[end]);
+    if (c < 0x20 || c >= 0x80) break;
+    ++end;
+  }
+  return end - pos;
 }
 
 // A number written as a run of digits of a length in [min_digits,
@@ -87,6 +110,10 @@ class AnyCasePhrase {
       shift_[static_cast<unsigned char>(c)] = distance;
       if (c >= 'a' && c <= 'z') shift_[static_cast<unsigned char>(c - 'a' + 'A')] = distance;
     }
+    skip_ = shift_;
+    const char last = phrase_[n - 1];
+    skip_[static_cast<unsigned char>(last)] = 0;
+    if (last >= 'a' && last <= 'z') skip_[static_cast<unsigned char>(last - 'a' + 'A')] = 0;
   }
 
   std::string_view text() const { return phrase_; }
@@ -99,6 +126,9 @@ class AnyCasePhrase {
  private:
   std::string_view phrase_;
   std::array<std::uint8_t, 256> shift_{};
+  // The same, but 0 for the phrase's last character: the search skips on
+  // until a window ends in it, with one test a step.
+  std::array<std::uint8_t, 256> skip_{};
 };
 
 }  // namespace punchtally

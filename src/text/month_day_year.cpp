@@ -12,9 +12,16 @@ namespace punchtally {
 namespace {
 
 bool read_separator(std::string_view text, std::size_t& pos, std::string_view separators) {
-  if (pos >= text.size() || separators.find(text[pos]) == std::string_view::npos) return false;
-  ++pos;
-  return true;
+  if (pos >= text.size()) return false;
+  // A loop, not find: the list holds a character or two, and a call to
+  // search it would cost more than the comparisons.
+  for (const char separator : separators) {
+    if (text[pos] == separator) {
+      ++pos;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace

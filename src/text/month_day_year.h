@@ -77,22 +77,38 @@ constexpr std::array<std::string_view, 7> WEEKDAY_ABBREVIATIONS = {"Mon", "Tue",
 // How the letters of a name are compared: as written, or A to Z in any case.
 enum class LetterCase : std::uint8_t { Exact, Any };
 
+namespace detail {
+
+// Three letters as one number, A to Z in lower case unless the case is Exact.
+constexpr std::uint32_t three_letter_key(std::string_view letters, LetterCase letter_case) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const char c = letter_case == LetterCase::Exact ? letters[i] : lower_ascii(letters[i]);
+    value = value << 8 | static_cast<unsigned char>(c);
+  }
+  return value;
+}
+
+// The keys of the abbreviations in each way of comparing, made once.
+constexpr std::array<std::uint32_t, 7> weekday_keys(LetterCase letter_case) {
+  std::array<std::uint32_t, 7> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = three_letter_key(WEEKDAY_ABBREVIATIONS[i], letter_case);
+  return keys;
+}
+inline constexpr std::array<std::uint32_t, 7> EXACT_WEEKDAY_KEYS = weekday_keys(LetterCase::Exact);
+inline constexpr std::array<std::uint32_t, 7> ANY_CASE_WEEKDAY_KEYS = weekday_keys(LetterCase::Any);
+
+}  // namespace detail
+
 // Whether text begins with one of the abbreviations. Inline and a character
 // at a time, because the punch-line grammar asks it at every candidate field.
 constexpr bool starts_with_weekday_abbreviation(std::string_view text, LetterCase letter_case) {
   if (text.size() < 3) return false;
   // The three letters as one number, compared with each name's at once.
-  const auto key = [letter_case](std::string_view letters) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const char c = letter_case == LetterCase::Exact ? letters[i] : lower_ascii(letters[i]);
-      value = value << 8 | static_cast<unsigned char>(c);
-    }
-    return value;
-  };
-  const std::uint32_t wanted = key(text);
-  for (const std::string_view name : WEEKDAY_ABBREVIATIONS) {
-    if (key(name) == wanted) return true;
+  const std::uint32_t wanted = detail::three_letter_key(text, letter_case);
+  const auto& keys = letter_case == LetterCase::Exact ? detail::EXACT_WEEKDAY_KEYS : detail::ANY_CASE_WEEKDAY_KEYS;
+  for (const std::uint32_t key : keys) {
+    if (key == wanted) return true;
   }
   return false;
 }

@@ -63,8 +63,14 @@ unsigned two_digits_at(std::string_view s, std::size_t pos) {
 }  // namespace
 
 std::size_t seen_gap_end(std::string_view text, std::size_t pos) {
-  while (true) {
-    if (const std::size_t n = whitespace_at(text, pos)) {
+  while (pos < text.size()) {
+    // An ASCII byte is white space or ends the gap: no invisible character
+    // is one byte long.
+    const auto c = static_cast<unsigned char>(text[pos]);
+    if (c < 0x80) {
+      if (!is_ascii_whitespace(c)) return pos;
+      ++pos;
+    } else if (const std::size_t n = multibyte_whitespace_at(text, pos)) {
       pos += n;
     } else if (const std::size_t m = invisible_format_at(text, pos)) {
       pos += m;
@@ -72,6 +78,7 @@ std::size_t seen_gap_end(std::string_view text, std::size_t pos) {
       return pos;
     }
   }
+  return pos;
 }
 
 std::size_t name_comma_end(std::string_view text, std::size_t pos, PieceForm form) {

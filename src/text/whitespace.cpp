@@ -19,12 +19,6 @@ std::size_t multibyte_whitespace_before(std::string_view text, std::size_t end) 
   return character && is_whitespace(character->code_point) ? character->length : 0;
 }
 
-std::size_t whitespace_run_at(std::string_view text, std::size_t pos) {
-  std::size_t end = pos;
-  while (const std::size_t n = whitespace_at(text, end)) end += n;
-  return end - pos;
-}
-
 std::size_t line_break_at(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return 0;
   if (text[pos] == '\r') return (pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;

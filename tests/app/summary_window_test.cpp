@@ -49,7 +49,7 @@ std::shared_ptr<const ExportOutcome> generated_export(std::size_t punch_lines, c
                     output,
                     make_summary_table(summarize_employee_hours(parsed.rows)),
                     {"line 9 looks like a punch but was not read: Doe, Mary Cook Tue 3/5/24 9:00 am 5:00 pm 8.00"}});
-  write_summary_document(outcome->table, outcome->start_date, outcome->end_date, output);
+  export_to_word(outcome->table, outcome->start_date, outcome->end_date, output);
   return outcome;
 }
 
@@ -199,7 +199,7 @@ TEST(SummaryWindowOfAKnownTable, ShowsAndWritesTheFiguresOfAllFourBuckets) {
       "line 9 looks like a punch but was not read: Doe, Mary Cook Tue 3/5/24 9:00 am 5:00 pm 8.00";
   const auto outcome = std::make_shared<ExportOutcome>(
       ExportOutcome{"03-04-2024", "03-10-2024", output, make_summary_table(summary), {finding}});
-  write_summary_document(outcome->table, outcome->start_date, outcome->end_date, output);
+  export_to_word(outcome->table, outcome->start_date, outcome->end_date, output);
   SummaryWindow window(nullptr);
   window.show_export(outcome);
   window.show();

@@ -18,8 +18,8 @@
 #include "document/export_to_word.h"
 #include "document/save_signals.h"
 #include "docx_readback.h"
-#include "error/value_error.h"
 #include "hours/case_name.h"
+#include "hours/employee_hours.h"
 
 namespace punchtally {
 namespace {
@@ -27,24 +27,11 @@ namespace {
 using testing_support::TemporaryFolder;
 
 const std::vector<PunchRow> ONE_ROW{{"Worker, One", "Server", "Mon 03/04/24", "8:00 AM", "9:00 AM", 1.0, 0.0, ""}};
+SummaryTable one_row_table() { return make_summary_table(summarize_employee_hours(ONE_ROW)); }
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TEST(ExportToWordFailure, UnreadableRowLeavesTheExistingFileUntouched) {
-  TemporaryFolder folder;
-  const auto path = folder.path() / "summary.docx";
-  const std::string old_bytes("old \0 bytes", 11);
-  std::ofstream(path, std::ios::binary) << old_bytes;
-  std::vector<PunchRow> rows = ONE_ROW;
-  rows.push_back({"Worker, Two", "Server", "Mon 03/04/24", "25:99 XM", "9:00 AM", 1.0, 0.0, ""});
-
-  EXPECT_THROW(export_to_word(rows, "03-04-2024", "03-10-2024", path.string()), ValueError);
-
-  EXPECT_EQ(contents(path), old_bytes);
-  EXPECT_EQ(folder.listing(), "summary.docx");
 }
 
 struct SaveFailure {
@@ -62,7 +49,7 @@ TEST_P(ExportToWordSaveFailure, RaisesNamingPathAndCauseAndLeavesNothingBehind) 
   std::filesystem::create_directory(folder.path() / "sub");
   const std::string path = GetParam().target(folder.path()).string();
   try {
-    export_to_word(ONE_ROW, "03-04-2024", "03-10-2024", path);
+    export_to_word(one_row_table(), "03-04-2024", "03-10-2024", path);
     ADD_FAILURE() << "no error for " << GetParam().what;
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
@@ -96,7 +83,7 @@ TEST(ExportToWordFailure, FolderWithoutWritePermissionRaisesAndStaysEmpty) {
     constexpr uid_t NOBODY = 65534;
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0)) _exit(10);
     try {
-      export_to_word(ONE_ROW, "03-04-2024", "03-10-2024", path);
+      export_to_word(one_row_table(), "03-04-2024", "03-10-2024", path);
     } catch (const std::runtime_error& error) {
       const std::string message = error.what();
       if (message.find(path) == std::string::npos) _exit(11);
@@ -128,7 +115,7 @@ TEST(ExportToWordFailure, FileSizeLimitIsAnErrorOnceTheProcessIsReadied) {
     const rlimit limit{1024, 1024};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(10);
     try {
-      export_to_word(ONE_ROW, "03-04-2024", "03-10-2024", path.string());
+      export_to_word(one_row_table(), "03-04-2024", "03-10-2024", path.string());
     } catch (const std::runtime_error& error) {
       const std::string message = error.what();
       _exit(message.find(path.string() + "': File too large") == std::string::npos ? 11 : 0);

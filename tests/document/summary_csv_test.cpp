@@ -70,7 +70,7 @@ SummaryTable table_of_names() {
 TEST(SummaryCsv, ReadsBackAsTheDocumentsTableWithFormulaNamesMadeText) {
   const TemporaryFolder folder;
   const SummaryTable table = table_of_names();
-  write_summary_document(table, "03-04-2024", "03-10-2024", (folder.path() / "summary.docx").string());
+  export_to_word(table, "03-04-2024", "03-10-2024", (folder.path() / "summary.docx").string());
   save_summary_csv(table, (folder.path() / "summary.csv").string());
 
   const json document = read_docx(folder.path() / "summary.docx");
@@ -101,12 +101,13 @@ TEST(SummaryCsv, ReadsBackAsTheDocumentsTableWithFormulaNamesMadeText) {
 
 TEST(SummaryCsv, WritesCrLfLinesAndQuotesOnlyWhereNeeded) {
   SummaryTable table;
-  table.employees.push_back({"Doe, Jane", {Amount::from_hundredths(750), {}, {}, {}, Amount::from_hundredths(750)}});
-  table.employees.push_back({"Roe =Pat", {Amount::from_hundredths(5), {}, {}, {}, Amount::from_hundredths(5)}});
+  table.employees.push_back({"Doe, Jane", {{Amount::from_hundredths(750), {}, {}, {}}}, Amount::from_hundredths(750)});
+  table.employees.push_back({"Roe =Pat", {{Amount::from_hundredths(5), {}, {}, {}}}, Amount::from_hundredths(5)});
   // A lone carriage return ends a line for many readers, as a line feed does.
-  table.employees.push_back({"Lone\rReturn", {}});
-  table.employees.push_back({"Lone\nFeed", {}});
-  table.totals.figures = {Amount::from_hundredths(755), {}, {}, {}, Amount::from_hundredths(755)};
+  table.employees.push_back({"Lone\rReturn", {}, {}});
+  table.employees.push_back({"Lone\nFeed", {}, {}});
+  table.totals.buckets = {{Amount::from_hundredths(755), {}, {}, {}}};
+  table.totals.total = Amount::from_hundredths(755);
   EXPECT_EQ(summary_csv(table),
             "Name,Regular,Weekend,Regular OT,Weekend OT,Total Hours\r\n"
             "\"Doe, Jane\",7.50,0.00,0.00,0.00,7.50\r\n"

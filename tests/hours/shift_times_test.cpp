@@ -69,6 +69,18 @@ TEST_P(ParseShift, ReadsStartAndEnd) {
   EXPECT_EQ(end, c.end_dt);
 }
 
+// The reader of many rows reads a text the first time and remembers it after:
+// both readings are the shift's.
+TEST_P(ParseShift, ReadsTheSameWhenTheTextsComeAgain) {
+  const ShiftCase& c = GetParam();
+  ShiftTimeReader reader;
+  for (int reading = 0; reading < 2; ++reading) {
+    const auto [start, end] = reader.read(c.day, c.begin, c.end);
+    EXPECT_EQ(start, c.start_dt) << "reading " << reading;
+    EXPECT_EQ(end, c.end_dt) << "reading " << reading;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseShift,
     ::testing::Values(ShiftCase{"Thu 03/07/24", "9:00 PM", "9:00 PM", at(2024, 3, 7, 21), at(2024, 3, 8, 21)},
@@ -120,6 +132,27 @@ TEST_P(ParseShiftRefuses, WithAMessageNamingTheProblemAndQuotingTheText) {
       if (as_start) {
         EXPECT_NE(message.find("\"" + joined + "\""), std::string::npos) << message;
       }
+    }
+  }
+}
+
+// A text that does not read fails every time, with the same message.
+TEST_P(ParseShiftRefuses, AlsoWhenTheTextsComeAgain) {
+  const BadShiftCase& c = GetParam();
+  std::string expected;
+  try {
+    parse_shift_datetimes(c.day, c.clock, "9:00 AM");
+    FAIL() << "accepted \"" << c.day << " " << c.clock << "\"";
+  } catch (const ValueError& e) {
+    expected = e.what();
+  }
+  ShiftTimeReader reader;
+  for (int reading = 0; reading < 2; ++reading) {
+    try {
+      reader.read(c.day, c.clock, "9:00 AM");
+      ADD_FAILURE() << "reading " << reading << " accepted it";
+    } catch (const ValueError& e) {
+      EXPECT_EQ(e.what(), expected) << "reading " << reading;
     }
   }
 }

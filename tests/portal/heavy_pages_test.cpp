@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "portal/preparer_session.h"
+#include "portal/result_rows.h"
 
 namespace punchtally {
 namespace {
@@ -56,7 +57,10 @@ TEST_P(HeavyPages, SignInAndExportActBeforeThePagesHaveLoaded) {
 
   driver->navigate(session.portal.criteria_url({.result = GetParam()}));
   session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-  EXPECT_EQ(session.automation.scrape_visible_table().size(), 31u);
+  EXPECT_EQ(test_support::read_result_rows(session.automation,
+                                           [&session](const std::string& line) { session.log.push_back(line); })
+                .rows.size(),
+            31u);
   EXPECT_NE(driver->current_url().find("/pyrPunch.cfm?"), std::string::npos);
   EXPECT_EQ(load_state(*driver), STILL_LOADING);
 }

@@ -11,8 +11,11 @@
 
 #include "document/docx_readback.h"
 #include "portal/preparer_session.h"
+#include "portal/result_rows.h"
+#include "report/numbered_lines.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
+#include "report/report_source.h"
 #include "support/generated_report.h"
 #include "webdriver/locator.h"
 
@@ -74,7 +77,10 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
     const auto driver = RosnetAutomationAccess::session(session.automation);
     driver->navigate(session.portal.criteria_url({.result = layout}));
     session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    std::vector<PunchRow> rows = session.automation.scrape_visible_table();
+    std::vector<PunchRow> rows =
+        test_support::read_result_rows(session.automation, [&session](const std::string& line) {
+          session.log.push_back(line);
+        }).rows;
 
     const std::vector<std::string> rendered =
         split_report_lines(driver->execute_script("return document.body.innerText;").get<std::string>());
@@ -92,7 +98,8 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
       return values;
     };
     expect_same_rows(rows, parse_punch_report_lines(
-                               element, [](const std::string&) {}, fallback));
+                               source_of(numbered_lines(element)), [](const std::string&) {}, fallback)
+                               .rows);
     return rows;
   }
 

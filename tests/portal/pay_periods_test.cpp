@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "portal/preparer_session.h"
+#include "portal/result_rows.h"
 #include "process/process_tree.h"
 
 namespace punchtally {
@@ -66,7 +67,9 @@ class PayPeriods : public testing::Test {
   static std::vector<PunchRow> export_period(PreparerSession& session, const Period& period) {
     session.automation.focus_existing_report_tab_or_open();
     session.automation.fill_report_dates_and_run(period.start, period.end);
-    return session.automation.scrape_visible_table();
+    return test_support::read_result_rows(session.automation,
+                                          [&session](const std::string& line) { session.log.push_back(line); })
+        .rows;
   }
 
   // Runs the steps in one session and checks that each export read its own

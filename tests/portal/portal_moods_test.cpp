@@ -12,6 +12,7 @@
 
 #include "portal/log_capture.h"
 #include "portal/portal_error.h"
+#include "portal/result_rows.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
 #include "support/rosnet_automation_access.h"
@@ -74,7 +75,7 @@ class PortalMoods : public testing::Test {
   static std::vector<PunchRow> run_export() {
     shared_automation->focus_existing_report_tab_or_open();
     shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    return shared_automation->scrape_visible_table();
+    return test_support::read_result_rows(*shared_automation, shared_log.sink()).rows;
   }
 
   // The message of the portal error that the action ends with, and how long

@@ -10,7 +10,10 @@
 
 #include "document/docx_readback.h"
 #include "document/export_to_word.h"
+#include "document/summary_table.h"
+#include "hours/employee_hours.h"
 #include "portal/preparer_session.h"
+#include "portal/result_rows.h"
 
 namespace punchtally {
 namespace {
@@ -54,8 +57,11 @@ class RepeatedExport : public testing::Test {
                                              const std::filesystem::path& output) {
     shared_session->automation.focus_existing_report_tab_or_open();
     shared_session->automation.fill_report_dates_and_run(start, end);
-    std::vector<PunchRow> rows = shared_session->automation.scrape_visible_table();
-    export_to_word(rows, start, end, output.string());
+    std::vector<PunchRow> rows =
+        test_support::read_result_rows(shared_session->automation, [](const std::string& line) {
+          shared_session->log.push_back(line);
+        }).rows;
+    export_to_word(make_summary_table(summarize_employee_hours(rows)), start, end, output.string());
     return rows;
   }
 
@@ -111,7 +117,10 @@ TEST_F(RepeatedExport, AResultPageThatCarriesTheCriteriaFieldsIsFilledInPlace) {
   shared_session->automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
   EXPECT_FALSE(shared_session->logged(
       "The report tab shows an earlier result; opening the Employee Punch criteria page in it again..."));
-  EXPECT_EQ(shared_session->automation.scrape_visible_table().size(), 31u);
+  EXPECT_EQ(test_support::read_result_rows(shared_session->automation,
+                                           [](const std::string& line) { shared_session->log.push_back(line); })
+                .rows.size(),
+            31u);
 }
 
 }  // namespace

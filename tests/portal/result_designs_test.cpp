@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "portal/result_rows.h"
 #include "portal/signed_in_browser.h"
 #include "report/finding_text.h"
 
@@ -38,11 +39,10 @@ class ResultDesigns : public SignedInBrowser {
     Reading reading;
     try {
       run_export();
-      ReportFindings findings;
-      for (const PunchRow& row : shared_automation->scrape_visible_table(&findings)) {
-        reading.rows.push_back(row_text(row));
-      }
-      reading.findings = finding_texts(findings);
+      const PunchReportReader::Result read = test_support::read_result_rows(
+          *shared_automation, [](const std::string& line) { shared_log.push_back(line); });
+      for (const PunchRow& row : read.rows) reading.rows.push_back(row_text(row));
+      reading.findings = finding_texts(read.findings);
     } catch (const std::runtime_error& error) {
       reading.error = error.what();
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "portal/report_buttons.h"
+#include "portal/result_rows.h"
 #include "portal/signed_in_browser.h"
 #include "support/rosnet_automation_access.h"
 
@@ -189,7 +190,10 @@ TEST_F(ReportSubmission, ResultBodyIsReadIntoRows) {
   open_criteria({});
   run_export();
   shared_log.clear();
-  const std::vector<PunchRow> with_header = shared_automation->scrape_visible_table();
+  const std::vector<PunchRow> with_header =
+      test_support::read_result_rows(*shared_automation, [](const std::string& line) {
+        shared_log.push_back(line);
+      }).rows;
   EXPECT_EQ(shared_log.at(0), "Parsing Employee Punch report from body text...");
   EXPECT_EQ(shared_log.at(1).rfind("Body text lines found: ", 0), 0u);
   ASSERT_EQ(with_header.size(), 31u);
@@ -200,7 +204,10 @@ TEST_F(ReportSubmission, ResultBodyIsReadIntoRows) {
   open_criteria({.fields = "prefilled", .result = "no-header"});
   run_export();
   shared_log.clear();
-  const std::vector<PunchRow> without_days = shared_automation->scrape_visible_table();
+  const std::vector<PunchRow> without_days =
+      test_support::read_result_rows(*shared_automation, [](const std::string& line) {
+        shared_log.push_back(line);
+      }).rows;
   EXPECT_TRUE(logged("Report header date not found; using fallback day from currently selected report start date."));
   ASSERT_EQ(without_days.size(), with_header.size());
   for (std::size_t i = 0; i < without_days.size(); ++i) {

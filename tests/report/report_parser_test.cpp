@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "error/value_error.h"
+#include "numbered_lines.h"
+#include "report/report_source.h"
 
 namespace punchtally {
 namespace {
@@ -31,12 +33,13 @@ struct Parse {
 
   std::vector<PunchRow> run(const Lines& lines) {
     return parse_punch_report_lines(
-        lines, [this](const std::string& line) { log.push_back(line); },
-        [this] {
-          ++fallback_calls;
-          log.emplace_back("<fallback called>");
-          return candidates;
-        });
+               source_of(numbered_lines(lines)), [this](const std::string& line) { log.push_back(line); },
+               [this] {
+                 ++fallback_calls;
+                 log.emplace_back("<fallback called>");
+                 return candidates;
+               })
+        .rows;
   }
 
   std::string failure(const Lines& lines) {
@@ -217,7 +220,8 @@ TEST(ReportParser, PassesAFailureOfTheFallbackSourceThrough) {
   struct SourceFailure {};
   const Lines lines = {"Roe, Pat Server 4:30 PM 11:15 PM 6.75"};
   EXPECT_THROW(parse_punch_report_lines(
-                   lines, [](const std::string&) {}, []() -> std::vector<std::string> { throw SourceFailure{}; }),
+                   source_of(numbered_lines(lines)), [](const std::string&) {},
+                   []() -> std::vector<std::string> { throw SourceFailure{}; }),
                SourceFailure);
 }
 

@@ -15,9 +15,11 @@
 
 #include "error/value_error.h"
 #include "hours/shift_times.h"
+#include "numbered_lines.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_fields.h"
 #include "report/report_parser.h"
+#include "report/report_source.h"
 
 namespace punchtally {
 namespace {
@@ -182,7 +184,9 @@ TEST(PunchReportReader, ReadsGeneratedReportsAsThePlainRulesDo) {
         outcome_of([&](std::vector<std::string>& log) { return plain_parse(lines, log, candidates); });
     const Outcome actual = outcome_of([&](std::vector<std::string>& log) {
       return parse_punch_report_lines(
-          lines, [&log](const std::string& line) { log.push_back(line); }, [&candidates] { return candidates; });
+                 source_of(numbered_lines(lines)), [&log](const std::string& line) { log.push_back(line); },
+                 [&candidates] { return candidates; })
+          .rows;
     });
     ASSERT_EQ(actual.rows, expected.rows) << ::testing::PrintToString(lines);
     ASSERT_EQ(actual.failure, expected.failure) << ::testing::PrintToString(lines);
@@ -207,7 +211,7 @@ TEST(PunchReportReader, CutsLongSampleLinesOnACharacterBoundary) {
   const std::string long_line = std::string(199, 'x') + "\xc3\xa9" + std::string(5000, 'y');
   try {
     parse_punch_report_lines(
-        {long_line}, [](const std::string&) {}, [] { return Lines{}; });
+        source_of(numbered_lines({long_line})), [](const std::string&) {}, [] { return Lines{}; });
     FAIL() << "a report without punch lines was read";
   } catch (const NoPunchLinesError& error) {
     EXPECT_EQ(std::string(error.what()),

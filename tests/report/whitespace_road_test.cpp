@@ -13,8 +13,10 @@
 
 #include "hours/employee_hours.h"
 #include "listed_characters.h"
+#include "numbered_lines.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
+#include "report/report_source.h"
 
 namespace punchtally {
 namespace {
@@ -48,7 +50,9 @@ TEST_P(WhitespaceRoad, EveryGapOfAReportLineReadsAndSums) {
       "Poe, Kim Host Tue" +
       w + w + "3/5/24 5:45 PM 11:15" + w + " PM 5.50\n";
   const std::vector<PunchRow> rows = parse_punch_report_lines(
-      split_report_lines(text), [](const std::string&) {}, [] { return std::vector<std::string>{}; });
+                                         source_of(numbered_lines(split_report_lines(text))), [](const std::string&) {},
+                                         [] { return std::vector<std::string>{}; })
+                                         .rows;
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].employee_name, "Doe," + w + "Mary");
   EXPECT_EQ(rows[0].crew_job, "Line" + w + "Cook");

@@ -18,16 +18,12 @@
 #include "document/export_to_word.h"
 #include "document/save_target.h"
 #include "document/summary_csv.h"
-#include "document/summary_table.h"
 #include "error/value_error.h"
+#include "export/export_road.h"
+#include "export/unreadable_row_error.h"
 #include "heap_pages.h"
-#include "hours/employee_hours.h"
-#include "hours/punch_row.h"
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
-#include "hours/shift_times.h"
-#include "report/finding_text.h"
-#include "report/range_check.h"
 #include "report/report_parser.h"
 #include "report_input.h"
 #include "text/month_day_year.h"
@@ -54,23 +50,6 @@ std::string as_long_date(const std::string& date) {
   char year[8];
   std::snprintf(year, sizeof year, "%04u", read.year);
   return std::to_string(read.month) + "/" + std::to_string(read.day) + "/" + year;
-}
-
-// The summary fails on the first row whose day or clock texts it cannot read,
-// without knowing where the row came from. This finds that row in report
-// order and names its line.
-void name_unreadable_row(const PunchReportReader::Result& parsed, const ReportInput& input) {
-  for (std::size_t i = 0; i < parsed.rows.size(); ++i) {
-    const PunchRow& row = parsed.rows[i];
-    try {
-      parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
-    } catch (const ValueError& error) {
-      const std::size_t number = parsed.line_numbers[i];
-      std::string message = "Cannot read line " + std::to_string(number) + " of report " + input.name();
-      if (const std::optional<std::string> line = input.reread_line(number)) message += ": " + sample_line(*line);
-      throw ValueError(message + "\n" + error.what());
-    }
-  }
 }
 
 // Whether the two paths name one file, so that the second save would replace
@@ -156,43 +135,36 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
 
   ReportInput input(options.report_path);
   if (input.size_hint() >= LARGE_REPORT_BYTES) use_large_heap_pages();
-  PunchReportReader reader;
-  // Room that is reserved but never filled costs address space only.
-  reader.reserve(input.size_hint() / SHORTEST_PUNCH_LINE_BYTES);
-  input.for_each_line([&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
-  PunchReportReader::Result parsed;
+  ExportRequest request{start_date, end_date, [&progress](const std::string& line) { progress << line << '\n'; },
+                        [&] {
+                          return std::vector<std::string>{as_long_date(start_date), as_long_date(end_date)};
+                        },
+                        audit_path.empty() ? AuditDetail::WeeksOnly : AuditDetail::Shifts};
+  request.warning = [&err](const std::string& warning) { err << "warning: " << warning << '\n'; };
+  request.note = [&err](const std::string& note) { err << note << '\n'; };
+  if (options.findings == FindingPolicy::Fail) {
+    request.findings_gate = [&paths](const std::vector<std::string>& warnings) {
+      if (!warnings.empty()) {
+        throw ValueError("--strict: the report gave " + std::to_string(warnings.size()) + " warning(s); " +
+                         not_written(paths));
+      }
+    };
+  }
+  const ReportSource source{[&input](const ReportLineVisit& visit) { input.for_each_line(visit); },
+                            input.size_hint() / SHORTEST_PUNCH_LINE_BYTES, std::nullopt};
+  ExportResult result;
   try {
-    parsed = reader.finish([&progress](const std::string& line) { progress << line << '\n'; },
-                           [&] {
-                             return std::vector<std::string>{as_long_date(start_date), as_long_date(end_date)};
-                           });
+    result = export_report(source, request);
   } catch (const NoPunchLinesError&) {
     // The parser's own message speaks of a page after submit, which the
     // converter has not got.
     throw ValueError("Report " + input.name() + " holds no punch lines: it is empty or not an Employee Punch Report.");
-  }
-  parsed.findings.outside_range = lines_outside_range(parsed.rows, parsed.line_numbers, start_date, end_date);
-  const std::vector<std::string> warnings = finding_texts(parsed.findings);
-  for (const std::string& warning : warnings) err << "warning: " << warning << '\n';
-  if (!warnings.empty() && options.findings == FindingPolicy::Fail) {
-    throw ValueError("--strict: the report gave " + std::to_string(warnings.size()) + " warning(s); " +
-                     not_written(paths));
-  }
-  if (range_exceeds_a_week(start_date, end_date)) err << LONG_RANGE_NOTE << '\n';
-  HoursAudit audit;
-  try {
-    audit = audit_employee_hours(parsed.rows, checked_report_day(start_date, "Start date"),
-                                 audit_path.empty() ? AuditDetail::WeeksOnly : AuditDetail::Shifts);
-  } catch (const ValueError&) {
-    name_unreadable_row(parsed, input);
-    throw;
-  }
-  const SummaryTable table = make_summary_table(summary_of(audit));
-  // Information, not a finding: the document holds the whole range's figures.
-  // Within one week the two rules agree; a difference there comes only from
-  // punches outside the range, which the warnings already name.
-  if (range_exceeds_a_week(start_date, end_date)) {
-    for (const std::string& note : per_week_notes(audit)) err << note << '\n';
+  } catch (const UnreadableRowError& error) {
+    std::string message = "Cannot read line " + std::to_string(error.line_number()) + " of report " + input.name();
+    if (const std::optional<std::string> line = input.reread_line(error.line_number())) {
+      message += ": " + sample_line(*line);
+    }
+    throw ValueError(message + "\n" + error.reason());
   }
   err.flush();
   // Both files are saved one after the other; a path that cannot take its
@@ -200,18 +172,18 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   for (const std::string* path : {&output_path, &csv_path, &audit_path}) {
     if (!path->empty() && *path != STANDARD_OUTPUT) find_save_target(*path);
   }
-  if (!output_path.empty()) write_summary_document(table, start_date, end_date, output_path);
+  if (!output_path.empty()) export_to_word(result.table, start_date, end_date, output_path);
   if (csv_path == STANDARD_OUTPUT) {
-    out << summary_csv(table);
+    out << summary_csv(result.table);
   } else if (!csv_path.empty()) {
-    save_summary_csv(table, csv_path);
+    save_summary_csv(result.table, csv_path);
   }
   if (audit_path == STANDARD_OUTPUT) {
-    out << audit_csv(audit, parsed.rows, parsed.line_numbers);
+    out << audit_csv(result.audit, result.rows, result.line_numbers);
   } else if (!audit_path.empty()) {
-    save_audit_csv(audit, parsed.rows, parsed.line_numbers, audit_path);
+    save_audit_csv(result.audit, result.rows, result.line_numbers, audit_path);
   }
-  progress << "Done. Exported " << parsed.rows.size() << " row(s) to:\n";
+  progress << export_done_line(result.rows.size()) << '\n';
   for (const std::string& path : paths) progress << path << '\n';
 }
 

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "export/export_road.h"
+
+#include <optional>
+#include <utility>
+
+#include "error/value_error.h"
+#include "export/unreadable_row_error.h"
+#include "hours/report_date.h"
+#include "hours/shift_times.h"
+#include "narration/task_plans.h"
+#include "report/finding_text.h"
+#include "report/range_check.h"
+
+namespace punchtally {
+namespace {
+
+void say(const LogSink& sink, const std::string& text) {
+  if (sink) sink(text);
+}
+
+void add_note(ExportResult& result, const ExportRequest& request, std::string note) {
+  say(request.note, note);
+  result.notes.push_back(std::move(note));
+}
+
+// The count fails on the first row whose day or clock texts it cannot read,
+// without knowing where the row came from. This finds that row in report
+// order, so that the error names its line; none when every row reads.
+std::optional<UnreadableRowError> unreadable_row(const ExportResult& result, const ValueError& count_error) {
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    const PunchRow& row = result.rows[i];
+    try {
+      parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
+    } catch (const ValueError& error) {
+      return UnreadableRowError(count_error.what(), result.line_numbers[i], error.what());
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ExportResult export_report(const ReportSource& source, const ExportRequest& request) {
+  PunchReportReader::Result parsed = parse_punch_report_lines(source, request.narrate, request.fallback_dates);
+  if (request.steps) request.steps(listed(TaskStep::CheckingReport, EXPORT_STEPS));
+
+  ExportResult result{std::move(parsed.rows), std::move(parsed.line_numbers), std::move(parsed.findings)};
+  result.findings.outside_range =
+      lines_outside_range(result.rows, result.line_numbers, request.start_date, request.end_date);
+  result.warnings = finding_texts(result.findings);
+  for (const std::string& warning : result.warnings) say(request.warning, warning);
+  if (request.findings_gate) request.findings_gate(result.warnings);
+
+  const bool long_range = range_exceeds_a_week(request.start_date, request.end_date);
+  if (long_range) add_note(result, request, std::string(LONG_RANGE_NOTE));
+  // One count makes the figures and their audit.
+  try {
+    result.audit =
+        audit_employee_hours(result.rows, checked_report_day(request.start_date, "Start date"), request.detail);
+  } catch (const ValueError& error) {
+    if (std::optional<UnreadableRowError> named = unreadable_row(result, error)) throw *std::move(named);
+    throw;
+  }
+  result.table = make_summary_table(summary_of(result.audit));
+  // Within one week the two rules agree but for punches outside the range,
+  // which the warnings already name.
+  if (long_range) {
+    for (std::string& note : per_week_notes(result.audit)) add_note(result, request, std::move(note));
+  }
+  return result;
+}
+
+std::string export_done_line(std::size_t row_count) {
+  return "Done. Exported " + std::to_string(row_count) + " row(s) to:";
+}
+
+}  // namespace punchtally
