@@ -38,6 +38,8 @@ FAULTS=(
   src/hours/shift_audit.cpp 'const DateTime week_end = first_day_of(week + 1);'
   'const DateTime week_end = first_day_of(week + 2);'
   src/hours/shift_audit.cpp 'if (!crossed_ && split.overtime > 0.0) {' 'if (split.overtime > 0.0) {'
+  src/hours/shift_audit.cpp 'first_week_day_(first_week_day)'
+  'first_week_day_(first_week_day - days(std::chrono::weekday(first_week_day).iso_encoding() - 1))'
   src/document/audit_csv.cpp 'std::chars_format::fixed);' 'std::chars_format::fixed, 2);'
   src/hours/weekend_window.cpp 'FRIDAY_BOUNDARY_HOUR{16}' 'FRIDAY_BOUNDARY_HOUR{17}'
   src/hours/weekend_window.cpp 'seg_start < w.monday_7am' 'seg_start <= w.monday_7am'

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The shift audit against rows worked out by hand from the calendar of March
-// 2024 (Friday 1, Monday 4, Friday 8, Sunday 10, Monday 11): each shift, its
-// weekday and weekend segments, the running total, where it passed 40 hours,
-// the buckets, and each 7-day week from Monday 4 beside the whole range.
+// 2024 (Friday 1, Monday 4, Wednesday 6, Friday 8, Sunday 10, Monday 11,
+// Wednesday 13): each shift, its weekday and weekend segments, the running
+// total, where it passed 40 hours, the buckets, and each 7-day week from the
+// range's first day (Monday 4, or Wednesday 6) beside the whole range.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -75,6 +76,7 @@ struct AuditCase {
   const char* name;
   std::vector<PunchRow> rows;
   std::string expected;
+  std::chrono::local_days first_day = MONDAY_4;  // the range's start date
 };
 
 std::vector<AuditCase> audit_cases() {
@@ -203,6 +205,30 @@ std::vector<AuditCase> audit_cases() {
        "week 03-04-2024: 42 h, overtime 2.00\n"
        "week 03-11-2024: 6 h, overtime 0.00\n"
        "Worker, One: 2.00 h overtime under a per-week rule (week of 03-04-2024), 8.00 h in this document."},
+      {"WeeksCountFromAStartDateThatIsNoMonday",
+       // A range from Wednesday 6: its weeks start on Wednesdays, so Tuesday
+       // night gives 2 hours to the first week, which reaches 42, and 6 from
+       // the midnight that starts Wednesday 13. Weeks from Monday 4 would
+       // hold 20 and 28 hours and no overtime.
+       {row("Wed 03/06/24", "8:00 AM", "6:00 PM", 10), row("Thu 03/07/24", "8:00 AM", "6:00 PM", 10),
+        row("Mon 03/11/24", "8:00 AM", "6:00 PM", 10), row("Tue 03/12/24", "8:00 AM", "6:00 PM", 10),
+        row("Tue 03/12/24", "10:00 PM", "6:00 AM", 8)},
+       "row 1: 2024-03-06 08:00 to 2024-03-06 18:00, clocked 10, reported 10, running 0 to 10\n"
+       "  weekday 2024-03-06 08:00 to 2024-03-06 18:00 (600 min): 10 h, running 0 to 10, buckets 10 0 0 0\n"
+       "row 2: 2024-03-07 08:00 to 2024-03-07 18:00, clocked 10, reported 10, running 10 to 20\n"
+       "  weekday 2024-03-07 08:00 to 2024-03-07 18:00 (600 min): 10 h, running 10 to 20, buckets 10 0 0 0\n"
+       "row 3: 2024-03-11 08:00 to 2024-03-11 18:00, clocked 10, reported 10, running 20 to 30\n"
+       "  weekday 2024-03-11 08:00 to 2024-03-11 18:00 (600 min): 10 h, running 20 to 30, buckets 10 0 0 0\n"
+       "row 4: 2024-03-12 08:00 to 2024-03-12 18:00, clocked 10, reported 10, running 30 to 40\n"
+       "  weekday 2024-03-12 08:00 to 2024-03-12 18:00 (600 min): 10 h, running 30 to 40, buckets 10 0 0 0\n"
+       "row 5: 2024-03-12 22:00 to 2024-03-13 06:00, clocked 8, reported 8, running 40 to 48\n"
+       "  weekday 2024-03-12 22:00 to 2024-03-13 06:00 (480 min): 8 h, running 40 to 48, buckets 0 0 8 0, "
+       "overtime from 2024-03-12 22:00\n"
+       "figures 40.00 0.00 8.00 0.00 48.00\n"
+       "week 03-06-2024: 42 h, overtime 2.00\n"
+       "week 03-13-2024: 6 h, overtime 0.00\n"
+       "Worker, One: 2.00 h overtime under a per-week rule (week of 03-06-2024), 8.00 h in this document.",
+       MONDAY_4 + std::chrono::days{2}},
   };
 }
 
@@ -210,7 +236,7 @@ class ShiftAuditCase : public ::testing::TestWithParam<AuditCase> {};
 
 TEST_P(ShiftAuditCase, ExplainsTheFiguresStepByStep) {
   const AuditCase& c = GetParam();
-  const HoursAudit audit = audit_employee_hours(c.rows, MONDAY_4);
+  const HoursAudit audit = audit_employee_hours(c.rows, c.first_day);
   ASSERT_EQ(audit.employees.size(), 1u);
   EXPECT_EQ(rendered(audit.employees[0]), c.expected);
   // The figures are the summary's, to the hundredth.

@@ -13,7 +13,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "portal/preparer_session.h"
 #include "portal/result_rows.h"
@@ -59,9 +62,10 @@ struct Step {
 
 class PayPeriods : public testing::Test {
  protected:
-  static std::unique_ptr<PreparerSession> session_for(const std::string& result) {
-    return std::make_unique<PreparerSession>(test_support::StandInPortalOptions{},
-                                             test_support::PortalVariants{.result = result, .periods = "own"});
+  static std::unique_ptr<PreparerSession> session_for(const std::string& result, const std::string& design = "") {
+    return std::make_unique<PreparerSession>(
+        test_support::StandInPortalOptions{},
+        test_support::PortalVariants{.result = result, .design = design, .periods = "own"});
   }
 
   static std::vector<PunchRow> export_period(PreparerSession& session, const Period& period) {
@@ -115,11 +119,43 @@ void close_criteria_tab(webdriver::Session& driver) {
 // Brings the first tab, the signed-in home page, to the front.
 void bring_home_to_front(webdriver::Session& driver) { driver.switch_to_window(driver.window_handles().front()); }
 
+// Opens the result in front, the last export's, again in a tab of its own, as
+// a preparer who looks back at a period does, and waits until its report
+// stands still. The tool did not open that tab: only its mark tells it from
+// the next export's result.
+void open_last_result_again(webdriver::Session& driver) {
+  const std::string result = driver.current_url();
+  ASSERT_NE(result.find("pyrPunch.cfm"), std::string::npos) << result;
+  const std::size_t before = driver.window_handles().size();
+  driver.execute_script("window.open(arguments[0], '_blank');", nlohmann::json::array({result}));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (driver.window_handles().size() == before && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  driver.switch_to_window(driver.window_handles().back());
+  std::string text;
+  auto unchanged_since = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() < deadline) {
+    const nlohmann::json now = driver.execute_script("return document.body ? document.body.innerText : '';");
+    if (now != text) {
+      text = now.get<std::string>();
+      unchanged_since = std::chrono::steady_clock::now();
+    } else if (text.find("Employee Total") != std::string::npos &&
+               std::chrono::steady_clock::now() - unchanged_since > std::chrono::seconds(1)) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  ASSERT_NE(text.find("Employee Total"), std::string::npos) << text;
+  ASSERT_EQ(driver.current_url(), result);
+}
+
 const std::vector<Step> A_DAY{
     {"the first period", leave_result_in_front, FIRST},
     {"the second period, the result tab left in front", leave_result_in_front, SECOND},
     {"a third period, the criteria tab closed", close_criteria_tab, THIRD},
     {"the first period again, the home tab in front", bring_home_to_front, FIRST},
+    {"the second period, the first period's result opened again in a tab of its own", open_last_result_again, SECOND},
 };
 
 TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenTheResultOpensInANewTab) {
@@ -129,6 +165,13 @@ TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenTheResultOpensInANewTab) {
 
 TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenTheResultComesInTheSameTab) {
   const auto session = session_for("same-tab");
+  run_day(*session, A_DAY);
+}
+
+// The submitting tab shows the result page before its report: meanwhile a
+// tab behind it that holds an earlier result must not be taken.
+TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenTheResultComesInTheSameTabAndIsDrawnLate) {
+  const auto session = session_for("same-tab", "late-1500");
   run_day(*session, A_DAY);
 }
 

@@ -140,11 +140,11 @@ TEST(VerificationStepHeadless, FailsAtOnceWithWhatToDoAndClosesTheBrowser) {
     EXPECT_FALSE(automation.has_browser());
     EXPECT_EQ(test_support::plan_departure(SIGN_IN_STEPS, log.announced(), test_support::TaskEnd::Failed),
               std::nullopt);
-    // The title wait that a refused sign-in runs out is 40 s: the failure
-    // comes from the code page, not from that wait.
+    // The message is due within 5 s of the code page, which comes after the
+    // click; the title wait that a refused sign-in runs out is 40 s.
     ASSERT_TRUE(log.clicked().has_value());
     const auto after_click = std::chrono::duration_cast<std::chrono::milliseconds>(failed - *log.clicked());
-    EXPECT_LT(after_click, 30s);
+    EXPECT_LT(after_click, 5s);
     std::printf("%s: failed %lld ms after the click\n", design, static_cast<long long>(after_click.count()));
   }
 }

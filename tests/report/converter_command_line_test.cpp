@@ -165,6 +165,10 @@ std::vector<CommandLineCase> command_line_cases() {
        usage_error("unrecognized option '-dash.txt'"), ""},
       {"CsvToAFullDevice", dated({"-q", "report.txt", "--csv", "-", ">/dev/full"}), 1,
        "punchtally-report: cannot write to standard output: No space left on device\n", std::nullopt},
+      // "Done" stands only on data that reached standard output.
+      {"CsvToAFullDeviceIsNotDone", dated({"report.txt", "--csv", "-", ">/dev/full"}), 1,
+       "Parsed 2 employee punch rows.\npunchtally-report: cannot write to standard output: No space left on device\n",
+       std::nullopt},
       {"HelpToAFullDevice",
        {"--help", ">/dev/full"},
        1,

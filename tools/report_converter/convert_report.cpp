@@ -183,6 +183,9 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   } else if (!audit_path.empty()) {
     save_audit_csv(result.audit, result.rows, result.line_numbers, audit_path);
   }
+  // Data that did not reach standard output is no success: the program's
+  // end names the failure, and "Done" is not said.
+  if (!out.flush()) return;
   progress << export_done_line(result.rows.size()) << '\n';
   for (const std::string& path : paths) progress << path << '\n';
 }
