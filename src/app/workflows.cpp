@@ -51,8 +51,7 @@ constexpr std::size_t LISTED_FINDINGS = 5;
 // The text of the warning dialog that follows "Success" when the report's
 // reconciliation found something.
 std::string check_the_report_text(const ReportFindings& findings, const std::vector<std::string>& texts) {
-  const bool uncounted =
-      !findings.unread_lines.empty() || !findings.total_mismatches.empty() || findings.pages_not_read.has_value();
+  const bool uncounted = findings.may_miss_hours();
   std::string text = uncounted ? "The document was written, but the report may hold hours that it does not count.\n\n"
                                : "The document was written, but the report holds punches outside its dates.\n\n";
   if (findings.pages_not_read) {
@@ -65,6 +64,7 @@ std::string check_the_report_text(const ReportFindings& findings, const std::vec
     text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
     text +=
         "Employee totals that disagree with the rows read: " + std::to_string(findings.total_mismatches.size()) + "\n";
+    if (findings.last_block_without_total) text += "The report's last employee block has no Employee Total line.\n";
   }
   // Their hours are in the document, though they may belong to another
   // period.

@@ -348,9 +348,13 @@ void run_guard(const GuardPlan& plan) noexcept {
   ::dup2(plan.null_device, STDERR_FILENO);
   close_other_descriptors(plan.control, plan.report, plan.held);
   reset_signals_for_guard();
-  // Its own session keeps the guard away from the terminal's signals and
-  // hang-up, which end the program it watches.
-  ::setsid();
+  // Its own process group keeps the guard out of the signals that a terminal
+  // or a shell sends to the program's job (Ctrl-C, a hang-up, a kill of the
+  // job), which end the program it watches. It stays in the program's
+  // session: a session of its own is also a scheduling group of its own
+  // (the kernel's autogroup), in which the browser's whole tree gets one
+  // process's share of a busy processor, and starts several times slower.
+  ::setpgid(0, 0);
   ::prctl(PR_SET_CHILD_SUBREAPER, 1);
   const pid_t guard = ::getpid();
 

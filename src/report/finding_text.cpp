@@ -34,18 +34,28 @@ std::string finding_text(const LineOutsideRange& line) {
          " to " + line.range_end;
 }
 
+std::string finding_text(const BlockWithoutTotal& block) {
+  const std::string name = with_invisible_shown(block.employee_name);
+  return "line " + std::to_string(block.line_number) + ": the " + std::to_string(block.rows) + " row(s) of " + name +
+         " from here to the end have no Employee Total line, unlike the blocks before them: the report may be cut "
+         "short, and " +
+         name + "'s hours may be incomplete";
+}
+
 std::vector<std::string> finding_texts(const ReportFindings& findings) {
-  // Each list is in line order, and no two findings share a line; sorted
-  // together, they read as the report does. The pages not read concern the
+  // Each list is in line order; sorted together, with ties in the lists'
+  // order, they read as the report does. The pages not read concern the
   // whole report and come first.
   std::vector<std::pair<std::size_t, std::string>> numbered;
-  numbered.reserve(findings.unread_lines.size() + findings.total_mismatches.size() + findings.outside_range.size());
+  numbered.reserve(findings.unread_lines.size() + findings.total_mismatches.size() + findings.outside_range.size() + 1);
   for (const UnreadPunchLine& line : findings.unread_lines) numbered.emplace_back(line.line_number, finding_text(line));
   for (const TotalMismatch& mismatch : findings.total_mismatches) {
     numbered.emplace_back(mismatch.line_number, finding_text(mismatch));
   }
   for (const LineOutsideRange& line : findings.outside_range)
     numbered.emplace_back(line.line_number, finding_text(line));
+  if (const auto& block = findings.last_block_without_total)
+    numbered.emplace_back(block->line_number, finding_text(*block));
   std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> texts;
   texts.reserve(numbered.size() + 1);

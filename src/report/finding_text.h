@@ -20,6 +20,7 @@ std::string finding_text(const TotalMismatch& mismatch);
 std::string finding_text(const LineOutsideRange& line);
 // "only pages 1 to 2 of 3 were read", or "only page 1 of 3 was read".
 std::string finding_text(const PagesNotRead& pages);
+std::string finding_text(const BlockWithoutTotal& block);
 
 // The sentences of all findings: the pages not read first, as they concern
 // the whole report, then the others in the order of their lines.

@@ -45,6 +45,16 @@ struct LineOutsideRange {
   std::string range_end;
 };
 
+// The rows after a report's last "Employee Total" line, in a report whose
+// earlier blocks each end with one: the report may stop short there, as a
+// page cut off or a report still being drawn does, and the block's hours may
+// be incomplete.
+struct BlockWithoutTotal {
+  std::string employee_name;  // the name field of the block's first row
+  std::size_t line_number;    // the line of that row
+  std::size_t rows;           // how many rows the block holds
+};
+
 // What the reconciliation of one report found, in report order.
 struct ReportFindings {
   std::vector<UnreadPunchLine> unread_lines;
@@ -52,10 +62,14 @@ struct ReportFindings {
   // Filled by the caller that knows the range (lines_outside_range).
   std::vector<LineOutsideRange> outside_range;
   std::optional<PagesNotRead> pages_not_read;
+  std::optional<BlockWithoutTotal> last_block_without_total;
 
-  bool empty() const {
-    return unread_lines.empty() && total_mismatches.empty() && outside_range.empty() && !pages_not_read;
+  // Whether the report may hold hours that the rows do not count; the dates
+  // outside the range are counted all the same.
+  bool may_miss_hours() const {
+    return !unread_lines.empty() || !total_mismatches.empty() || pages_not_read || last_block_without_total;
   }
+  bool empty() const { return !may_miss_hours() && outside_range.empty(); }
 };
 
 }  // namespace punchtally

@@ -242,6 +242,7 @@ PunchReportReader::Result PunchReportReader::finish(const LogSink& log,
     throw ReportError(failure_with_sample("Could not parse any employee punch rows from the report.", sample_));
   }
   log("Parsed " + std::to_string(walk->rows.size()) + " employee punch rows.");
+  walk->tally.report_ended(walk->rows, walk->line_numbers);
   return Result{std::move(walk->rows), std::move(walk->line_numbers), walk->tally.take_findings()};
 }
 

@@ -76,6 +76,14 @@ void ReportTally::total_line(std::string_view line, std::size_t line_number, con
   block_countable_ = true;
   block_first_row_ = rows.size();
   block_unread_name_.clear();
+  total_seen_ = true;
+}
+
+void ReportTally::report_ended(const std::vector<PunchRow>& rows, const std::vector<std::size_t>& line_numbers) {
+  // A report without any total line gives nothing to hold its blocks against.
+  if (!total_seen_ || rows.size() <= block_first_row_) return;
+  findings_.last_block_without_total = BlockWithoutTotal{
+      rows[block_first_row_].employee_name, line_numbers[block_first_row_], rows.size() - block_first_row_};
 }
 
 }  // namespace punchtally

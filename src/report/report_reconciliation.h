@@ -33,6 +33,9 @@ class ReportTally {
   // far; the block's are those read since the previous total line.
   void total_line(std::string_view line, std::size_t line_number, const std::vector<PunchRow>& rows);
 
+  // The report has ended; rows and line_numbers are the reading's.
+  void report_ended(const std::vector<PunchRow>& rows, const std::vector<std::size_t>& line_numbers);
+
   ReportFindings take_findings() { return std::move(findings_); }
 
  private:
@@ -45,6 +48,7 @@ class ReportTally {
   // The name of the block's first unread punch-like line, for a block that
   // has no row to name its employee.
   std::string block_unread_name_;
+  bool total_seen_ = false;
 };
 
 // The figure of an "Employee Total" line: the phrase, maybe ":", a gap, and a

@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::string_view DRIVER_NAME = "chromedriver";
 constexpr auto STARTUP_TIMEOUT = std::chrono::seconds(20);
-constexpr auto STARTUP_POLL = std::chrono::milliseconds(20);
+constexpr auto STARTUP_POLL = std::chrono::milliseconds(5);
 constexpr auto STOP_GRACE = std::chrono::seconds(3);
 
 bool is_executable_file(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }

@@ -145,19 +145,23 @@ TEST(Guard, AProgramThatCannotBeExecutedRaisesItsReason) {
   EXPECT_TRUE(list_descendants(lookup_process(::getpid()).value()).empty());
 }
 
-// The program that owns the guard dies in each of these ways; its guard must
-// still end the whole tree and remove the folder.
-class GuardedProgramDeath : public testing::TestWithParam<int> {};
+// A process that starts a guarded tree and waits; with a group of its own it
+// leads its process group, as the job of a shell does.
+enum class OwnerGroup : unsigned char { Inherited, OwnGroup };
 
-TEST_P(GuardedProgramDeath, EndsTheTreeAndRemovesTheFolder) {
-  const Outside outside;
-  const fs::path folder = make_cleanup_folder(outside.folder);
+struct Owner {
+  pid_t pid = -1;
+  std::vector<ProcessId> tree;  // the guard and every process below it
+};
+
+void start_owner(const fs::path& folder, OwnerGroup group, Owner& owner) {
   int ids[2];
   ASSERT_EQ(::pipe(ids), 0);
-  const pid_t owner = ::fork();
-  ASSERT_GE(owner, 0);
-  if (owner == 0) {
+  owner.pid = ::fork();
+  ASSERT_GE(owner.pid, 0);
+  if (owner.pid == 0) {
     ::close(ids[0]);
+    if (group == OwnerGroup::OwnGroup) ::setpgid(0, 0);
     auto guard = Guard::start(tree_launch(folder));
     const pid_t guard_pid = guard->guard_process().pid;
     [[maybe_unused]] const ssize_t written = ::write(ids[1], &guard_pid, sizeof guard_pid);
@@ -166,21 +170,34 @@ TEST_P(GuardedProgramDeath, EndsTheTreeAndRemovesTheFolder) {
   }
   ::close(ids[1]);
   pid_t guard_pid = 0;
-  ASSERT_EQ(::read(ids[0], &guard_pid, sizeof guard_pid), static_cast<ssize_t>(sizeof guard_pid));
+  const ssize_t length = ::read(ids[0], &guard_pid, sizeof guard_pid);
   ::close(ids[0]);
-  const auto guard = lookup_process(guard_pid).value();
-  wait_for_tree(guard);
-  if (HasFatalFailure()) {
-    ::kill(owner, SIGKILL);
-    ::waitpid(owner, nullptr, 0);
-    return;
+  const std::optional<ProcessId> guard =
+      length == static_cast<ssize_t>(sizeof guard_pid) ? lookup_process(guard_pid) : std::optional<ProcessId>();
+  if (guard) wait_for_tree(*guard);
+  if (!guard || ::testing::Test::HasFatalFailure()) {
+    ::kill(owner.pid, SIGKILL);
+    ::waitpid(owner.pid, nullptr, 0);
+    FAIL() << "the owner's guarded tree did not start";
   }
-  std::vector<ProcessId> tree = list_descendants(guard);
-  tree.push_back(guard);
+  owner.tree = list_descendants(*guard);
+  owner.tree.push_back(*guard);
+}
 
-  ::kill(owner, GetParam());
-  ::waitpid(owner, nullptr, 0);
-  EXPECT_TRUE(wait_for_exit(tree, DEADLINE).empty());
+// The program that owns the guard dies in each of these ways; its guard must
+// still end the whole tree and remove the folder.
+class GuardedProgramDeath : public testing::TestWithParam<int> {};
+
+TEST_P(GuardedProgramDeath, EndsTheTreeAndRemovesTheFolder) {
+  const Outside outside;
+  const fs::path folder = make_cleanup_folder(outside.folder);
+  Owner owner;
+  start_owner(folder, OwnerGroup::Inherited, owner);
+  if (HasFatalFailure()) return;
+
+  ::kill(owner.pid, GetParam());
+  ::waitpid(owner.pid, nullptr, 0);
+  EXPECT_TRUE(wait_for_exit(owner.tree, DEADLINE).empty());
   EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
   EXPECT_TRUE(fs::exists(outside.folder / "keep"));
 }
@@ -189,6 +206,47 @@ INSTANTIATE_TEST_SUITE_P(Signals, GuardedProgramDeath, testing::Values(SIGKILL, 
                          [](const testing::TestParamInfo<int>& signal) {
                            return std::string(sigabbrev_np(signal.param));
                          });
+
+// A shell ends a job, and a terminal interrupts it or hangs up, by signalling
+// the job's whole process group: the guard is outside that group, so it
+// outlives the program and ends the tree after it.
+class GuardedJobSignal : public testing::TestWithParam<int> {};
+
+TEST_P(GuardedJobSignal, EndsTheProgramYetTheGuardEndsTheTree) {
+  const Outside outside;
+  const fs::path folder = make_cleanup_folder(outside.folder);
+  Owner owner;
+  start_owner(folder, OwnerGroup::OwnGroup, owner);
+  if (HasFatalFailure()) return;
+
+  ::kill(-owner.pid, GetParam());
+  ::waitpid(owner.pid, nullptr, 0);
+  EXPECT_TRUE(wait_for_exit(owner.tree, DEADLINE).empty());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GuardedJobSignal, testing::Values(SIGKILL, SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& signal) {
+                           return std::string(sigabbrev_np(signal.param));
+                         });
+
+// The guard and the program stay in this program's session, and so in its
+// scheduling group: in a session of its own the browser's whole tree would
+// share one process's part of a busy processor.
+TEST(Guard, TheGuardAndTheProgramStayInThisSessionOutsideThisProcessGroup) {
+  GuardedLaunch launch;
+  launch.arguments = {"/bin/sh", "-c", "sleep 300"};
+  launch.environment = current_environment();
+  auto guard = Guard::start(launch);
+  ASSERT_TRUE(guard->program().has_value());
+  const pid_t guard_pid = guard->guard_process().pid;
+  const pid_t program_pid = guard->program()->pid;
+  EXPECT_EQ(::getsid(guard_pid), ::getsid(0));
+  EXPECT_EQ(::getsid(program_pid), ::getsid(0));
+  EXPECT_NE(::getpgid(guard_pid), ::getpgid(0));
+  EXPECT_NE(::getpgid(program_pid), ::getpgid(0));
+  guard->stop();
+}
 
 TEST(FolderRemoval, AMissingFolderCountsAsRemovedAndALinkIsNotFollowed) {
   EXPECT_TRUE(remove_folder_tree("/tmp/guard-test-does-not-exist"));

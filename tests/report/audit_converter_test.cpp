@@ -256,7 +256,8 @@ TEST_F(AuditConverter, NotesAPerWeekDifferenceWithoutFailingStrictAndLeavesTheDo
              "Smith, James Cook Fri 3/8/24 8:00 AM 2:30 PM 6.50\n"
              "Smith, James Cook Mon 3/11/24 8:00 AM 4:00 PM 8.00\n"
              "Employee Total 54.50\n"
-             "Lee, Kim Host Tue 3/12/24 9:00 AM 5:00 PM 8.00\n");
+             "Lee, Kim Host Tue 3/12/24 9:00 AM 5:00 PM 8.00\n"
+             "Employee Total 8.00\n");
   const Audited audited = files("two_weeks", report);
   const ProgramRun run = convert(report, "03-04-2024", "03-17-2024", audited, {"--strict", "--quiet"});
   EXPECT_EQ(run.status, 0) << run.err;

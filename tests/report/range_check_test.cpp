@@ -128,7 +128,8 @@ TEST(RangeCheckFindings, ReadInLineOrderWithTheOtherFindings) {
                              "Doe, Mary Cook Sun 3/3/24 6:00 AM 2:30 PM 8.50\n"
                              "Doe, Mary Cook Mon 3/4/24 6:00 am 2:30 pm 8.50\n"
                              "Employee Total 17.00\n"
-                             "Roe, Al Host Mon 3/11/24 5:00 PM 9:00 PM 4.00\n";
+                             "Roe, Al Host Mon 3/11/24 5:00 PM 9:00 PM 4.00\n"
+                             "Employee Total 4.00\n";
   EXPECT_EQ(outside_range_texts(report, "03-04-2024", "03-10-2024"),
             (Texts{"line 2 is dated 03/03/24, outside 03-04-2024 to 03-10-2024",
                    "line 3 looks like a punch but was not read: Doe, Mary Cook Mon 3/4/24 6:00 am 2:30 pm 8.50",

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -171,7 +172,8 @@ TEST(Reconciliation, SaysNothingOfAReportThatReadsWhole) {
       "Kim, Jo Host Sun 3/10/24 10:00 AM 3:00 PM 5.00\n"
       "Employee Total 5.00 hours\n"
       "Report Total 1,032.00\n"
-      "Nguyen, Thanh Night Porter Sun 3/10/24 10:00 PM 7:30 AM 9.50\n";
+      "Nguyen, Thanh Night Porter Sun 3/10/24 10:00 PM 7:30 AM 9.50\n"
+      "Employee Total 9.50\n";
   const PunchReportReader::Result result = read_text(text);
   ASSERT_EQ(result.rows.size(), 8u);
   EXPECT_TRUE(result.findings.empty()) << ::testing::PrintToString(finding_texts(result.findings));
@@ -236,6 +238,48 @@ TEST(Reconciliation, LeavesABlockWithoutItsTotalLineUncompared) {
       "Roe, Pat Server Tue 3/5/24 9:00 am 5:00 PM 8.00\n");
   EXPECT_EQ(unread_numbers(result.findings), (std::vector<std::size_t>{5}));
   EXPECT_TRUE(result.findings.total_mismatches.empty());
+}
+
+// A report whose blocks end with their totals but whose last block has none
+// may have been cut short: a page cut off, a report still being drawn.
+TEST(Reconciliation, NamesALastBlockWithoutTheTotalThatTheOthersHave) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<BlockWithoutTotal> expected;
+  };
+  const std::string header = "Employee Punch Report for 3/4/2024\n";
+  const std::vector<Case> cases = {
+      {"CutAfterTwoRows",
+       "Doe, Mary Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\nEmployee Total 8.00\n"
+       "Roe, Pat Server Mon 3/4/24 9:00 AM 5:00 PM 8.00\nRoe, Pat Server Tue 3/5/24 9:00 AM 1:00 PM 4.00\n",
+       BlockWithoutTotal{"Roe, Pat", 4, 2}},
+      {"EveryBlockTotalled",
+       "Doe, Mary Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\nEmployee Total 8.00\n"
+       "Roe, Pat Server Mon 3/4/24 9:00 AM 5:00 PM 8.00\nEmployee Total 8.00\nReport Total 16.00\n",
+       std::nullopt},
+      {"NoTotalsAtAll",
+       "Doe, Mary Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\nRoe, Pat Server Mon 3/4/24 9:00 AM 5:00 PM 8.00\n",
+       std::nullopt},
+      {"OnlyAnUnreadLineAfterTheTotal",
+       "Doe, Mary Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\nEmployee Total 8.00\n"
+       "Roe, Pat Server Mon 3/4/24 9:00AM 5:00PM 8.00\n",
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PunchReportReader::Result result = read_text(header + c.text);
+    const std::optional<BlockWithoutTotal>& block = result.findings.last_block_without_total;
+    ASSERT_EQ(block.has_value(), c.expected.has_value());
+    if (!block) continue;
+    EXPECT_EQ(block->employee_name, c.expected->employee_name);
+    EXPECT_EQ(block->line_number, c.expected->line_number);
+    EXPECT_EQ(block->rows, c.expected->rows);
+    EXPECT_TRUE(result.findings.may_miss_hours());
+    EXPECT_EQ(finding_texts(result.findings),
+              (Lines{"line 4: the 2 row(s) of Roe, Pat from here to the end have no Employee Total line, unlike the "
+                     "blocks before them: the report may be cut short, and Roe, Pat's hours may be incomplete"}));
+  }
 }
 
 TEST(Reconciliation, NamesTheEmployeeOfABlockWithoutRowsByItsUnreadLine) {
