@@ -7,8 +7,8 @@
 #include <mutex>
 #include <vector>
 
+#include "narration/task_step.h"
 #include "portal/result_rows.h"
-#include "report/task_step.h"
 #include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"

@@ -91,7 +91,6 @@ void RosnetAutomation::force_kill_browser_process_tree() {
 }
 
 void RosnetAutomation::close_browser() {
-  step(TaskStep::ClosingBrowser);
   const auto current = state();
   if (!current->driver) {
     log("Browser is already closed.");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "narration/task_plans.h"
 #include "portal/page_load_limit.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
@@ -95,13 +96,13 @@ bool is_report_tab(std::string_view title, std::string_view url, std::string_vie
 }  // namespace
 
 void RosnetAutomation::login(const std::string& username, const std::string& password, BrowserMode mode) {
-  step(TaskStep::OpeningBrowser);
+  step(listed(TaskStep::OpeningBrowser, SIGN_IN_STEPS));
   ensure_browser(mode);
   within_page_load_limit(addresses_.rosnet_url, limits_.page_load, [&] {
     const auto current = open_state();
     const auto& driver = current->driver;
 
-    step(TaskStep::OpeningPortal);
+    step(listed(TaskStep::OpeningPortal, SIGN_IN_STEPS));
     log("Opening ROSNET portal...");
     navigate_to_portal_page(*driver, addresses_.rosnet_url);
     wait_for_body(*current->wait);
@@ -109,7 +110,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
     log("Current URL: " + opened.url);
     log("Page title: " + opened.title);
 
-    step(TaskStep::EnteringUserName);
+    step(listed(TaskStep::EnteringUserName, SIGN_IN_STEPS));
     fill_box(driver, USERNAME_BOX, username);
     log("Entered username.");
 
@@ -131,7 +132,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
       log("Clicked Next button.");
     }
 
-    step(TaskStep::EnteringPassword);
+    step(listed(TaskStep::EnteringPassword, SIGN_IN_STEPS));
     fill_box(driver, PASSWORD_BOX, password);
     log("Entered password.");
 
@@ -140,7 +141,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
                "the sign-in button to be clickable")
         .click();
     log("Clicked sign in.");
-    step(TaskStep::SigningIn);
+    step(listed(TaskStep::SigningIn, SIGN_IN_STEPS));
     log("Waiting for login to complete...");
 
     const SignInAnswer signed_in = wait_until_signed_in(*current);
@@ -152,7 +153,7 @@ void RosnetAutomation::login(const std::string& username, const std::string& pas
 void RosnetAutomation::open_employee_punch_report() {
   within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [this] {
     const auto driver = require_driver();
-    step(TaskStep::OpeningReportTab);
+    step(listed(TaskStep::OpeningReportTab, OPEN_REPORT_STEPS, EXPORT_STEPS));
     log("Opening Employee Punch Report criteria page...");
     open_report_tab(driver->window_handles());
   });
@@ -184,7 +185,7 @@ void RosnetAutomation::open_report_tab(const std::vector<std::string>& handles_b
 void RosnetAutomation::focus_existing_report_tab_or_open() {
   within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [this] {
     const auto driver = require_driver();
-    step(TaskStep::OpeningReportTab);
+    step(listed(TaskStep::OpeningReportTab, OPEN_REPORT_STEPS, EXPORT_STEPS));
     const std::vector<std::string> handles = driver->window_handles();
     for (const std::string& handle : handles) {
       driver->switch_to_window(handle);

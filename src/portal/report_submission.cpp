@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "error/error.h"
+#include "narration/task_plans.h"
 #include "portal/page_load_limit.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
@@ -114,7 +115,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
   within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [&] {
     log("Trying to fill report dates...");
     const auto current = open_state();
-    step(TaskStep::FindingDateFields);
+    step(listed(TaskStep::FindingDateFields, EXPORT_STEPS));
     wait_for_criteria_body(*current->wait);
     if (shows_sign_in_page(*current->driver)) {
       throw SignedOutError();
@@ -124,7 +125,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
     if (!fields.start || !fields.end) {
       throw PortalError(missing_date_fields_message(fields.inputs));
     }
-    step(TaskStep::FillingDates);
+    step(listed(TaskStep::FillingDates, EXPORT_STEPS));
     set_input_value(*fields.start, start_date);
     log("Filled start date: " + start_date);
     set_input_value(*fields.end, end_date);
@@ -141,7 +142,7 @@ void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, 
     };
     prepare_tabs_for_submission(*current->driver);
     for (const SubmitPath& path : paths) {
-      step(TaskStep::Submitting);
+      step(listed(TaskStep::Submitting, EXPORT_STEPS));
       log(std::string("Trying submit path: ") + path.label + "...");
       bool submitted = false;
       try {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "narration/task_plans.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
@@ -190,7 +191,7 @@ RosnetAutomation::TabReading RosnetAutomation::settled_reading(webdriver::Sessio
 void RosnetAutomation::keep_result_reading(std::optional<TabReading> reading) { result_reading_ = std::move(reading); }
 
 RosnetAutomation::WatchResult RosnetAutomation::wait_for_report_refresh() {
-  step(TaskStep::WaitingForReport);
+  step(listed(TaskStep::WaitingForReport, EXPORT_STEPS));
   log("Waiting for report results...");
   result_reading_.reset();
   const auto current = state();
@@ -316,7 +317,7 @@ RosnetAutomation::WatchResult RosnetAutomation::inspect_after_deadline(const Bro
 }
 
 ReportReading RosnetAutomation::scrape_visible_table() {
-  step(TaskStep::ReadingReport);
+  step(listed(TaskStep::ReadingReport, EXPORT_STEPS));
   log("Parsing Employee Punch report from body text...");
   const auto driver = require_driver();
   std::optional<TabReading> kept = std::exchange(result_reading_, std::nullopt);

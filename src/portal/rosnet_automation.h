@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "hours/punch_row.h"
+#include "narration/log_sink.h"
+#include "narration/task_step.h"
 #include "portal/input_descriptor.h"
 #include "portal/verification_step.h"
 #include "process/process_tree.h"
-#include "report/log_sink.h"
 #include "report/report_findings.h"
 #include "report/report_pages.h"
 #include "report/report_reading.h"
-#include "report/task_step.h"
 #include "webdriver/element.h"
 #include "webdriver/session.h"
 #include "webdriver/waiter.h"

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "error/stop_error.h"
+#include "narration/task_plans.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
@@ -150,7 +151,7 @@ void RosnetAutomation::wait_for_verification_code(const BrowserState& current, c
   }
   // Announced before the log line, so that the window offers "Close Browser"
   // by the time the person reads it.
-  step(TaskStep::EnteringCode);
+  step(listed(TaskStep::EnteringCode, SIGN_IN_STEPS));
   const std::string wait = wait_text(limits_.code_entry);
   log("The portal asks for a verification code. Enter it in the browser window; waiting up to " + wait + "...");
   try {
