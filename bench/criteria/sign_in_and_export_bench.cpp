@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "narration/task_step.h"
 #include "portal/result_rows.h"
-#include "report/task_step.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 

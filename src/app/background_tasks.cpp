@@ -17,7 +17,10 @@ void run_task(const WorkBody& target, const TaskContext& task) {
     target.run(task);
   } catch (...) {
     const ErrorReport report = describe_error(std::current_exception(), target.name);
-    task.ui.log("ERROR: " + report.message + "\n\n" + report.trace);
+    // The driver's detail is for diagnosis, like the trace: the log holds
+    // it, the dialog does not.
+    const std::string detail = report.detail.empty() ? std::string() : report.detail + "\n\n";
+    task.ui.log("ERROR: " + report.message + "\n\n" + detail + report.trace);
     task.ui.dialog(DialogKind::Error, "Error", report.message);
   }
   task.ui.task_ended();

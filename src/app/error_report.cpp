@@ -9,6 +9,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "webdriver/errors.h"
+
 namespace punchtally {
 namespace {
 
@@ -32,6 +34,23 @@ void trace_chain(const std::exception& error, std::string& trace) {
   }
 }
 
+// The driver's stack trace and data of every WebDriver error in the chain,
+// outermost first.
+void driver_detail_chain(const std::exception& error, std::string& detail) {
+  if (const auto* driver_error = dynamic_cast<const webdriver::WebDriverError*>(&error)) {
+    const webdriver::DriverDetail& said = driver_error->driver_detail();
+    if (!said.stacktrace.empty()) detail += "Driver's stack trace:\n" + said.stacktrace + "\n";
+    if (!said.data.empty()) detail += "Driver's data: " + said.data + "\n";
+  }
+  try {
+    std::rethrow_if_nested(error);
+  } catch (const std::exception& cause) {
+    driver_detail_chain(cause, detail);
+  } catch (...) {
+    // trace_chain names a cause of unknown type; it carries no detail.
+  }
+}
+
 }  // namespace
 
 ErrorReport describe_error(const std::exception_ptr& error, const std::string& work_body) {
@@ -41,12 +60,14 @@ ErrorReport describe_error(const std::exception_ptr& error, const std::string& w
     std::rethrow_exception(error);
   } catch (const std::exception& raised) {
     report.message = raised.what();
+    driver_detail_chain(raised, report.detail);
     trace_chain(raised, report.trace);
   } catch (...) {
     report.message = "Unknown error";
     report.trace += "  an error of unknown type\n";
   }
   report.trace.pop_back();
+  if (!report.detail.empty()) report.detail.pop_back();
   return report;
 }
 

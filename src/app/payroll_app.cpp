@@ -27,6 +27,7 @@
 #include "app/summary_window.h"
 #include "app/task_progress.h"
 #include "app/widget_binding.h"
+#include "narration/task_plans.h"
 #include "punchtally/build_constants.h"
 
 namespace punchtally {
@@ -333,7 +334,7 @@ void PayrollApp::show_closing() {
   for (QWidget* input : findChildren<QLineEdit*>()) input->setEnabled(false);
   for (QWidget* input : findChildren<QAbstractButton*>()) input->setEnabled(false);
   progress_->plan(close_browser_steps());
-  progress_->begin_step(TaskStep::ClosingBrowser);
+  progress_->begin_step(listed(TaskStep::ClosingBrowser, CLOSE_BROWSER_STEPS));
   log("Closing the window...");
 }
 

@@ -7,12 +7,22 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
+#include <span>
+
+#include "narration/task_plans.h"
 
 namespace punchtally {
 namespace {
 
 constexpr int BAR_WIDTH = 120;
 constexpr int BAR_HEIGHT = 8;
+
+std::vector<TaskStep> steps_of(std::span<const PlannedStep> plan) {
+  std::vector<TaskStep> steps;
+  steps.reserve(plan.size());
+  for (const PlannedStep& planned : plan) steps.push_back(planned.step);
+  return steps;
+}
 
 }  // namespace
 
@@ -33,6 +43,7 @@ TaskProgress::TaskProgress(QWidget* parent) : QWidget(parent) {
 void TaskProgress::plan(std::vector<TaskStep> steps) { steps_ = std::move(steps); }
 
 void TaskProgress::begin_step(TaskStep step) {
+  emit step_begun(step);
   const auto found = std::find(steps_.begin(), steps_.end(), step);
   if (found == steps_.end()) return;
   const int index = static_cast<int>(found - steps_.begin());
@@ -60,18 +71,12 @@ void TaskProgress::finish() {
   label_->clear();
 }
 
-std::vector<TaskStep> login_steps() {
-  return {TaskStep::OpeningBrowser,   TaskStep::OpeningPortal, TaskStep::EnteringUserName,
-          TaskStep::EnteringPassword, TaskStep::SigningIn,     TaskStep::EnteringCode};
-}
+std::vector<TaskStep> login_steps() { return steps_of(SIGN_IN_STEPS); }
 
-std::vector<TaskStep> open_report_steps() { return {TaskStep::OpeningReportTab}; }
+std::vector<TaskStep> open_report_steps() { return steps_of(OPEN_REPORT_STEPS); }
 
-std::vector<TaskStep> export_steps() {
-  return {TaskStep::OpeningReportTab, TaskStep::FindingDateFields, TaskStep::FillingDates,   TaskStep::Submitting,
-          TaskStep::WaitingForReport, TaskStep::ReadingReport,     TaskStep::CheckingReport, TaskStep::WritingDocument};
-}
+std::vector<TaskStep> export_steps() { return steps_of(EXPORT_STEPS); }
 
-std::vector<TaskStep> close_browser_steps() { return {TaskStep::ClosingBrowser}; }
+std::vector<TaskStep> close_browser_steps() { return steps_of(CLOSE_BROWSER_STEPS); }
 
 }  // namespace punchtally

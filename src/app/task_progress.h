@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "report/task_step.h"
+#include "narration/task_step.h"
 
 class QLabel;
 class QProgressBar;
@@ -29,6 +29,8 @@ class TaskProgress : public QWidget {
   void finish();
 
  signals:
+  // Each step as it begins, whether the plan lists it or not.
+  void step_begun(punchtally::TaskStep step);
   // The text of each step as it is shown.
   void step_shown(const QString& text);
 
@@ -38,7 +40,7 @@ class TaskProgress : public QWidget {
   QLabel* label_ = nullptr;
 };
 
-// The steps of each of the window's tasks.
+// The steps of each of the window's tasks, from their plans.
 std::vector<TaskStep> login_steps();
 std::vector<TaskStep> open_report_steps();
 std::vector<TaskStep> export_steps();

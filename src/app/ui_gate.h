@@ -12,7 +12,7 @@
 #include "app/dialogs.h"
 #include "app/export_outcome.h"
 #include "app/window_inputs.h"
-#include "report/task_step.h"
+#include "narration/task_step.h"
 
 namespace punchtally {
 

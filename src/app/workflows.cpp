@@ -11,6 +11,7 @@
 #include "document/export_to_word.h"
 #include "error/value_error.h"
 #include "export/export_road.h"
+#include "narration/task_plans.h"
 #include "portal/portal_error.h"
 #include "report/finding_text.h"
 
@@ -38,7 +39,12 @@ void open_report_worker(const TaskContext& task) {
   task.ui.dialog(DialogKind::Information, "Ready", "Employee Punch Report page is open.");
 }
 
-void close_browser_worker(const TaskContext& task) { task.automation->close_browser(); }
+// The close is announced here, by its task: a sign-in that closes a headless
+// browser at a code page closes it as part of its own failure.
+void close_browser_worker(const TaskContext& task) {
+  task.automation->step(listed(TaskStep::ClosingBrowser, CLOSE_BROWSER_STEPS));
+  task.automation->close_browser();
+}
 
 // The findings the warning dialog lists; the log holds every one.
 constexpr std::size_t LISTED_FINDINGS = 5;
@@ -95,7 +101,7 @@ void export_worker(const TaskContext& task) {
 
   // Read here, after the report: an edit made meanwhile counts.
   const std::string path = task.ui.read_inputs(task.stop).output;
-  rosnet.step(TaskStep::WritingDocument);
+  rosnet.step(listed(TaskStep::WritingDocument, EXPORT_STEPS));
   task.ui.log("Writing Word document: " + path);
   const std::string done = export_done_line(result.rows.size()) + "\n" + path;
   const ReportFindings findings = std::move(result.findings);

@@ -10,6 +10,7 @@
 #include "export/unreadable_row_error.h"
 #include "hours/report_date.h"
 #include "hours/shift_times.h"
+#include "narration/task_plans.h"
 #include "report/finding_text.h"
 #include "report/range_check.h"
 
@@ -44,7 +45,7 @@ std::optional<UnreadableRowError> unreadable_row(const ExportResult& result, con
 
 ExportResult export_report(const ReportSource& source, const ExportRequest& request) {
   PunchReportReader::Result parsed = parse_punch_report_lines(source, request.narrate, request.fallback_dates);
-  if (request.steps) request.steps(TaskStep::CheckingReport);
+  if (request.steps) request.steps(listed(TaskStep::CheckingReport, EXPORT_STEPS));
 
   ExportResult result{std::move(parsed.rows), std::move(parsed.line_numbers), std::move(parsed.findings)};
   result.findings.outside_range =

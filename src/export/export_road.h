@@ -11,11 +11,11 @@
 #include "document/summary_table.h"
 #include "hours/punch_row.h"
 #include "hours/shift_audit.h"
-#include "report/log_sink.h"
+#include "narration/log_sink.h"
+#include "narration/task_step.h"
 #include "report/report_findings.h"
 #include "report/report_parser.h"
 #include "report/report_source.h"
-#include "report/task_step.h"
 
 namespace punchtally {
 

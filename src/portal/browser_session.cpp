@@ -89,7 +89,6 @@ void BrowserSession::ensure_browser(BrowserMode mode) {
 }
 
 void BrowserSession::close_browser() {
-  narration_.step(TaskStep::ClosingBrowser);
   const auto current = state();
   if (!current->driver) {
     narration_.log("Browser is already closed.");

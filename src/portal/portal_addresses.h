@@ -6,7 +6,7 @@
 #include <chrono>
 #include <string>
 
-#include "report/task_step.h"
+#include "narration/task_step.h"
 #include "webdriver/session.h"
 
 namespace punchtally {

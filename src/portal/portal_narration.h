@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "report/log_sink.h"
-#include "report/task_step.h"
+#include "narration/log_sink.h"
+#include "narration/task_step.h"
 
 namespace punchtally {
 

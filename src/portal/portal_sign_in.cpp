@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "narration/task_plans.h"
 #include "portal/page_basics.h"
 #include "portal/page_load_limit.h"
 #include "portal/portal_navigation.h"
@@ -71,13 +72,13 @@ PortalSignIn::PortalSignIn(BrowserSession& browser, PortalNarration narration, s
       stop_(std::move(stop)) {}
 
 void PortalSignIn::login(const std::string& username, const std::string& password, BrowserMode mode) {
-  narration_.step(TaskStep::OpeningBrowser);
+  narration_.step(listed(TaskStep::OpeningBrowser, SIGN_IN_STEPS));
   browser_.ensure_browser(mode);
   within_page_load_limit(rosnet_url_, page_load_limit_, [&] {
     const auto current = browser_.open_state();
     const auto& driver = current->driver;
 
-    narration_.step(TaskStep::OpeningPortal);
+    narration_.step(listed(TaskStep::OpeningPortal, SIGN_IN_STEPS));
     narration_.log("Opening ROSNET portal...");
     navigate_to_portal_page(*driver, rosnet_url_);
     wait_for_body(*current->wait);
@@ -85,7 +86,7 @@ void PortalSignIn::login(const std::string& username, const std::string& passwor
     narration_.log("Current URL: " + opened.url);
     narration_.log("Page title: " + opened.title);
 
-    narration_.step(TaskStep::EnteringUserName);
+    narration_.step(listed(TaskStep::EnteringUserName, SIGN_IN_STEPS));
     fill_box(driver, USERNAME_BOX, username);
     narration_.log("Entered username.");
 
@@ -94,7 +95,7 @@ void PortalSignIn::login(const std::string& username, const std::string& passwor
       narration_.log("Clicked Next button.");
     }
 
-    narration_.step(TaskStep::EnteringPassword);
+    narration_.step(listed(TaskStep::EnteringPassword, SIGN_IN_STEPS));
     fill_box(driver, PASSWORD_BOX, password);
     narration_.log("Entered password.");
 
@@ -103,7 +104,7 @@ void PortalSignIn::login(const std::string& username, const std::string& passwor
                "the sign-in button to be clickable")
         .click();
     narration_.log("Clicked sign in.");
-    narration_.step(TaskStep::SigningIn);
+    narration_.step(listed(TaskStep::SigningIn, SIGN_IN_STEPS));
     narration_.log("Waiting for login to complete...");
 
     const SignInAnswer signed_in = wait_until_signed_in(*current);

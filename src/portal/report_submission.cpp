@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "narration/task_plans.h"
 #include "portal/page_basics.h"
 #include "portal/page_load_limit.h"
 #include "portal/page_scripts.h"
@@ -104,7 +105,7 @@ ResultPage ReportSubmission::fill_report_dates_and_run(const std::string& start_
 
 CriteriaPage::DateInputs ReportSubmission::fill_dates(const BrowserSession::State& current,
                                                       const std::string& start_date, const std::string& end_date) {
-  narration_.step(TaskStep::FindingDateFields);
+  narration_.step(listed(TaskStep::FindingDateFields, EXPORT_STEPS));
   wait_for_body(*current.wait, "the report criteria page body");
   if (shows_sign_in_page(*current.driver)) {
     throw SignedOutError();
@@ -113,7 +114,7 @@ CriteriaPage::DateInputs ReportSubmission::fill_dates(const BrowserSession::Stat
   if (!fields.start || !fields.end) {
     throw PortalError(missing_date_fields_message(fields.inputs));
   }
-  narration_.step(TaskStep::FillingDates);
+  narration_.step(listed(TaskStep::FillingDates, EXPORT_STEPS));
   criteria_.set_input_value(*fields.start, start_date);
   narration_.log("Filled start date: " + start_date);
   criteria_.set_input_value(*fields.end, end_date);
@@ -134,7 +135,7 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
   };
   const SubmissionMark submission = prepare_tabs_for_submission(*driver);
   for (const SubmitPath& path : paths) {
-    narration_.step(TaskStep::Submitting);
+    narration_.step(listed(TaskStep::Submitting, EXPORT_STEPS));
     narration_.log(std::string("Trying submit path: ") + path.label + "...");
     bool submitted = false;
     // A page that did not load in time is no failure of one path: the portal

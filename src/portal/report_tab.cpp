@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "narration/task_plans.h"
 #include "portal/criteria_page.h"
 #include "portal/page_basics.h"
 #include "portal/page_load_limit.h"
@@ -65,7 +66,7 @@ CriteriaPage::CriteriaPage(const BrowserSession& browser, PortalNarration narrat
 void CriteriaPage::open_employee_punch_report() {
   within_page_load_limit(criteria_url_, page_load_limit_, [this] {
     const auto driver = browser_.open_state()->driver;
-    narration_.step(TaskStep::OpeningReportTab);
+    narration_.step(listed(TaskStep::OpeningReportTab, OPEN_REPORT_STEPS, EXPORT_STEPS));
     narration_.log("Opening Employee Punch Report criteria page...");
     open_report_tab(driver->window_handles());
   });
@@ -97,7 +98,7 @@ void CriteriaPage::open_report_tab(const std::vector<std::string>& handles_befor
 void CriteriaPage::focus_existing_report_tab_or_open() {
   within_page_load_limit(criteria_url_, page_load_limit_, [this] {
     const auto driver = browser_.open_state()->driver;
-    narration_.step(TaskStep::OpeningReportTab);
+    narration_.step(listed(TaskStep::OpeningReportTab, OPEN_REPORT_STEPS, EXPORT_STEPS));
     const std::vector<std::string> handles = driver->window_handles();
     for (const std::string& handle : handles) {
       driver->switch_to_window(handle);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "narration/task_plans.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
 #include "report/punch_line_grammar.h"
@@ -41,7 +42,7 @@ ResultReader::ResultReader(const BrowserSession& browser, PortalNarration narrat
     : browser_(browser), narration_(std::move(narration)) {}
 
 ReportReading ResultReader::scrape_visible_table(ResultPage page) {
-  narration_.step(TaskStep::ReadingReport);
+  narration_.step(listed(TaskStep::ReadingReport, EXPORT_STEPS));
   narration_.log("Parsing Employee Punch report from body text...");
   const auto driver = browser_.open_state()->driver;
   TabReading reading =

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "narration/task_plans.h"
 #include "portal/portal_error.h"
 #include "punchtally/build_constants.h"
 #include "report/punch_line_grammar.h"
@@ -129,7 +130,7 @@ ResultWatch::ScoreRecord ResultWatch::score_handle(webdriver::Session& driver, c
 }
 
 ResultWatch::WatchResult ResultWatch::wait_for_report_refresh(const SubmissionMark& submission) const {
-  narration_.step(TaskStep::WaitingForReport);
+  narration_.step(listed(TaskStep::WaitingForReport, EXPORT_STEPS));
   narration_.log("Waiting for report results...");
   const auto current = browser_.state();
   if (!current->driver) {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "narration/log_sink.h"
+#include "narration/task_step.h"
 #include "portal/browser_session.h"
 #include "portal/criteria_page.h"
 #include "portal/portal_addresses.h"
@@ -17,9 +19,7 @@
 #include "portal/result_reader.h"
 #include "portal/result_watch.h"
 #include "portal/tab_reading.h"
-#include "report/log_sink.h"
 #include "report/report_reading.h"
-#include "report/task_step.h"
 
 namespace punchtally {
 

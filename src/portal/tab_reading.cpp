@@ -10,6 +10,7 @@
 
 #include "portal/page_scripts.h"
 #include "report/report_lines.h"
+#include "report/report_reconciliation.h"
 #include "webdriver/waiter.h"
 
 namespace punchtally {
@@ -50,19 +51,41 @@ TabReading read_tab(webdriver::Session& driver, const std::string& mark) {
 
 TabReading settled_reading(webdriver::Session& driver, TabReading reading, const std::string& mark,
                            std::chrono::steady_clock::time_point deadline, const PortalNarration& narration) {
-  while (reading.quiet < SETTLE_TIME) {
-    if (std::chrono::steady_clock::now() >= deadline) {
+  using std::chrono::milliseconds;
+  using std::chrono::steady_clock;
+  bool unfinished = ends_in_block_without_total(reading.lines);
+  steady_clock::time_point grown = steady_clock::now() - reading.quiet;
+  milliseconds longest_pause{0};
+  // How long the report's lines must have stopped growing: a viewer that
+  // has drawn chunks a while apart may draw another as far off.
+  const auto growth_settle = [&] {
+    return std::max(unfinished ? UNFINISHED_SETTLE_TIME : milliseconds{0},
+                    std::min(2 * longest_pause, LONGEST_GROWTH_SETTLE_TIME));
+  };
+  const auto settled = [&] { return reading.quiet >= SETTLE_TIME && steady_clock::now() - grown >= growth_settle(); };
+  while (!settled()) {
+    if (steady_clock::now() >= deadline) {
       narration.log(
           "The result page was still changing when the time to wait for it ran out; reading it as it stands.");
       return reading;
     }
-    webdriver::pause(driver.stop_token(), std::min(SETTLE_PROBE_PAUSE, SETTLE_TIME - reading.quiet));
+    webdriver::pause(driver.stop_token(), reading.quiet < SETTLE_TIME
+                                              ? std::min(SETTLE_PROBE_PAUSE, SETTLE_TIME - reading.quiet)
+                                              : SETTLE_PROBE_PAUSE);
     const nlohmann::json probe = driver.execute_script(page_scripts::CHANGES_SINCE_READ);
     const auto changes = probe.is_object() ? probe.value("changes", std::uint64_t{0}) : reading.changes + 1;
     if (changes != reading.changes) {
-      reading = read_tab(driver, mark);
+      TabReading again = read_tab(driver, mark);
+      // A clock or a banner that ticks changes the text, not its count of lines.
+      if (again.lines.size() != reading.lines.size()) {
+        const steady_clock::time_point now_grown = steady_clock::now() - again.quiet;
+        longest_pause = std::max(longest_pause, std::chrono::duration_cast<milliseconds>(now_grown - grown));
+        grown = now_grown;
+        unfinished = ends_in_block_without_total(again.lines);
+      }
+      reading = std::move(again);
     } else {
-      reading.quiet = std::chrono::milliseconds(probe.value("quietMs", std::int64_t{0}));
+      reading.quiet = milliseconds(probe.value("quietMs", std::int64_t{0}));
     }
   }
   return reading;

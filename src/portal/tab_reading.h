@@ -48,12 +48,21 @@ struct ResultPage {
 // How long the text of a result page must stand still before it is read:
 // the portals that draw late draw in one go or in quick chunks.
 inline constexpr std::chrono::milliseconds SETTLE_TIME{300};
+// How long the report's lines must stop growing while the text ends in an
+// employee's block without its total: a viewer that draws its chunks farther
+// apart is still drawing. Counted on the lines, not on every change, so that
+// a clock or a banner that ticks does not hold it up.
+inline constexpr std::chrono::milliseconds UNFINISHED_SETTLE_TIME{2000};
+// Otherwise the lines must stop growing for twice the longest pause seen
+// between two of their growths, up to this.
+inline constexpr std::chrono::milliseconds LONGEST_GROWTH_SETTLE_TIME{3000};
 
 // Reads the current tab; `mark` is the mark by which it tells an earlier
 // page.
 TabReading read_tab(webdriver::Session& driver, const std::string& mark);
 
-// The reading once the tab's text has not changed for the settle time, read
+// The reading once the tab's text has not changed for the settle time and
+// its lines have stopped growing as long as the constants above ask, read
 // again if it changed since; the tab's text as it stands at the deadline.
 TabReading settled_reading(webdriver::Session& driver, TabReading reading, const std::string& mark,
                            std::chrono::steady_clock::time_point deadline, const PortalNarration& narration);

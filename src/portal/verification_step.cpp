@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "error/stop_error.h"
+#include "narration/task_plans.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
 #include "portal/portal_sign_in.h"
@@ -150,7 +151,7 @@ void PortalSignIn::wait_for_verification_code(const BrowserSession::State& curre
   }
   // Announced before the log line, so that the window offers "Close Browser"
   // by the time the person reads it.
-  narration_.step(TaskStep::EnteringCode);
+  narration_.step(listed(TaskStep::EnteringCode, SIGN_IN_STEPS));
   const std::string wait = wait_text(code_entry_);
   narration_.log("The portal asks for a verification code. Enter it in the browser window; waiting up to " + wait +
                  "...");

@@ -107,7 +107,7 @@ class LineFacts {
     return *note_;
   }
 
-  bool is_total() const { return starts_with_any_case(line_, EMPLOYEE_TOTAL_PHRASE); }
+  bool is_total() const { return is_employee_total_line(line_); }
 
  private:
   std::string_view line_;

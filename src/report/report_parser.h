@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "hours/punch_row.h"
-#include "report/log_sink.h"
+#include "narration/log_sink.h"
 #include "report/report_error.h"
 #include "report/report_findings.h"
 #include "report/report_reconciliation.h"

@@ -5,6 +5,7 @@
 
 #include "error/value_error.h"
 #include "report/punch_likeness.h"
+#include "report/punch_line_grammar.h"
 #include "report/report_fields.h"
 #include "report/report_parser.h"
 #include "report/report_phrases.h"
@@ -29,8 +30,19 @@ std::optional<Amount> hours_amount(std::optional<Amount> exact, double value) {
 
 }  // namespace
 
+bool is_employee_total_line(std::string_view line) { return starts_with_any_case(line, EMPLOYEE_TOTAL_PHRASE); }
+
+bool ends_in_block_without_total(const std::vector<std::string>& lines) {
+  bool punch_after = false;
+  for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+    if (is_employee_total_line(*line)) return punch_after;
+    if (!punch_after && match_punch_line(*line)) punch_after = true;
+  }
+  return false;
+}
+
 std::optional<Amount> employee_total_figure(std::string_view line) {
-  if (!starts_with_any_case(line, EMPLOYEE_TOTAL_PHRASE)) return std::nullopt;
+  if (!is_employee_total_line(line)) return std::nullopt;
   std::string_view rest = line.substr(EMPLOYEE_TOTAL_PHRASE.size());
   const bool colon = !rest.empty() && rest.front() == ':';
   if (colon) rest.remove_prefix(1);

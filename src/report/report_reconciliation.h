@@ -51,6 +51,15 @@ class ReportTally {
   bool total_seen_ = false;
 };
 
+// Whether the line ends an employee's block: it begins with "Employee Total"
+// in any letter case.
+bool is_employee_total_line(std::string_view line);
+
+// Whether a punch line follows the last "Employee Total" line of lines that
+// have one: the text ends in a block without its total, as a report cut short
+// or still being drawn does.
+bool ends_in_block_without_total(const std::vector<std::string>& lines);
+
 // The figure of an "Employee Total" line: the phrase, maybe ":", a gap, and a
 // number with or without thousands commas, nothing after. None when the line
 // has no such figure or the figure does not fit an amount.

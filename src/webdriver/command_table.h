@@ -50,13 +50,19 @@ constexpr std::optional<Scope> route_scope(std::string_view route) {
   return scope;
 }
 
+// Whether a command's body holds text that a person typed, a password among
+// them. A driver may quote the body in the trace or the data of its error
+// reply, so the error of such a command keeps neither.
+enum class Body : unsigned char { Plain, TypedText };
+
 // One W3C WebDriver command: its name in the standard, HTTP method and route.
 // Endpoints are made at compile time: a route that does not fit the scope of
 // its type does not compile.
 template <Scope SCOPE>
 struct Endpoint {
-  consteval Endpoint(std::string_view command_name, HttpMethod command_method, std::string_view command_route)
-      : name(command_name), method(command_method), route(command_route) {
+  consteval Endpoint(std::string_view command_name, HttpMethod command_method, std::string_view command_route,
+                     Body command_body = Body::Plain)
+      : name(command_name), method(command_method), route(command_route), body(command_body) {
     if (route_scope(route) != SCOPE) {
       throw "the route does not fit the scope of the endpoint";
     }
@@ -65,6 +71,7 @@ struct Endpoint {
   std::string_view name;
   HttpMethod method;
   std::string_view route;
+  Body body;
 };
 
 using ServiceEndpoint = Endpoint<Scope::Service>;
@@ -95,7 +102,7 @@ inline constexpr ElementEndpoint ELEMENT_CLICK{"Element Click", HttpMethod::Post
 inline constexpr ElementEndpoint ELEMENT_CLEAR{"Element Clear", HttpMethod::Post,
                                                "/session/{sessionId}/element/{elementId}/clear"};
 inline constexpr ElementEndpoint ELEMENT_SEND_KEYS{"Element Send Keys", HttpMethod::Post,
-                                                   "/session/{sessionId}/element/{elementId}/value"};
+                                                   "/session/{sessionId}/element/{elementId}/value", Body::TypedText};
 inline constexpr ElementEndpoint GET_ELEMENT_TEXT{"Get Element Text", HttpMethod::Get,
                                                   "/session/{sessionId}/element/{elementId}/text"};
 inline constexpr ElementEndpoint IS_ELEMENT_DISPLAYED{"Is Element Displayed", HttpMethod::Get,

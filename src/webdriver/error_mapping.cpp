@@ -4,21 +4,22 @@
 #include "webdriver/error_mapping.h"
 
 #include <array>
+#include <utility>
 
-#include "webdriver/errors.h"
+#include "text/utf8.h"
 
 namespace punchtally::webdriver {
 
 namespace {
 
 template <class E>
-void raise(const std::string& message) {
-  throw E(message);
+void raise(const std::string& message, const DriverDetail& detail) {
+  throw E(message, detail);
 }
 
 struct ErrorCodeType {
   std::string_view code;
-  void (*raise)(const std::string& message);
+  void (*raise)(const std::string& message, const DriverDetail& detail);
 };
 
 template <class E>
@@ -42,18 +43,40 @@ constexpr std::array ERROR_CODE_TYPES{
                                             " without a WebDriver error: " + body.substr(0, 300));
 }
 
-}  // namespace
-
-void throw_error_code(std::string_view code, const std::string& message) {
-  for (const ErrorCodeType& type : ERROR_CODE_TYPES) {
-    if (type.code == code) {
-      type.raise(message);
-    }
-  }
-  throw WebDriverError(code, message);
+// The driver's text as an error keeps it: whole up to the limit, else cut at
+// a character's end and marked as cut.
+std::string bounded(std::string_view text) {
+  if (text.size() <= DRIVER_DETAIL_LIMIT) return std::string(text);
+  std::string kept(utf8_prefix(text, DRIVER_DETAIL_LIMIT));
+  kept += "\n[" + std::to_string(text.size() - kept.size()) + " more bytes left out]";
+  return kept;
 }
 
-void throw_error_reply(long http_status, const nlohmann::json& reply) {
+// A stack trace that is not text is no trace of the driver's, and is not
+// kept. Data may be any JSON value.
+DriverDetail driver_detail(const nlohmann::json& value) {
+  DriverDetail detail;
+  if (value.contains("stacktrace") && value.at("stacktrace").is_string()) {
+    detail.stacktrace = bounded(value.at("stacktrace").get_ref<const std::string&>());
+  }
+  if (value.contains("data") && !value.at("data").is_null()) {
+    detail.data = bounded(value.at("data").dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  }
+  return detail;
+}
+
+}  // namespace
+
+void throw_error_code(std::string_view code, const std::string& message, DriverDetail detail) {
+  for (const ErrorCodeType& type : ERROR_CODE_TYPES) {
+    if (type.code == code) {
+      type.raise(message, detail);
+    }
+  }
+  throw WebDriverError(code, message, std::move(detail));
+}
+
+void throw_error_reply(long http_status, const nlohmann::json& reply, Body body) {
   if (!reply.is_object() || !reply.contains("value") || !reply.at("value").is_object()) {
     throw_unexpected(http_status, reply);
   }
@@ -67,7 +90,8 @@ void throw_error_reply(long http_status, const nlohmann::json& reply) {
   if (message.empty()) {
     message = error;
   }
-  throw_error_code(error, message);
+  // A driver may quote the command's body in its trace or data.
+  throw_error_code(error, message, body == Body::TypedText ? DriverDetail{} : driver_detail(value));
 }
 
 }  // namespace punchtally::webdriver

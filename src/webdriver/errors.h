@@ -5,21 +5,39 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "error/error.h"
 
 namespace punchtally::webdriver {
+
+// What the driver service said of a failure beside its message: for the
+// log, where a trace tells where in the driver the command failed. Never
+// shown in a dialog, and never kept for a command that carries typed text
+// (command_table.h), so it holds no password.
+struct DriverDetail {
+  // The reply's "stacktrace".
+  std::string stacktrace;
+  // The reply's "data", as compact JSON.
+  std::string data;
+
+  bool empty() const noexcept { return stacktrace.empty() && data.empty(); }
+};
 
 // Every failure of a WebDriver command. error() is the W3C error code
 // ("no such element", "invalid session id", ...) or a code of this client
 // ("transport error", "unexpected reply").
 class WebDriverError : public Error {
  public:
-  WebDriverError(std::string_view error, const std::string& message) : Error(message), error_(error) {}
+  WebDriverError(std::string_view error, const std::string& message, DriverDetail detail = {})
+      : Error(message), error_(error), detail_(std::move(detail)) {}
   const std::string& error() const noexcept { return error_; }
+  // Empty for a failure that the driver service did not describe.
+  const DriverDetail& driver_detail() const noexcept { return detail_; }
 
  private:
   std::string error_;
+  DriverDetail detail_;
 };
 
 // A failure of one W3C error code: the type supplies its code, so a raise
@@ -28,11 +46,12 @@ template <const std::string_view& CODE_TEXT, class Base = WebDriverError>
 class CodedError : public Base {
  public:
   static constexpr std::string_view CODE = CODE_TEXT;
-  explicit CodedError(const std::string& message) : Base(CODE, message) {}
+  explicit CodedError(const std::string& message, DriverDetail detail = {}) : Base(CODE, message, std::move(detail)) {}
 
  protected:
   // For a type beneath this one that stands for another code.
-  CodedError(std::string_view error, const std::string& message) : Base(error, message) {}
+  CodedError(std::string_view error, const std::string& message, DriverDetail detail = {})
+      : Base(error, message, std::move(detail)) {}
 };
 
 inline constexpr std::string_view NO_SUCH_ELEMENT = "no such element";

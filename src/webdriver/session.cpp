@@ -218,22 +218,22 @@ std::optional<process::ProcessId> Session::driver_service_process() const {
 std::string Session::service_url() const { return service_ ? service_->base_url() : std::string(); }
 
 nlohmann::json Session::command(const ServiceEndpoint& endpoint, const nlohmann::json& body) {
-  return send(endpoint.method, command_path(endpoint), body);
+  return send(endpoint.method, command_path(endpoint), body, endpoint.body);
 }
 
 nlohmann::json Session::command(const SessionEndpoint& endpoint, const nlohmann::json& body) {
-  return send(endpoint.method, command_path(endpoint, session_id_), body);
+  return send(endpoint.method, command_path(endpoint, session_id_), body, endpoint.body);
 }
 
 nlohmann::json Session::command(const ElementEndpoint& endpoint, std::string_view element_id,
                                 const nlohmann::json& body) {
-  return send(endpoint.method, command_path(endpoint, session_id_, element_id), body);
+  return send(endpoint.method, command_path(endpoint, session_id_, element_id), body, endpoint.body);
 }
 
-nlohmann::json Session::send(HttpMethod method, const std::string& path, const nlohmann::json& body) {
+nlohmann::json Session::send(HttpMethod method, const std::string& path, const nlohmann::json& body, Body kind) {
   // W3C wants a JSON object as the body of every POST, even when empty.
   const nlohmann::json payload = method == HttpMethod::Post && body.is_null() ? nlohmann::json::object() : body;
-  return transport_->send(method_text(method), path, payload);
+  return transport_->send(method_text(method), path, payload, kind);
 }
 
 }  // namespace punchtally::webdriver

@@ -99,7 +99,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
  private:
   Session() = default;
-  nlohmann::json send(HttpMethod method, const std::string& path, const nlohmann::json& body);
+  nlohmann::json send(HttpMethod method, const std::string& path, const nlohmann::json& body, Body kind);
   std::unique_ptr<DriverService> service_;
   std::unique_ptr<Transport> transport_;
   std::string session_id_;

@@ -84,7 +84,8 @@ std::optional<int> Transport::perform() {
   return result;
 }
 
-nlohmann::json Transport::send(std::string_view method, const std::string& path, const nlohmann::json& body) {
+nlohmann::json Transport::send(std::string_view method, const std::string& path, const nlohmann::json& body,
+                               Body kind) {
   if (stop_.stop_requested()) throw StopRequestedError();
   const std::string url = base_url_ + path;
   // Text that is not valid UTF-8 is sent with replacement characters rather
@@ -123,7 +124,7 @@ nlohmann::json Transport::send(std::string_view method, const std::string& path,
   }
   const nlohmann::json reply = nlohmann::json::parse(reply_text, nullptr, false);
   if (status != 200 || !reply.is_object() || !reply.contains("value")) {
-    throw_error_reply(status, reply);
+    throw_error_reply(status, reply, kind);
   }
   return reply.at("value");
 }

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "webdriver/command_table.h"
+
 typedef void CURL;
 typedef void CURLM;
 struct curl_slist;
@@ -35,8 +37,10 @@ class Transport {
 
   // Sends one request and returns the reply's "value". A body of null sends
   // none. Raises TransportError when the service cannot be reached and the
-  // mapped error of the family for an error reply.
-  nlohmann::json send(std::string_view method, const std::string& path, const nlohmann::json& body);
+  // mapped error of the family for an error reply; `kind` tells the mapping
+  // whether the body is typed text.
+  nlohmann::json send(std::string_view method, const std::string& path, const nlohmann::json& body,
+                      Body kind = Body::Plain);
 
   const std::string& base_url() const { return base_url_; }
 

@@ -17,10 +17,19 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "app/task_progress.h"
 #include "support/stand_in_portal_addresses.h"
 #include "window_under_test.h"
+
+#include "narration/task_plans.h"
+#include "support/plan_order.h"
+
+using punchtally::test_support::plan_departure;
+using punchtally::test_support::TaskEnd;
 
 namespace punchtally::app_test {
 namespace {
@@ -77,6 +86,13 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
   }
 
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal, {.code = "one-time-code"}));
+  // Every step each task announces, to hold against the task's plan.
+  std::vector<TaskStep> begun;
+  QObject::connect(window.window->findChild<TaskProgress*>(), &TaskProgress::step_begun,
+                   [&begun](TaskStep step) { begun.push_back(step); });
+  const auto departure = [&begun](std::span<const PlannedStep> plan) {
+    return plan_departure(plan, std::exchange(begun, {}), TaskEnd::Finished);
+  };
   ASSERT_TRUE(reach_code_page(window)) << window.log_text();
   ASSERT_TRUE(QTest::qWaitFor(
       [&window] {
@@ -105,6 +121,7 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
       << window.log_text();
   const std::string log = window.log_text();
   EXPECT_LT(log.find(ASKS), log.find("Logged in. Current URL: ")) << log;
+  EXPECT_EQ(departure(SIGN_IN_STEPS), std::nullopt);
 
   const std::string output = folder.filePath("with code.docx").toStdString();
   ASSERT_TRUE(window.export_sample_week(output));
@@ -112,11 +129,15 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
   EXPECT_EQ(window.dialogs[1],
             (ShownDialog{DialogKind::Information, "Success", "Done. Exported 31 row(s) to:\n" + output}));
   EXPECT_EQ(read_back(output), read_back(plain_output));
+  EXPECT_EQ(departure(EXPORT_STEPS), std::nullopt);
 
   // Signing in again asks for the code again; "Close Browser" ends the wait
   // and closes the browser, without an error.
   ASSERT_TRUE(reach_code_page(window)) << window.log_text();
   ASSERT_TRUE(QTest::qWaitFor([&buttons] { return buttons[3]->isEnabled(); }, 10000));
+  // The sign-in announces nothing after the code step, which "Close Browser"
+  // ends.
+  EXPECT_EQ(departure(SIGN_IN_STEPS), std::nullopt);
   const Clock::time_point pressed = Clock::now();
   buttons[3]->click();
   EXPECT_FALSE(buttons[3]->isEnabled());
@@ -132,6 +153,7 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
   ASSERT_GE(closed_log.size(), tail.size());
   EXPECT_EQ(closed_log.substr(closed_log.size() - tail.size()), tail) << closed_log;
   for (QPushButton* button : buttons) EXPECT_TRUE(button->isEnabled());
+  EXPECT_EQ(departure(CLOSE_BROWSER_STEPS), std::nullopt);
 }
 
 }  // namespace

@@ -13,7 +13,15 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "app/task_progress.h"
+#include "narration/task_plans.h"
+#include "support/plan_order.h"
 #include "support/stand_in_portal_addresses.h"
 #include "window_under_test.h"
 
@@ -51,8 +59,9 @@ bool names(const std::vector<std::string>& list, const std::string& name) {
 }
 
 // Signs in to a stand-in portal of the variants, exports each range in turn
-// in that one session, and returns the documents' blocks; a failed dialog or
-// a task that does not end fails the test.
+// in that one session, and returns the documents' blocks; a failed dialog, a
+// task that does not end, or a step that leaves the task's plan fails the
+// test.
 struct Export {
   std::string start;
   std::string end;
@@ -61,9 +70,16 @@ struct Export {
 class WindowSession {
  public:
   explicit WindowSession(const test_support::PortalVariants& variants)
-      : window_(test_support::stand_in_portal_addresses(portal_, variants)) {}
+      : window_(test_support::stand_in_portal_addresses(portal_, variants)) {
+    QObject::connect(window_.window->findChild<TaskProgress*>(), &TaskProgress::step_begun,
+                     [this](TaskStep step) { begun_.push_back(step); });
+  }
 
-  bool sign_in() { return window_.sign_in_to_demo_portal(); }
+  bool sign_in() {
+    const bool ended = window_.sign_in_to_demo_portal();
+    EXPECT_EQ(departure(SIGN_IN_STEPS), std::nullopt);
+    return ended;
+  }
 
   nlohmann::json export_range(const Export& range, const std::string& name) {
     WindowInputs& inputs = window_.app.inputs();
@@ -74,6 +90,7 @@ class WindowSession {
     const std::size_t before = window_.dialogs.size();
     window_.button("3) Run Export")->click();
     EXPECT_TRUE(window_.wait_idle());
+    EXPECT_EQ(departure(EXPORT_STEPS), std::nullopt) << window_.log_text();
     EXPECT_GT(window_.dialogs.size(), before) << window_.log_text();
     if (window_.dialogs.size() <= before) return nullptr;
     last_dialogs_.assign(window_.dialogs.begin() + static_cast<std::ptrdiff_t>(before), window_.dialogs.end());
@@ -85,8 +102,15 @@ class WindowSession {
   std::string log_text() const { return window_.log_text(); }
 
  private:
+  // Where the steps begun since the last call leave the plan of a task that
+  // finished.
+  std::optional<std::string> departure(std::span<const PlannedStep> plan) {
+    return test_support::plan_departure(plan, std::exchange(begun_, {}), test_support::TaskEnd::Finished);
+  }
+
   test_support::StandInPortal portal_;
   WindowUnderTest window_;
+  std::vector<TaskStep> begun_;
   QTemporaryDir folder_;
   std::vector<ShownDialog> last_dialogs_;
 };

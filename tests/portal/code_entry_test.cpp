@@ -24,6 +24,7 @@
 #include "error/stop_error.h"
 #include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
+#include "support/plan_order.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
 
@@ -151,6 +152,7 @@ TEST_F(CodeEntry, TheSignInGoesOnOnceTheCodeIsTypedInTheBrowser) {
     const std::vector<TaskStep> steps = narration.take_steps();
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back(), TaskStep::EnteringCode);
+    EXPECT_EQ(test_support::plan_departure(SIGN_IN_STEPS, steps, test_support::TaskEnd::Finished), std::nullopt);
   }
   automation.close_browser();
 }

@@ -160,7 +160,7 @@ TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) 
 }
 
 // The browser session is a unit of its own: launched, probed and closed
-// without the rest of the automation, it tells its steps and leaves nothing.
+// without the rest of the automation, it leaves nothing.
 TEST_F(BrowserLifecycle, ABrowserSessionOnItsOwnLaunchesOnceAndClosesWithNothingLeft) {
   std::vector<TaskStep> steps;
   BrowserSession browser(PortalNarration(log_.sink(), [&steps](TaskStep begun) { steps.push_back(begun); }),
@@ -181,7 +181,8 @@ TEST_F(BrowserLifecycle, ABrowserSessionOnItsOwnLaunchesOnceAndClosesWithNothing
 
   browser.close_browser();
   EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
-  EXPECT_EQ(steps, std::vector<TaskStep>{TaskStep::ClosingBrowser});
+  // The tasks that use the session announce the steps; it announces none.
+  EXPECT_TRUE(steps.empty());
   EXPECT_FALSE(browser.has_browser());
   EXPECT_EQ(browser.driver(), nullptr);
   EXPECT_FALSE(browser.driver_service_pid().has_value());

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "report/log_sink.h"
+#include "narration/log_sink.h"
 
 namespace punchtally::test_support {
 

@@ -79,6 +79,9 @@ TEST_F(ResultDesigns, EachDesignReadsAsThePlainPage) {
       {"drawn 3 s late", {.design = "late-3000"}, {}},
       {"drawn late in a new tab", {.result = "new-tab", .design = "late-1500"}, {}},
       {"drawn at once", {.design = "late-0"}, {}},
+      // Farther apart than the settle time: the text ends in a block without
+      // its total until the last chunk.
+      {"drawn in chunks 700 ms apart", {.design = "late-500-apart-700"}, {}},
   };
   for (const DesignCase& design : cases) {
     SCOPED_TRACE(design.name);

@@ -5,8 +5,9 @@
 
 #include <utility>
 
+#include "narration/log_sink.h"
+
 #include "portal/rosnet_automation.h"
-#include "report/log_sink.h"
 #include "report/report_parser.h"
 #include "report/report_reading.h"
 #include "report/report_source.h"

@@ -15,6 +15,7 @@
 #include "portal/rosnet_automation.h"
 #include "portal/signed_in_browser.h"
 #include "portal/verification_step.h"
+#include "support/plan_order.h"
 #include "support/stand_in_portal_addresses.h"
 
 namespace punchtally {
@@ -69,9 +70,20 @@ TEST_P(VerificationStepPages, AsksForACodeOnlyWithAVisibleBoxNamedForOne) {
 INSTANTIATE_TEST_SUITE_P(Pages, VerificationStepPages, testing::ValuesIn(CODE_PAGES),
                          [](const testing::TestParamInfo<CodePage>& tested) { return std::string(tested.param.name); });
 
-// The log lines and the time at which "Clicked sign in." came.
+// The log lines and the time at which "Clicked sign in." came, and the steps
+// announced.
 class TimedLog {
  public:
+  StepSink steps() {
+    return [this](TaskStep step) {
+      const std::lock_guard lock(mutex_);
+      steps_.push_back(step);
+    };
+  }
+  std::vector<TaskStep> announced() {
+    const std::lock_guard lock(mutex_);
+    return steps_;
+  }
   LogSink sink() {
     return [this](const std::string& line) {
       const std::lock_guard lock(mutex_);
@@ -92,18 +104,21 @@ class TimedLog {
   std::mutex mutex_;
   std::vector<std::string> lines_;
   std::optional<Clock::time_point> clicked_;
+  std::vector<TaskStep> steps_;
 };
 
 // Each of the stand-in's code designs makes its box known by one means only.
 // Headless, nobody can type the code: the sign-in fails as soon as the code
 // page shows, and the browser is closed so that the next sign-in opens one
-// with a window.
+// with a window. Closing it is part of the sign-in's failure, which announces
+// no step of another task.
 TEST(VerificationStepHeadless, FailsAtOnceWithWhatToDoAndClosesTheBrowser) {
   const test_support::StandInPortal portal;
   for (const char* design : {"one-time-code", "label", "placeholder", "nearby"}) {
     SCOPED_TRACE(design);
     TimedLog log;
-    RosnetAutomation automation(log.sink(), test_support::stand_in_portal_addresses(portal, {.code = design}));
+    RosnetAutomation automation(log.sink(), test_support::stand_in_portal_addresses(portal, {.code = design}),
+                                PortalLimits{}, log.steps());
     std::string message;
     try {
       automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
@@ -122,6 +137,8 @@ TEST(VerificationStepHeadless, FailsAtOnceWithWhatToDoAndClosesTheBrowser) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Browser closed.");
     EXPECT_FALSE(automation.has_browser());
+    EXPECT_EQ(test_support::plan_departure(SIGN_IN_STEPS, log.announced(), test_support::TaskEnd::Failed),
+              std::nullopt);
     // The message is due within 5 s of the code page, which comes after the
     // click; the title wait that a refused sign-in runs out is 40 s.
     ASSERT_TRUE(log.clicked().has_value());

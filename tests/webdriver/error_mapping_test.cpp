@@ -165,5 +165,70 @@ INSTANTIATE_TEST_SUITE_P(
                     ReplyCase{"CodeIsANumber", {{"value", {{"error", 7}}}}}),
     [](const testing::TestParamInfo<ReplyCase>& tested) { return std::string(tested.param.name); });
 
+// The driver's stack trace and data stay on the error, for the log, and the
+// message stays the reply's own. A trace that is not text is none; data may
+// be any value; the detail of a command whose body is typed text is dropped,
+// and a long one is cut at a character's end.
+struct DetailCase {
+  const char* name;
+  nlohmann::json value;
+  Body body;
+  std::string stacktrace;
+  std::string data;
+};
+
+void PrintTo(const DetailCase& c, std::ostream* out) { *out << c.name; }
+
+class DriverDetailOfReply : public testing::TestWithParam<DetailCase> {};
+
+TEST_P(DriverDetailOfReply, StaysOnTheErrorBesideTheMessage) {
+  const DetailCase& c = GetParam();
+  nlohmann::json value = c.value;
+  value["error"] = "no such element";
+  value["message"] = "no such element: Unable to locate element";
+  try {
+    throw_error_reply(404, {{"value", value}}, c.body);
+    FAIL() << "no error raised";
+  } catch (const NoSuchElementError& error) {
+    EXPECT_STREQ(error.what(), "no such element: Unable to locate element");
+    EXPECT_EQ(error.driver_detail().stacktrace, c.stacktrace);
+    EXPECT_EQ(error.driver_detail().data, c.data);
+    EXPECT_EQ(error.driver_detail().empty(), c.stacktrace.empty() && c.data.empty());
+  }
+}
+
+const std::string LONG_TRACE = std::string(DRIVER_DETAIL_LIMIT - 1, '#') + "\u00e9" + std::string(500, '#');
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, DriverDetailOfReply,
+    testing::Values(
+        DetailCase{"TraceAndData",
+                   {{"stacktrace", "#0 0x55d5c4a0 <unknown>\n#1 0x55d5c4b1 <unknown>\n"}, {"data", {{"text", "Next"}}}},
+                   Body::Plain,
+                   "#0 0x55d5c4a0 <unknown>\n#1 0x55d5c4b1 <unknown>\n",
+                   R"({"text":"Next"})"},
+        DetailCase{"Neither", nlohmann::json::object(), Body::Plain, "", ""},
+        DetailCase{"NullData", {{"stacktrace", ""}, {"data", nullptr}}, Body::Plain, "", ""},
+        DetailCase{"TraceOfTheWrongType", {{"stacktrace", 7}, {"data", "a text"}}, Body::Plain, "", "\"a text\""},
+        DetailCase{"TraceAsAList", {{"stacktrace", {"#0", "#1"}}}, Body::Plain, "", ""},
+        DetailCase{"TypedText", {{"stacktrace", "#0 0x55d"}, {"data", {{"text", "secret"}}}}, Body::TypedText, "", ""},
+        DetailCase{"LongTrace",
+                   {{"stacktrace", LONG_TRACE}},
+                   Body::Plain,
+                   std::string(DRIVER_DETAIL_LIMIT - 1, '#') + "\n[502 more bytes left out]",
+                   ""}),
+    [](const testing::TestParamInfo<DetailCase>& tested) { return std::string(tested.param.name); });
+
+// A code without a type of its own keeps the detail too.
+TEST(ThrowErrorReply, APlainWebDriverErrorKeepsTheDetail) {
+  try {
+    throw_error_reply(500, {{"value", {{"error", "unknown error"}, {"message", "m"}, {"stacktrace", "#0 0x1"}}}});
+    FAIL() << "no error raised";
+  } catch (const WebDriverError& error) {
+    EXPECT_TRUE(is_plain(error));
+    EXPECT_EQ(error.driver_detail().stacktrace, "#0 0x1");
+  }
+}
+
 }  // namespace
 }  // namespace punchtally::webdriver

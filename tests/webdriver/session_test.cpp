@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stop_token>
 #include <thread>
 
 #include "error/stop_error.h"
+#include "webdriver/error_mapping.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver/keys.h"
@@ -136,6 +138,32 @@ TEST_F(SessionCommands, AnElementOfAPageThatWentIsStale) {
   const Element heading = shared_session->find_element(by_tag_name("h1"));
   shared_session->navigate(data_page("<title>Other</title><p>other</p>"));
   EXPECT_THROW(heading.text(), StaleElementReferenceError);
+}
+
+// chromedriver describes its failures with a stack trace, which the error
+// keeps; typing into an element keeps none, as the trace could quote the
+// typed text.
+TEST_F(SessionCommands, TheDriversTraceStaysOnTheErrorExceptForTypedText) {
+  try {
+    shared_session->find_element(by_id("absent"));
+    FAIL() << "found an absent element";
+  } catch (const NoSuchElementError& error) {
+    EXPECT_FALSE(error.driver_detail().stacktrace.empty()) << error.what();
+    EXPECT_LE(error.driver_detail().stacktrace.size(), DRIVER_DETAIL_LIMIT + 40);
+  }
+  const Element box = shared_session->find_element(by_id("first"));
+  shared_session->navigate(data_page("<title>Other</title><p>other</p>"));
+  const auto detail_of = [](const std::function<void()>& command) {
+    try {
+      command();
+    } catch (const StaleElementReferenceError& error) {
+      return error.driver_detail();
+    }
+    ADD_FAILURE() << "the element is not stale";
+    return DriverDetail{};
+  };
+  EXPECT_FALSE(detail_of([&box] { box.click(); }).empty());
+  EXPECT_TRUE(detail_of([&box] { box.send_keys("typed secret"); }).empty());
 }
 
 TEST_F(SessionCommands, WaiterPollsUntilTheConditionHoldsOrTimesOut) {

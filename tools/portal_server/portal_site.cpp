@@ -219,7 +219,8 @@ void PortalSite::serve_designed_result(const httplib::Request& request, httplib:
       return serve_page(response, frame_viewer_page(address_with(request, "design", ""), foreign));
     }
     case ResultDesign::Late:
-      return serve_page(response, late_page(result_page(report, start, end, layout), design.late_ms));
+      return serve_page(response,
+                        late_page(result_page(report, start, end, layout), design.late_ms, design.chunk_gap_ms));
     case ResultDesign::NeverDrawn:
       return serve_page(response, late_page(result_page(report, start, end, layout), -1));
     case ResultDesign::Pages: {

@@ -156,16 +156,29 @@ std::optional<DesignChoice> parse_result_design(std::string_view name) {
   for (const auto& [known, choice] : NAMES) {
     if (known == name) return choice;
   }
+  // "late-N", or "late-N-apart-M" for chunks M ms apart.
   constexpr std::string_view LATE_PREFIX = "late-";
+  constexpr std::string_view APART = "-apart-";
   constexpr int MOST_LATE_MS = 60'000;
+  constexpr int MOST_CHUNK_GAP_MS = 10'000;
   if (!name.starts_with(LATE_PREFIX)) return std::nullopt;
-  const std::string_view digits = name.substr(LATE_PREFIX.size());
-  if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
-    return std::nullopt;
+  const auto milliseconds = [](std::string_view digits, int most) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    const int value = std::stoi(std::string(digits));
+    if (value > most) return std::nullopt;
+    return value;
+  };
+  std::string_view rest = name.substr(LATE_PREFIX.size());
+  std::optional<int> gap_ms = DEFAULT_CHUNK_GAP_MS;
+  if (const std::size_t apart = rest.find(APART); apart != std::string_view::npos) {
+    gap_ms = milliseconds(rest.substr(apart + APART.size()), MOST_CHUNK_GAP_MS);
+    rest = rest.substr(0, apart);
   }
-  const int late_ms = std::stoi(std::string(digits));
-  if (late_ms > MOST_LATE_MS) return std::nullopt;
-  return DesignChoice{ResultDesign::Late, Pager::RelNext, late_ms};
+  const std::optional<int> late_ms = milliseconds(rest, MOST_LATE_MS);
+  if (!late_ms || !gap_ms) return std::nullopt;
+  return DesignChoice{ResultDesign::Late, Pager::RelNext, *late_ms, *gap_ms};
 }
 
 std::string frame_viewer_page(const std::string& plain_address, const std::string& foreign_address) {
@@ -179,7 +192,7 @@ std::string frame_viewer_page(const std::string& plain_address, const std::strin
   return page + "</body></html>\n";
 }
 
-std::string late_page(const std::string& plain_page, int late_ms) {
+std::string late_page(const std::string& plain_page, int late_ms, int chunk_gap_ms) {
   std::string page(HEAD);
   page += "<p id=\"loading\">Loading report...</p>\n<div id=\"report\"></div>\n";
   if (late_ms >= 0) {
@@ -190,8 +203,8 @@ std::string late_page(const std::string& plain_page, int late_ms) {
             "for (let i = 0; i < lines.length; i += size) chunks.push(lines.slice(i, i + size).join('\\n'));\n"
             "setTimeout(() => {\n  document.getElementById('loading').remove();\n"
             "  chunks.forEach((chunk, i) => setTimeout(() => {\n"
-            "    document.getElementById('report').insertAdjacentHTML('beforeend', chunk);\n  }, i * 120));\n}, " +
-            std::to_string(late_ms) + ");\n</script>\n";
+            "    document.getElementById('report').insertAdjacentHTML('beforeend', chunk);\n  }, i * " +
+            std::to_string(chunk_gap_ms) + "));\n}, " + std::to_string(late_ms) + ");\n</script>\n";
   }
   return page + "</body></html>\n";
 }

@@ -30,10 +30,14 @@ enum class Pager {
   Broken,           // as RelNext, but the last page answers 404
 };
 
+// How far apart the Late design draws its chunks, unless its name says.
+inline constexpr int DEFAULT_CHUNK_GAP_MS = 120;
+
 struct DesignChoice {
   ResultDesign design = ResultDesign::Plain;
   Pager pager = Pager::RelNext;
-  int late_ms = 0;  // only for ResultDesign::Late
+  int late_ms = 0;                          // only for ResultDesign::Late
+  int chunk_gap_ms = DEFAULT_CHUNK_GAP_MS;  // only for ResultDesign::Late
 };
 
 // Nothing for a name that is no design.
@@ -48,9 +52,10 @@ inline constexpr int PAGE_COUNT = 3;
 std::string frame_viewer_page(const std::string& plain_address, const std::string& foreign_address);
 
 // A result page whose report is drawn by its script `late_ms` after the page
-// loads, in a few chunks; "Loading report..." until then, and for good when
-// late_ms is below 0. `plain_page` is the whole plain result page.
-std::string late_page(const std::string& plain_page, int late_ms);
+// loads, in four chunks `chunk_gap_ms` apart; "Loading report..." until then,
+// and for good when late_ms is below 0. `plain_page` is the whole plain
+// result page.
+std::string late_page(const std::string& plain_page, int late_ms, int chunk_gap_ms = DEFAULT_CHUNK_GAP_MS);
 
 // Page `page` (1 to PAGE_COUNT) of the report in pages; `page_address` gives
 // the address of a page. Every page repeats the header and the column

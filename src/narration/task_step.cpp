@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/task_step.h"
+#include "narration/task_step.h"
 
 namespace punchtally {
 
