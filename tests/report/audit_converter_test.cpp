@@ -6,15 +6,10 @@
 // every test report and on generated ones; a hand-worked audit of a small
 // report; and the note on a per-week difference.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
