@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 
 #include "portal/result_rows.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/expected_conditions.h"
@@ -25,7 +25,7 @@ void BM_FillAndReadReport(benchmark::State& state) {
   RosnetAutomation automation([](const std::string&) {}, test_support::stand_in_portal_addresses(portal));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  const auto session = test_support::RosnetAutomationAccess::session(automation);
+  const auto session = automation.browser().driver();
   const webdriver::Waiter waiter(session, std::chrono::seconds(10));
 
   std::size_t rows = 0;
@@ -34,8 +34,8 @@ void BM_FillAndReadReport(benchmark::State& state) {
     waiter.until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")), "the body");
     session->execute_script("return 'punchtally-export-begin';");
     const auto start = std::chrono::steady_clock::now();
-    automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    rows = test_support::read_result_rows(automation, [](const std::string&) {}).rows.size();
+    ResultPage page = automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    rows = test_support::read_result_rows(automation, std::move(page), [](const std::string&) {}).rows.size();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     session->execute_script("return 'punchtally-export-end';");
   }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "error/error.h"
 #include "portal/rosnet_automation.h"
@@ -44,9 +45,9 @@ int main(int argc, char** argv) {
     automation.login("demo.manager", "punchtally-demo", punchtally::BrowserMode::Headless);
     const auto signed_in = Clock::now();
     automation.focus_existing_report_tab_or_open();
-    automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    punchtally::ResultPage page = automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
     const auto submitted = Clock::now();
-    const std::size_t lines = automation.scrape_visible_table().lines.size();
+    const std::size_t lines = automation.scrape_visible_table(std::move(page)).lines.size();
     const auto read = Clock::now();
     automation.close_browser();
     const auto closed = Clock::now();

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <utility>
 
 #include "document/export_to_word.h"
 #include "export/export_road.h"
 #include "support/generated_report.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 
@@ -73,7 +73,7 @@ void BM_ExportLargeResultInNewTab(benchmark::State& state) {
       test_support::stand_in_portal_addresses(portal, {.result = "new-tab-table"}));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  const auto session = test_support::RosnetAutomationAccess::session(automation);
+  const auto session = automation.browser().driver();
   const std::string home_tab = session->window_handles().front();
 
   std::size_t rows = 0;
@@ -89,8 +89,8 @@ void BM_ExportLargeResultInNewTab(benchmark::State& state) {
     step_began = start;
     next_step = 0;
     automation.focus_existing_report_tab_or_open();
-    automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    const ReportReading reading = automation.scrape_visible_table();
+    ResultPage page = automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    const ReportReading reading = automation.scrape_visible_table(std::move(page));
     const ExportResult read =
         export_report(source_of(reading), ExportRequest{"03-04-2024", "03-10-2024", [](const std::string&) {},
                                                         [&automation] { return automation.current_input_values(); }});

@@ -8,10 +8,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "portal/result_rows.h"
 #include "support/generated_report.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 
@@ -41,14 +41,15 @@ void BM_ExportPagedResult(benchmark::State& state) {
                               test_support::stand_in_portal_addresses(portal, {.design = design}));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  const auto session = test_support::RosnetAutomationAccess::session(automation);
+  const auto session = automation.browser().driver();
   double page_loads = 0;
   std::size_t rows = 0;
   for (auto _ : state) {
     automation.focus_existing_report_tab_or_open();
     const auto start = Clock::now();
-    automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    const PunchReportReader::Result read = test_support::read_result_rows(automation, [](const std::string&) {});
+    ResultPage result_page = automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    const PunchReportReader::Result read =
+        test_support::read_result_rows(automation, std::move(result_page), [](const std::string&) {});
     const ReportFindings& findings = read.findings;
     rows = read.rows.size();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());

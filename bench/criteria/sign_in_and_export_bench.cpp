@@ -5,11 +5,11 @@
 
 #include <chrono>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "narration/task_step.h"
 #include "portal/result_rows.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 
@@ -78,13 +78,13 @@ void sign_in_and_export(benchmark::State& state, int slow_assets_ms, PageLoadStr
                      BrowserMode::Headless);
     const auto signed_in = Clock::now();
     automation.focus_existing_report_tab_or_open();
-    automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    rows = test_support::read_result_rows(automation, [](const std::string&) {}).rows.size();
+    ResultPage page = automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    rows = test_support::read_result_rows(automation, std::move(page), [](const std::string&) {}).rows.size();
     const auto end = Clock::now();
     signing_in += seconds_between(start, signed_in);
     exporting += seconds_between(signed_in, end);
     state.SetIterationTime(seconds_between(start, end));
-    test_support::RosnetAutomationAccess::session(automation)->execute_script("return 'punchtally-sign-in-end';");
+    automation.browser().driver()->execute_script("return 'punchtally-sign-in-end';");
     automation.close_browser();
   }
   const auto runs = static_cast<double>(state.iterations());

@@ -3,6 +3,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "app/input_text.h"
 #include "app/payroll_app.h"
@@ -89,8 +90,8 @@ void export_worker(const TaskContext& task) {
   const InputValues before_report = task.ui.read_inputs(task.stop);
   const std::string& start_date = before_report.start_date;
   const std::string& end_date = before_report.end_date;
-  rosnet.fill_report_dates_and_run(start_date, end_date);
-  const ReportReading reading = rosnet.scrape_visible_table();
+  ResultPage page = rosnet.fill_report_dates_and_run(start_date, end_date);
+  const ReportReading reading = rosnet.scrape_visible_table(std::move(page));
   ExportRequest request{start_date, end_date, [&task](const std::string& line) { task.ui.log(line); },
                         [&rosnet] { return rosnet.current_input_values(); }};
   request.steps = [&rosnet](TaskStep begun) { rosnet.step(begun); };

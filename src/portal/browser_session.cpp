@@ -1,16 +1,14 @@
 // SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "portal/rosnet_automation.h"
+#include "portal/browser_session.h"
 
 #include <unistd.h>
 
 #include <chrono>
-#include <exception>
 #include <utility>
 
-#include "error/error.h"
-#include "process/process_tree.h"
+#include "portal/portal_error.h"
 #include "webdriver/errors.h"
 
 namespace punchtally {
@@ -18,26 +16,41 @@ namespace punchtally {
 namespace {
 
 constexpr auto DEFAULT_WAIT = std::chrono::seconds(30);
-constexpr auto KILL_GRACE = std::chrono::seconds(3);
 
-}  // namespace
-
-std::shared_ptr<webdriver::Session> RosnetAutomation::build_driver(BrowserMode mode, const std::string& browser_binary,
-                                                                   std::chrono::seconds page_load_limit,
-                                                                   webdriver::PageLoadStrategy page_load,
-                                                                   std::stop_token stop) {
-  if (::access(browser_binary.c_str(), X_OK) != 0) {
+std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const BrowserLaunch& launch) {
+  if (::access(launch.browser_binary.c_str(), X_OK) != 0) {
     throw webdriver::SessionNotCreatedError(
-        "The browser " + browser_binary +
+        "The browser " + launch.browser_binary +
         " is not installed. Install it, or build Punchtally with PUNCHTALLY_BROWSER_BINARY naming an installed "
         "Chromium-family browser (for example -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium).");
   }
   return webdriver::Session::start(
-      {browser_binary, browser_launch_arguments(mode), page_load_limit, page_load, std::move(stop)});
+      {launch.browser_binary, browser_launch_arguments(mode), launch.page_load_limit, launch.page_load, launch.stop});
 }
 
-bool RosnetAutomation::session_is_alive() const {
-  const auto current = state()->driver;
+}  // namespace
+
+std::vector<std::string> browser_launch_arguments(BrowserMode mode) {
+  std::vector<std::string> arguments;
+  if (mode == BrowserMode::Headless) {
+    arguments.emplace_back("--headless=new");
+  }
+  arguments.emplace_back("--start-maximized");
+  arguments.emplace_back("--disable-gpu");
+  // Chromium will not start as root with its sandbox on; a desktop user's
+  // browser keeps it.
+  if (::geteuid() == 0) {
+    arguments.emplace_back("--no-sandbox");
+  }
+  arguments.emplace_back("--disable-dev-shm-usage");
+  return arguments;
+}
+
+BrowserSession::BrowserSession(PortalNarration narration, BrowserLaunch launch)
+    : narration_(std::move(narration)), launch_(std::move(launch)), state_(std::make_shared<const State>()) {}
+
+bool BrowserSession::session_is_alive() const {
+  const auto current = driver();
   if (!current) {
     return false;
   }
@@ -47,14 +60,14 @@ bool RosnetAutomation::session_is_alive() const {
   } catch (const webdriver::PageLoadTimeoutError&) {
     // The browser answered; it is its page that the portal left loading.
     return true;
-  } catch (const Error&) {
+  } catch (const webdriver::WebDriverError&) {
     return false;
   }
 }
 
-bool RosnetAutomation::has_browser() const { return state()->driver != nullptr; }
+bool BrowserSession::has_browser() const { return driver() != nullptr; }
 
-void RosnetAutomation::ensure_browser(BrowserMode mode) {
+void BrowserSession::ensure_browser(BrowserMode mode) {
   const auto current = state();
   if (current->driver) {
     try {
@@ -63,61 +76,62 @@ void RosnetAutomation::ensure_browser(BrowserMode mode) {
     } catch (const webdriver::PageLoadTimeoutError&) {
       // A browser whose page the portal left loading still answers.
       return;
-    } catch (const std::exception&) {
+    } catch (const webdriver::WebDriverError&) {
       // A session that no longer answers is forgotten; the driver service's
       // id stays until the launch below replaces it.
       publish({nullptr, nullptr, current->driver_service_pid});
     }
   }
-  auto driver = build_driver(mode, addresses_.browser_binary, limits_.page_load, addresses_.page_load, stop_);
+  auto driver = build_driver(mode, launch_);
   auto waiter = std::make_shared<const webdriver::Waiter>(driver, DEFAULT_WAIT);
-  std::optional<process::ProcessId> service;
-  try {
-    service = driver->driver_service_process();
-  } catch (const std::exception&) {
-    // The session works without it; closing it then kills no process tree.
-  }
+  const std::optional<process::ProcessId> service = driver->driver_service_process();
   publish({std::move(driver), std::move(waiter), service, mode});
 }
 
-void RosnetAutomation::force_kill_browser_process_tree() {
-  const auto service = state()->driver_service_pid;
-  if (!service || service->pid == 0) {
-    return;
-  }
-  // Stops nothing when the id now names another process than the driver
-  // service that was started: an ended process's id can be reused.
-  process::stop_process_tree(*service, KILL_GRACE);
-}
-
-void RosnetAutomation::close_browser() {
+void BrowserSession::close_browser() {
   const auto current = state();
   if (!current->driver) {
-    log("Browser is already closed.");
+    narration_.log("Browser is already closed.");
     return;
   }
-  // The tree is listed before the quit: once the driver service has ended, its
-  // helpers would no longer be found below it, yet may still be running.
-  std::vector<process::ProcessId> tree;
-  if (current->driver_service_pid) {
-    tree = process::list_descendants(*current->driver_service_pid);
-    tree.push_back(*current->driver_service_pid);
-  }
+  // The quit stops the driver service's guard, which ends the whole tree and
+  // removes the profile folder whether or not Delete Session succeeded.
   try {
     current->driver->quit();
-    log("Browser closed.");
-  } catch (const std::exception& error) {
-    log(std::string("Error closing browser cleanly: ") + error.what());
-  }
-  try {
-    force_kill_browser_process_tree();
-    for (const process::ProcessId& process : process::wait_for_exit(tree, KILL_GRACE)) {
-      process::kill_process(process);
-    }
-  } catch (const std::exception&) {
-    // Failures of the kill are not reported.
+    narration_.log("Browser closed.");
+  } catch (const webdriver::WebDriverError& error) {
+    narration_.log(std::string("Error closing browser cleanly: ") + error.what());
   }
   publish({});
+}
+
+std::shared_ptr<const BrowserSession::State> BrowserSession::state() const {
+  const std::lock_guard lock(state_mutex_);
+  return state_;
+}
+
+std::shared_ptr<const BrowserSession::State> BrowserSession::open_state() const {
+  auto current = state();
+  if (!current->driver) {
+    throw BrowserNotOpenError();
+  }
+  return current;
+}
+
+std::shared_ptr<webdriver::Session> BrowserSession::driver() const { return state()->driver; }
+
+std::shared_ptr<const webdriver::Waiter> BrowserSession::wait() const { return state()->wait; }
+
+std::optional<process::ProcessId> BrowserSession::driver_service_pid() const { return state()->driver_service_pid; }
+
+void BrowserSession::publish(State next) {
+  std::shared_ptr<const State> published = std::make_shared<const State>(std::move(next));
+  {
+    const std::lock_guard lock(state_mutex_);
+    state_.swap(published);
+  }
+  // The snapshot replaced may hold the last share of a session, whose end
+  // stops its driver service: that happens here, outside the lock.
 }
 
 }  // namespace punchtally

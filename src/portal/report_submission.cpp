@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "portal/report_submission.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -9,16 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "error/error.h"
 #include "narration/task_plans.h"
+#include "portal/page_basics.h"
 #include "portal/page_load_limit.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
-#include "portal/portal_navigation.h"
 #include "portal/report_buttons.h"
-#include "portal/rosnet_automation.h"
 #include "portal/sign_in_page.h"
-#include "punchtally/build_constants.h"
+#include "webdriver/browser_failure.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver/keys.h"
@@ -51,11 +51,6 @@ std::string missing_date_fields_message(const std::vector<InputDescriptor>& inpu
     message += '\n';
   }
   return message;
-}
-
-void wait_for_criteria_body(const webdriver::Waiter& waiter) {
-  waiter.until(webdriver::conditions::presence_of_element_located(webdriver::by_tag_name("body")),
-               "the report criteria page body");
 }
 
 // Whether a tab shows the sign-in page. The watch for the result page may
@@ -91,132 +86,121 @@ bool any_tab_shows_sign_in_page(webdriver::Session& driver) {
 
 }  // namespace
 
-RosnetAutomation::DateInputs RosnetAutomation::find_date_inputs_or_reopen_criteria(const BrowserState& current) {
-  DateInputs fields = _find_best_date_inputs();
-  if (fields.start && fields.end) {
-    return fields;
-  }
-  // A portal that shows the result in the criteria tab leaves that tab on the
-  // result page, which the next export finds as the report tab. Its fields
-  // are gone, so the criteria page is brought back into the same tab.
-  if (current.driver->current_url().find(EMPLOYEE_PUNCH_RESULT_HINT) == std::string::npos) {
-    return fields;
-  }
-  log("The report tab shows an earlier result; opening the Employee Punch criteria page in it again...");
-  navigate_to_portal_page(*current.driver, addresses_.employee_punch_select_url);
-  wait_for_criteria_body(*current.wait);
-  if (shows_sign_in_page(*current.driver)) {
-    throw SignedOutError();
-  }
-  return _find_best_date_inputs();
-}
+ReportSubmission::ReportSubmission(const BrowserSession& browser, CriteriaPage& criteria, const ResultWatch& watch,
+                                   PortalNarration narration, std::chrono::seconds page_load_limit)
+    : browser_(browser),
+      criteria_(criteria),
+      watch_(watch),
+      narration_(std::move(narration)),
+      page_load_limit_(page_load_limit) {}
 
-void RosnetAutomation::fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
-  within_page_load_limit(addresses_.employee_punch_select_url, limits_.page_load, [&] {
-    log("Trying to fill report dates...");
-    const auto current = open_state();
-    step(listed(TaskStep::FindingDateFields, EXPORT_STEPS));
-    wait_for_criteria_body(*current->wait);
-    if (shows_sign_in_page(*current->driver)) {
-      throw SignedOutError();
-    }
-
-    const DateInputs fields = find_date_inputs_or_reopen_criteria(*current);
-    if (!fields.start || !fields.end) {
-      throw PortalError(missing_date_fields_message(fields.inputs));
-    }
-    step(listed(TaskStep::FillingDates, EXPORT_STEPS));
-    set_input_value(*fields.start, start_date);
-    log("Filled start date: " + start_date);
-    set_input_value(*fields.end, end_date);
-    log("Filled end date: " + end_date);
-
-    struct SubmitPath {
-      const char* label;
-      std::function<bool()> action;
-    };
-    const SubmitPath paths[] = {
-        {"click view button", [&] { return _click_run_button(fields.start, fields.end); }},
-        {"press ENTER from end date field", [&] { return _submit_with_enter(*fields.end); }},
-        {"blur then click view button", [&] { return _blur_and_click_run(fields.start, fields.end); }},
-    };
-    prepare_tabs_for_submission(*current->driver);
-    for (const SubmitPath& path : paths) {
-      step(listed(TaskStep::Submitting, EXPORT_STEPS));
-      log(std::string("Trying submit path: ") + path.label + "...");
-      bool submitted = false;
-      try {
-        submitted = path.action();
-      } catch (const webdriver::PageLoadTimeoutError&) {
-        // A page that did not load in time is no failure of one path: the
-        // portal stopped answering, and every later path would wait as long.
-        // The catches of the paths below let it through for that reason.
-        throw;
-      } catch (const Error& error) {
-        log(std::string("Submit path failed before wait: ") + path.label + ": " + error.what());
-      }
-      if (!submitted) {
-        continue;
-      }
-      const WatchResult result = wait_for_report_refresh();
-      if (result.reached) {
-        return;
-      }
-      if (result.lost) {
-        throw PortalError(
-            "The browser session was lost right after submitting the report. ROSNET/Brave closed or crashed the "
-            "automated tab before the report loaded.");
-      }
-      // A portal that ended the session answers the submission with its
-      // sign-in page, and no later path can do better.
-      if (any_tab_shows_sign_in_page(*current->driver)) {
-        throw SignedOutError();
-      }
-      log("That submit path did not reach the report output, trying another method...");
-    }
-    throw PortalError("Filled the dates, but ROSNET did not navigate to the Employee Punch results page.");
+ResultPage ReportSubmission::fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
+  return within_page_load_limit(criteria_.criteria_url(), page_load_limit_, [&] {
+    narration_.log("Trying to fill report dates...");
+    const auto current = browser_.open_state();
+    const CriteriaPage::DateInputs fields = fill_dates(*current, start_date, end_date);
+    return submit_until_result(current->driver, fields);
   });
 }
 
-void RosnetAutomation::prepare_tabs_for_submission(webdriver::Session& driver) {
-  submission_mark_ = "submission-" + std::to_string(++marks_made_);
-  const std::string submitting = driver.window_handle();
-  submitting_tab_ = submitting;
+CriteriaPage::DateInputs ReportSubmission::fill_dates(const BrowserSession::State& current,
+                                                      const std::string& start_date, const std::string& end_date) {
+  narration_.step(listed(TaskStep::FindingDateFields, EXPORT_STEPS));
+  wait_for_body(*current.wait, "the report criteria page body");
+  if (shows_sign_in_page(*current.driver)) {
+    throw SignedOutError();
+  }
+  CriteriaPage::DateInputs fields = criteria_.find_date_inputs_or_reopen_criteria(current);
+  if (!fields.start || !fields.end) {
+    throw PortalError(missing_date_fields_message(fields.inputs));
+  }
+  narration_.step(listed(TaskStep::FillingDates, EXPORT_STEPS));
+  criteria_.set_input_value(*fields.start, start_date);
+  narration_.log("Filled start date: " + start_date);
+  criteria_.set_input_value(*fields.end, end_date);
+  narration_.log("Filled end date: " + end_date);
+  return fields;
+}
+
+ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver::Session>& driver,
+                                                 const CriteriaPage::DateInputs& fields) {
+  struct SubmitPath {
+    const char* label;
+    std::function<bool()> action;
+  };
+  const SubmitPath paths[] = {
+      {"click view button", [&] { return _click_run_button(driver, fields.start, fields.end); }},
+      {"press ENTER from end date field", [&] { return _submit_with_enter(*fields.end); }},
+      {"blur then click view button", [&] { return _blur_and_click_run(driver, fields.start, fields.end); }},
+  };
+  const SubmissionMark submission = prepare_tabs_for_submission(*driver);
+  for (const SubmitPath& path : paths) {
+    narration_.step(listed(TaskStep::Submitting, EXPORT_STEPS));
+    narration_.log(std::string("Trying submit path: ") + path.label + "...");
+    bool submitted = false;
+    // A page that did not load in time is no failure of one path: the portal
+    // stopped answering, and every later path would wait as long.
+    if (const auto failure = webdriver::browser_failure([&] { submitted = path.action(); })) {
+      narration_.log(std::string("Submit path failed before wait: ") + path.label + ": " + failure->what());
+    }
+    if (!submitted) {
+      continue;
+    }
+    ResultWatch::WatchResult result = watch_.wait_for_report_refresh(submission);
+    if (result.reached) {
+      result_tab_ = std::move(result.result_tab);
+      return std::move(*result.page);
+    }
+    if (result.lost) {
+      throw PortalError(
+          "The browser session was lost right after submitting the report. ROSNET/Brave closed or crashed the "
+          "automated tab before the report loaded.");
+    }
+    // A portal that ended the session answers the submission with its
+    // sign-in page, and no later path can do better.
+    if (any_tab_shows_sign_in_page(*driver)) {
+      throw SignedOutError();
+    }
+    narration_.log("That submit path did not reach the report output, trying another method...");
+  }
+  throw PortalError("Filled the dates, but ROSNET did not navigate to the Employee Punch results page.");
+}
+
+SubmissionMark ReportSubmission::prepare_tabs_for_submission(webdriver::Session& driver) {
+  SubmissionMark submission{"submission-" + std::to_string(++marks_made_), driver.window_handle()};
   // Each export's result tab would stay open beside the next, a browser
   // process each; the previous one goes, unless the result came in the tab
   // that submits.
   if (const std::optional<std::string> earlier = std::exchange(result_tab_, std::nullopt);
-      earlier && *earlier != submitting) {
+      earlier && *earlier != submission.submitting_tab) {
     try {
       driver.switch_to_window(*earlier);
       driver.close_window();
-      log("Closed the tab of the previous export's result.");
+      narration_.log("Closed the tab of the previous export's result.");
     } catch (const webdriver::NoSuchWindowError&) {
       // The preparer closed it already.
     }
   }
   for (const std::string& handle : driver.window_handles()) {
-    try {
+    // A tab that closed, or one whose page takes no script now, keeps no
+    // mark; it then counts as changed, as it was before marks were made.
+    webdriver::browser_failure([&] {
       driver.switch_to_window(handle);
-      driver.execute_script(page_scripts::MARK_TAB, nlohmann::json::array({submission_mark_}));
-    } catch (const webdriver::PageLoadTimeoutError&) {
-      throw;
-    } catch (const webdriver::WebDriverError&) {
-      // A tab that closed, or one whose page takes no script now, keeps no
-      // mark; it then counts as changed, as it was before marks were made.
-    }
+      driver.execute_script(page_scripts::MARK_TAB, nlohmann::json::array({submission.mark}));
+    });
   }
-  driver.switch_to_window(submitting);
+  driver.switch_to_window(submission.submitting_tab);
+  return submission;
 }
 
-bool RosnetAutomation::_click_run_button(const std::optional<webdriver::Element>& start_input,
+bool ReportSubmission::_click_run_button(const std::shared_ptr<webdriver::Session>& driver,
+                                         const std::optional<webdriver::Element>& start_input,
                                          const std::optional<webdriver::Element>& end_input) {
-  const auto driver = require_driver();
   return submit_enclosing_form(*driver, start_input, end_input) ||
          click_nearby_button(*driver, start_input, end_input) || click_page_wide_button(driver);
 }
 
-bool RosnetAutomation::submit_enclosing_form(webdriver::Session& driver,
+bool ReportSubmission::submit_enclosing_form(webdriver::Session& driver,
                                              const std::optional<webdriver::Element>& start_input,
                                              const std::optional<webdriver::Element>& end_input) {
   const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
@@ -224,25 +208,22 @@ bool RosnetAutomation::submit_enclosing_form(webdriver::Session& driver,
     if (!field.element) {
       continue;
     }
-    try {
-      const nlohmann::json submitted =
-          driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD, nlohmann::json::array({field.element->to_json()}));
-      if (submitted != true) {
-        continue;
-      }
-      log(std::string("Submitted enclosing form from ") + field.name + " date field.");
+    bool submitted = false;
+    // A field gone stale, or a form whose submission fails, leaves the
+    // buttons to try.
+    webdriver::browser_failure([&] {
+      submitted = driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD,
+                                        nlohmann::json::array({field.element->to_json()})) == true;
+    });
+    if (submitted) {
+      narration_.log(std::string("Submitted enclosing form from ") + field.name + " date field.");
       return true;
-    } catch (const webdriver::PageLoadTimeoutError&) {
-      throw;
-    } catch (const Error&) {
-      // A field gone stale, or a form whose submission fails, leaves the
-      // buttons to try.
     }
   }
   return false;
 }
 
-bool RosnetAutomation::click_nearby_button(webdriver::Session& driver,
+bool ReportSubmission::click_nearby_button(webdriver::Session& driver,
                                            const std::optional<webdriver::Element>& start_input,
                                            const std::optional<webdriver::Element>& end_input) {
   const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
@@ -251,27 +232,29 @@ bool RosnetAutomation::click_nearby_button(webdriver::Session& driver,
       continue;
     }
     for (const std::string& candidate : nearby_button_candidates()) {
-      try {
+      bool clicked = false;
+      // No match, a stale element or a refused click: the next candidate may
+      // do.
+      webdriver::browser_failure([&] {
         const webdriver::Element button =
             field.element->find_element(webdriver::by_xpath(std::string(FIELD_CONTAINER) + candidate.substr(1)));
         if (!button.is_displayed() || !button.is_enabled()) {
-          continue;
+          return;
         }
         driver.execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({button.to_json()}));
         button.click();
-        log(std::string("Clicked nearby report button from ") + field.name + " field: " + candidate);
+        clicked = true;
+      });
+      if (clicked) {
+        narration_.log(std::string("Clicked nearby report button from ") + field.name + " field: " + candidate);
         return true;
-      } catch (const webdriver::PageLoadTimeoutError&) {
-        throw;
-      } catch (const Error&) {
-        // No match, a stale element or a refused click: the next candidate may do.
       }
     }
   }
   return false;
 }
 
-bool RosnetAutomation::click_page_wide_button(const std::shared_ptr<webdriver::Session>& driver) {
+bool ReportSubmission::click_page_wide_button(const std::shared_ptr<webdriver::Session>& driver) {
   const webdriver::Waiter button_wait(driver, PAGE_WIDE_BUTTON_WAIT);
   for (const std::string& candidate : page_wide_button_candidates()) {
     std::optional<webdriver::Element> button;
@@ -283,35 +266,29 @@ bool RosnetAutomation::click_page_wide_button(const std::shared_ptr<webdriver::S
     }
     driver->execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({button->to_json()}));
     button->click();
-    log("Clicked report button: " + candidate);
+    narration_.log("Clicked report button: " + candidate);
     return true;
   }
   return false;
 }
 
-bool RosnetAutomation::_submit_with_enter(const webdriver::Element& end_input) {
-  try {
-    end_input.send_keys(webdriver::keys::TAB);
-    end_input.send_keys(webdriver::keys::ENTER);
-  } catch (const webdriver::PageLoadTimeoutError&) {
-    throw;
-  } catch (const Error&) {
+bool ReportSubmission::_submit_with_enter(const webdriver::Element& end_input) {
+  if (webdriver::browser_failure([&] {
+        end_input.send_keys(webdriver::keys::TAB);
+        end_input.send_keys(webdriver::keys::ENTER);
+      })) {
     return false;
   }
-  log("Tried ENTER from end date field.");
+  narration_.log("Tried ENTER from end date field.");
   return true;
 }
 
-bool RosnetAutomation::_blur_and_click_run(const std::optional<webdriver::Element>& start_input,
+bool ReportSubmission::_blur_and_click_run(const std::shared_ptr<webdriver::Session>& driver,
+                                           const std::optional<webdriver::Element>& start_input,
                                            const std::optional<webdriver::Element>& end_input) {
-  try {
-    require_driver()->execute_script(page_scripts::BLUR_ACTIVE_ELEMENT);
-  } catch (const webdriver::PageLoadTimeoutError&) {
-    throw;
-  } catch (const Error&) {
-    // Nothing may hold the focus any more; the click below is what matters.
-  }
-  return _click_run_button(start_input, end_input);
+  // Nothing may hold the focus any more; the click below is what matters.
+  webdriver::browser_failure([&] { driver->execute_script(page_scripts::BLUR_ACTIVE_ELEMENT); });
+  return _click_run_button(driver, start_input, end_input);
 }
 
 }  // namespace punchtally

@@ -12,7 +12,7 @@
 #include "narration/task_plans.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
-#include "portal/rosnet_automation.h"
+#include "portal/portal_sign_in.h"
 #include "portal/sign_in_page.h"
 #include "webdriver/errors.h"
 #include "webdriver/waiter.h"
@@ -113,12 +113,12 @@ std::string wait_text(std::chrono::seconds wait) {
   return std::to_string(count / 60) + (count == 60 ? " minute" : " minutes");
 }
 
-void RosnetAutomation::end_code_wait() {
+void PortalSignIn::end_code_wait() {
   const std::lock_guard lock(code_wait_mutex_);
   code_wait_.request_stop();
 }
 
-SignInAnswer RosnetAutomation::wait_until_signed_in(const BrowserState& current) {
+SignInAnswer PortalSignIn::wait_until_signed_in(const BrowserSession::State& current) {
   // One stop for the waits of this sign-in: "Close Browser" during the code
   // step requests it, and so does the window's own stop.
   std::stop_source wait_stop;
@@ -142,27 +142,28 @@ SignInAnswer RosnetAutomation::wait_until_signed_in(const BrowserState& current)
   }
 }
 
-void RosnetAutomation::wait_for_verification_code(const BrowserState& current, const std::stop_token& stop) {
+void PortalSignIn::wait_for_verification_code(const BrowserSession::State& current, const std::stop_token& stop) {
   if (current.mode == BrowserMode::Headless) {
     // A headless browser reused by the next sign-in would stop at the same
     // page: closing it lets "1) Login" open one with a window.
-    close_browser();
+    browser_.close_browser();
     throw VerificationCodeError(HEADLESS_CODE_MESSAGE);
   }
   // Announced before the log line, so that the window offers "Close Browser"
   // by the time the person reads it.
-  step(listed(TaskStep::EnteringCode, SIGN_IN_STEPS));
-  const std::string wait = wait_text(limits_.code_entry);
-  log("The portal asks for a verification code. Enter it in the browser window; waiting up to " + wait + "...");
+  narration_.step(listed(TaskStep::EnteringCode, SIGN_IN_STEPS));
+  const std::string wait = wait_text(code_entry_);
+  narration_.log("The portal asks for a verification code. Enter it in the browser window; waiting up to " + wait +
+                 "...");
   try {
-    webdriver::Waiter(current.driver, limits_.code_entry, CODE_POLL, stop)
+    webdriver::Waiter(current.driver, code_entry_, CODE_POLL, stop)
         .until([](webdriver::Session& driver) { return !read_sign_in_answer(driver).asks_for_code; },
                "the verification code to be entered");
   } catch (const webdriver::TimeoutError&) {
     throw VerificationCodeError("No verification code was entered in the browser window within " + wait +
                                 ". Press \"1) Login\" again and type the code when the portal asks for it.");
   }
-  log("The verification step is done.");
+  narration_.log("The verification step is done.");
 }
 
 }  // namespace punchtally

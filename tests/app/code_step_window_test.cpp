@@ -22,14 +22,13 @@
 #include <vector>
 
 #include "app/task_progress.h"
-#include "narration/task_plans.h"
-#include "support/plan_order.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 #include "window_under_test.h"
 
+#include "narration/task_plans.h"
+#include "support/plan_order.h"
+
 using punchtally::test_support::plan_departure;
-using punchtally::test_support::RosnetAutomationAccess;
 using punchtally::test_support::TaskEnd;
 
 namespace punchtally::app_test {
@@ -111,7 +110,7 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
   // Some seconds later, the person types the code in the browser.
   QTest::qWait(3000);
   EXPECT_TRUE(window.app.busy());
-  const auto session = RosnetAutomationAccess::session(*window.app.automation());
+  const auto session = window.app.automation()->browser().driver();
   webdriver::Element box = session->find_element(webdriver::by_id("otp"));
   box.click();
   box.send_keys(std::string(test_support::DEMO_CODE));

@@ -9,12 +9,9 @@
 
 #include <string>
 
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
 #include "window_under_test.h"
-
-using punchtally::test_support::RosnetAutomationAccess;
 
 namespace punchtally::app_test {
 namespace {
@@ -28,10 +25,9 @@ TEST(DriverDetailThroughTheWindow, TheDriversTraceFollowsTheMessageAndTypedTextS
   ASSERT_EQ(window.dialogs.size(), 1u) << window.log_text();
   window.app.log_box()->clear();
 
-  window.app.run_background(
-      {"find_task", [](const TaskContext& task) {
-         RosnetAutomationAccess::session(*task.automation)->find_element(webdriver::by_id("absent"));
-       }});
+  window.app.run_background({"find_task", [](const TaskContext& task) {
+                               task.automation->browser().driver()->find_element(webdriver::by_id("absent"));
+                             }});
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 2u) << window.log_text();
   const std::string message = window.dialogs[1].text;
@@ -44,7 +40,7 @@ TEST(DriverDetailThroughTheWindow, TheDriversTraceFollowsTheMessageAndTypedTextS
   // The password typed into an element of a page that went.
   window.app.log_box()->clear();
   window.app.run_background({"type_task", [](const TaskContext& task) {
-                               const auto session = RosnetAutomationAccess::session(*task.automation);
+                               const auto session = task.automation->browser().driver();
                                const webdriver::Element body = session->find_element(webdriver::by_tag_name("body"));
                                session->navigate("about:blank");
                                body.send_keys(std::string(test_support::DEMO_PASSWORD));

@@ -10,14 +10,13 @@
 
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
-#include "support/rosnet_automation_access.h"
+#include "process/process_tree.h"
 #include "support/stand_in_portal_addresses.h"
 #include "window_under_test.h"
-
-using punchtally::test_support::RosnetAutomationAccess;
 
 namespace punchtally::app_test {
 namespace {
@@ -86,7 +85,7 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
 
   // The portal ends the session: the export says so, "1) Login" signs in
   // again in the same browser, and the next export succeeds.
-  const auto service = RosnetAutomationAccess::driver_service_pid(*app.automation());
+  const auto service = app.automation()->browser().driver_service_pid();
   portal.end_sessions();
   window.button("3) Run Export")->click();
   ASSERT_TRUE(window.wait_idle());
@@ -105,11 +104,11 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 6u) << window.log_text();
   EXPECT_EQ(window.dialogs[5], (ShownDialog{DialogKind::Information, "Success", result}));
-  EXPECT_EQ(RosnetAutomationAccess::driver_service_pid(*app.automation()), service);
+  EXPECT_EQ(app.automation()->browser().driver_service_pid(), service);
 
   // A session whose browser has died still counts as one: the step starts,
   // and fails in the task with the WebDriver client's error.
-  RosnetAutomationAccess::force_kill_browser_process_tree(*app.automation());
+  process::stop_process_tree(app.automation()->browser().driver_service_pid().value(), std::chrono::seconds(3));
   const std::size_t log_before = window.log_text().size();
   window.button("2) Open Punch Report")->click();
   ASSERT_TRUE(window.wait_idle());

@@ -10,20 +10,21 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/task_progress.h"
-#include "narration/task_plans.h"
-#include "support/plan_order.h"
-#include "support/rosnet_automation_access.h"
+#include "process/process_tree.h"
 #include "support/stand_in_portal_addresses.h"
 #include "window_under_test.h"
 
+#include "narration/task_plans.h"
+#include "support/plan_order.h"
+
 using punchtally::test_support::plan_departure;
-using punchtally::test_support::RosnetAutomationAccess;
 using punchtally::test_support::TaskEnd;
 
 namespace punchtally::app_test {
@@ -108,7 +109,7 @@ TEST(TaskProgress, ShowsEachStepOfSignInAndExportInOrderAndHidesAfterSuccessAndF
   EXPECT_FALSE(steps.progress()->isVisible());
 
   // The browser is gone: the first step of the next export fails.
-  RosnetAutomationAccess::force_kill_browser_process_tree(*window.app.automation());
+  process::stop_process_tree(window.app.automation()->browser().driver_service_pid().value(), std::chrono::seconds(3));
   window.button("3) Run Export")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();

@@ -25,11 +25,8 @@
 #include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
 #include "support/plan_order.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
-
-using punchtally::test_support::RosnetAutomationAccess;
 
 namespace punchtally {
 namespace {
@@ -84,7 +81,7 @@ class Narration {
 
 // Types the code into the code page's box and sends it, as a person does.
 void type_code(RosnetAutomation& automation, std::string_view code) {
-  const auto session = RosnetAutomationAccess::session(automation);
+  const auto session = automation.browser().driver();
   webdriver::Element box = session->find_element(webdriver::by_id("otp"));
   box.click();
   box.send_keys(std::string(code));
@@ -207,7 +204,7 @@ TEST_F(CodeEntry, TheWaitEndsWhenItsTimeRunsOutOnCloseBrowserAndOnTheWindowsStop
     return outcome;
   };
   EXPECT_EQ(ended_by([&] { automation.end_code_wait(); }), "Stopped waiting for the verification code.");
-  EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(automation)) << "the window closes the browser afterwards";
+  EXPECT_TRUE(automation.browser().session_is_alive()) << "the window closes the browser afterwards";
   EXPECT_EQ(ended_by([&] { window_stop.request_stop(); }), "The work was stopped before it ended.");
   automation.close_browser();
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,6 @@ namespace punchtally {
 namespace {
 
 using test_support::PreparerSession;
-using test_support::RosnetAutomationAccess;
 
 // Far longer than the whole suite, so that every page's assets are certainly
 // still on their way when a test looks; the tool does not wait for them, so
@@ -51,13 +51,13 @@ TEST_P(HeavyPages, SignInAndExportActBeforeThePagesHaveLoaded) {
   session.reset();
   session.automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                            BrowserMode::Headless);
-  const auto driver = RosnetAutomationAccess::session(session.automation);
+  const auto driver = session.automation.browser().driver();
   EXPECT_EQ(driver->title(), "ROSNET Back Office");
   EXPECT_EQ(load_state(*driver), STILL_LOADING);
 
   driver->navigate(session.portal.criteria_url({.result = GetParam()}));
-  session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
-  EXPECT_EQ(test_support::read_result_rows(session.automation,
+  ResultPage page = session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+  EXPECT_EQ(test_support::read_result_rows(session.automation, std::move(page),
                                            [&session](const std::string& line) { session.log.push_back(line); })
                 .rows.size(),
             31u);

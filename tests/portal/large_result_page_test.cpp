@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "document/docx_readback.h"
 #include "portal/preparer_session.h"
@@ -23,7 +24,6 @@ namespace punchtally {
 namespace {
 
 using test_support::PreparerSession;
-using test_support::RosnetAutomationAccess;
 
 constexpr std::size_t LARGE_REPORT_ROWS = 20'000;
 
@@ -74,11 +74,11 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
   // driver's element text of the same page gives.
   static std::vector<PunchRow> export_and_compare(PreparerSession& session, const std::string& layout) {
     session.reset();
-    const auto driver = RosnetAutomationAccess::session(session.automation);
+    const auto driver = session.automation.browser().driver();
     driver->navigate(session.portal.criteria_url({.result = layout}));
-    session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    ResultPage page = session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
     std::vector<PunchRow> rows =
-        test_support::read_result_rows(session.automation, [&session](const std::string& line) {
+        test_support::read_result_rows(session.automation, std::move(page), [&session](const std::string& line) {
           session.log.push_back(line);
         }).rows;
 
@@ -92,7 +92,7 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
     }
     const auto fallback = [&session] {
       std::vector<std::string> values;
-      for (const InputDescriptor& input : RosnetAutomationAccess::collect_input_metadata(session.automation)) {
+      for (const InputDescriptor& input : session.automation.criteria_page()._collect_input_metadata()) {
         values.push_back(input.value);
       }
       return values;

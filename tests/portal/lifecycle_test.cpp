@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "portal/browser_session.h"
 #include "portal/log_capture.h"
 #include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
 #include "webdriver_support/own_processes.h"
-
-using punchtally::test_support::RosnetAutomationAccess;
 
 namespace punchtally {
 namespace {
@@ -53,9 +53,9 @@ class BrowserLifecycle : public testing::Test {
   }
 
   static void expect_no_session(const RosnetAutomation& automation) {
-    EXPECT_EQ(test_support::RosnetAutomationAccess::session(automation), nullptr);
-    EXPECT_EQ(test_support::RosnetAutomationAccess::waiter(automation), nullptr);
-    EXPECT_FALSE(RosnetAutomationAccess::driver_service_pid(automation).has_value());
+    EXPECT_EQ(automation.browser().driver(), nullptr);
+    EXPECT_EQ(automation.browser().wait(), nullptr);
+    EXPECT_FALSE(automation.browser().driver_service_pid().has_value());
   }
 
   static inline std::unique_ptr<test_support::StandInPortal> shared_portal;
@@ -65,25 +65,25 @@ class BrowserLifecycle : public testing::Test {
 
 TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
   RosnetAutomation& rosnet = automation();
-  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
-  const std::weak_ptr<webdriver::Session> old_driver = test_support::RosnetAutomationAccess::session(rosnet);
-  const auto old_service = RosnetAutomationAccess::driver_service_pid(rosnet).value();
+  rosnet.browser().ensure_browser(BrowserMode::Headless);
+  const std::weak_ptr<webdriver::Session> old_driver = rosnet.browser().driver();
+  const auto old_service = rosnet.browser().driver_service_pid().value();
   for (const process::ProcessId& process : process::list_descendants(old_service)) {
     if (testing_support::process_name(process.pid) == "chromium") {
       process::kill_process(process);
     }
   }
   process::wait_for_exit(process::list_descendants(old_service), 5s);
-  EXPECT_FALSE(RosnetAutomationAccess::session_is_alive(rosnet));
-  EXPECT_EQ(test_support::RosnetAutomationAccess::session(rosnet), old_driver.lock());
+  EXPECT_FALSE(rosnet.browser().session_is_alive());
+  EXPECT_EQ(rosnet.browser().driver(), old_driver.lock());
 
-  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
+  rosnet.browser().ensure_browser(BrowserMode::Headless);
   // Nothing holds the forgotten session any more, so its driver service was stopped.
   EXPECT_TRUE(old_driver.expired());
   EXPECT_FALSE(process::is_running(old_service));
-  EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(rosnet));
-  ASSERT_TRUE(RosnetAutomationAccess::driver_service_pid(rosnet).has_value());
-  EXPECT_NE(*RosnetAutomationAccess::driver_service_pid(rosnet), old_service);
+  EXPECT_TRUE(rosnet.browser().session_is_alive());
+  ASSERT_TRUE(rosnet.browser().driver_service_pid().has_value());
+  EXPECT_NE(*rosnet.browser().driver_service_pid(), old_service);
   EXPECT_TRUE(log_.take().empty());
 
   rosnet.close_browser();
@@ -92,12 +92,12 @@ TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
 
 TEST_F(BrowserLifecycle, ClosingTwiceLeavesNothingAndOnlySaysSoTheSecondTime) {
   RosnetAutomation& rosnet = automation();
-  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
-  ASSERT_FALSE(process::list_descendants(RosnetAutomationAccess::driver_service_pid(rosnet).value()).empty());
+  rosnet.browser().ensure_browser(BrowserMode::Headless);
+  ASSERT_FALSE(process::list_descendants(rosnet.browser().driver_service_pid().value()).empty());
   // The program's page-load limit reaches the driver service with the launch.
   constexpr webdriver::SessionEndpoint GET_TIMEOUTS{"Get Timeouts", webdriver::HttpMethod::Get,
                                                     "/session/{sessionId}/timeouts"};
-  EXPECT_EQ(test_support::RosnetAutomationAccess::session(rosnet)->command(GET_TIMEOUTS).at("pageLoad"), 30'000);
+  EXPECT_EQ(rosnet.browser().driver()->command(GET_TIMEOUTS).at("pageLoad"), 30'000);
   rosnet.close_browser();
   EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
   expect_no_session(rosnet);
@@ -109,8 +109,8 @@ TEST_F(BrowserLifecycle, ClosingTwiceLeavesNothingAndOnlySaysSoTheSecondTime) {
 
 TEST_F(BrowserLifecycle, ClosingAfterTheDriverServiceDiedLogsTheErrorAndClearsTheSession) {
   RosnetAutomation& rosnet = automation();
-  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
-  process::stop_process_tree(RosnetAutomationAccess::driver_service_pid(rosnet).value(), 3s);
+  rosnet.browser().ensure_browser(BrowserMode::Headless);
+  process::stop_process_tree(rosnet.browser().driver_service_pid().value(), 3s);
   rosnet.close_browser();
   const auto lines = log_.take();
   ASSERT_EQ(lines.size(), 1u);
@@ -122,13 +122,13 @@ TEST_F(BrowserLifecycle, ClosingAfterTheDriverServiceDiedLogsTheErrorAndClearsTh
 
 TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) {
   RosnetAutomation& rosnet = automation();
-  RosnetAutomationAccess::ensure_browser(rosnet, BrowserMode::Headless);
+  rosnet.browser().ensure_browser(BrowserMode::Headless);
   std::atomic<int> commands = 0;
   std::atomic<bool> task_ended = false;
   std::string outcome;
   std::thread task([&] {
     for (;;) {
-      const auto driver = test_support::RosnetAutomationAccess::session(rosnet);
+      const auto driver = rosnet.browser().driver();
       if (!driver) {
         outcome = "no session";
         task_ended = true;
@@ -156,6 +156,36 @@ TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) 
   EXPECT_TRUE(at_work) << commands << " commands before the close; " << outcome;
   EXPECT_TRUE(outcome == "no session" || outcome == "the old session failed") << outcome;
   EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
+  EXPECT_TRUE(no_browser_left());
+}
+
+// The browser session is a unit of its own: launched, probed and closed
+// without the rest of the automation, it leaves nothing.
+TEST_F(BrowserLifecycle, ABrowserSessionOnItsOwnLaunchesOnceAndClosesWithNothingLeft) {
+  std::vector<TaskStep> steps;
+  BrowserSession browser(PortalNarration(log_.sink(), [&steps](TaskStep begun) { steps.push_back(begun); }),
+                         {.browser_binary = test_support::stand_in_portal_addresses(*shared_portal).browser_binary});
+  EXPECT_FALSE(browser.has_browser());
+  EXPECT_FALSE(browser.session_is_alive());
+  EXPECT_THROW(browser.open_state(), BrowserNotOpenError);
+
+  browser.ensure_browser(BrowserMode::Headless);
+  const auto first = browser.state();
+  EXPECT_TRUE(browser.has_browser());
+  EXPECT_TRUE(browser.session_is_alive());
+  EXPECT_EQ(first->mode, BrowserMode::Headless);
+  // A session that answers is kept, in the mode it was launched in.
+  browser.ensure_browser(BrowserMode::Windowed);
+  EXPECT_EQ(browser.state(), first);
+  EXPECT_EQ(browser.open_state()->driver, first->driver);
+
+  browser.close_browser();
+  EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
+  // The tasks that use the session announce the steps; it announces none.
+  EXPECT_TRUE(steps.empty());
+  EXPECT_FALSE(browser.has_browser());
+  EXPECT_EQ(browser.driver(), nullptr);
+  EXPECT_FALSE(browser.driver_service_pid().has_value());
   EXPECT_TRUE(no_browser_left());
 }
 
@@ -200,8 +230,8 @@ TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Waiting for login to complete...");
   EXPECT_FALSE(test_support::any_line_contains(lines, wrong_password));
-  EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(rosnet));
-  EXPECT_NE(test_support::RosnetAutomationAccess::session(rosnet)->title().find("Login"), std::string::npos);
+  EXPECT_TRUE(rosnet.browser().session_is_alive());
+  EXPECT_NE(rosnet.browser().driver()->title().find("Login"), std::string::npos);
   rosnet.close_browser();
   EXPECT_TRUE(no_browser_left());
 }

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -26,7 +27,6 @@ namespace punchtally {
 namespace {
 
 using test_support::PreparerSession;
-using test_support::RosnetAutomationAccess;
 
 struct Period {
   const char* start;
@@ -70,8 +70,8 @@ class PayPeriods : public testing::Test {
 
   static std::vector<PunchRow> export_period(PreparerSession& session, const Period& period) {
     session.automation.focus_existing_report_tab_or_open();
-    session.automation.fill_report_dates_and_run(period.start, period.end);
-    return test_support::read_result_rows(session.automation,
+    ResultPage page = session.automation.fill_report_dates_and_run(period.start, period.end);
+    return test_support::read_result_rows(session.automation, std::move(page),
                                           [&session](const std::string& line) { session.log.push_back(line); })
         .rows;
   }
@@ -80,7 +80,7 @@ class PayPeriods : public testing::Test {
   // period: every row is dated in the period's week, and the employees
   // differ from the previous period's.
   static void run_day(PreparerSession& session, const std::vector<Step>& steps) {
-    const auto driver = RosnetAutomationAccess::session(session.automation);
+    const auto driver = session.automation.browser().driver();
     std::set<std::string> previous_names;
     for (const Step& step : steps) {
       SCOPED_TRACE(step.what);
@@ -179,9 +179,9 @@ TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenTheResultComesInTheSameTabAndI
 // processes with them, stay as many as after the second export.
 TEST_F(PayPeriods, ADayOfExportsKeepsTheBrowserSteady) {
   const auto session = session_for("new-tab");
-  const auto driver = RosnetAutomationAccess::session(session->automation);
+  const auto driver = session->automation.browser().driver();
   const auto processes = [&] {
-    return process::list_descendants(*RosnetAutomationAccess::driver_service_pid(session->automation)).size();
+    return process::list_descendants(*session->automation.browser().driver_service_pid()).size();
   };
   const Period periods[] = {FIRST, SECOND, THIRD, FIRST, SECOND, THIRD};
   std::size_t tabs_after_second = 0;

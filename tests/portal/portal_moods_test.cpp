@@ -7,19 +7,20 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "error/stop_error.h"
 #include "portal/log_capture.h"
 #include "portal/portal_error.h"
 #include "portal/result_rows.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver_support/own_processes.h"
-
-using punchtally::test_support::RosnetAutomationAccess;
 
 namespace punchtally {
 namespace {
@@ -46,7 +47,7 @@ class PortalMoods : public testing::Test {
     shared_automation = std::make_unique<RosnetAutomation>(
         shared_log.sink(), test_support::stand_in_portal_addresses(*shared_portal), PortalLimits{PAGE_LOAD_LIMIT});
     sign_in();
-    shared_service = RosnetAutomationAccess::driver_service_pid(*shared_automation);
+    shared_service = shared_automation->browser().driver_service_pid();
   }
 
   static void TearDownTestSuite() {
@@ -63,7 +64,7 @@ class PortalMoods : public testing::Test {
 
   void TearDown() override {
     // Every case works in the one browser it began with.
-    EXPECT_EQ(RosnetAutomationAccess::driver_service_pid(*shared_automation), shared_service);
+    EXPECT_EQ(shared_automation->browser().driver_service_pid(), shared_service);
   }
 
   static void sign_in() {
@@ -74,8 +75,8 @@ class PortalMoods : public testing::Test {
   // The export's road through the portal, as "3) Run Export" takes it.
   static std::vector<PunchRow> run_export() {
     shared_automation->focus_existing_report_tab_or_open();
-    shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
-    return test_support::read_result_rows(*shared_automation, shared_log.sink()).rows;
+    ResultPage page = shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
+    return test_support::read_result_rows(*shared_automation, std::move(page), shared_log.sink()).rows;
   }
 
   // The message of the portal error that the action ends with, and how long
@@ -115,7 +116,7 @@ TEST_F(PortalMoods, ASessionThePortalEndedSendsTheUserToSignIn) {
   const Case cases[] = {
       {"SubmissionAnsweredWithSignIn",
        [] {
-         RosnetAutomationAccess::open_employee_punch_report(*shared_automation);
+         shared_automation->criteria_page().open_employee_punch_report();
          shared_portal->end_sessions();
          shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        },
@@ -123,7 +124,7 @@ TEST_F(PortalMoods, ASessionThePortalEndedSendsTheUserToSignIn) {
       {"CriteriaPageOpensAsSignIn",
        [] {
          shared_portal->end_sessions();
-         RosnetAutomationAccess::open_employee_punch_report(*shared_automation);
+         shared_automation->criteria_page().open_employee_punch_report();
          shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        },
        "Punch criteria tab title: ROSNET Login"},
@@ -160,10 +161,10 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
       {"SignIn", [] {}, [] { sign_in(); }},
       {"CriteriaPage", [] {},
        [] {
-         RosnetAutomationAccess::open_employee_punch_report(*shared_automation);
+         shared_automation->criteria_page().open_employee_punch_report();
          shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        }},
-      {"ResultPage", [] { RosnetAutomationAccess::open_employee_punch_report(*shared_automation); },
+      {"ResultPage", [] { shared_automation->criteria_page().open_employee_punch_report(); },
        [] { shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }},
   };
   const std::string origin = shared_portal->base_url().substr(0, shared_portal->base_url().size() - 1);
@@ -178,10 +179,62 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
     EXPECT_EQ(failure.message, expected);
     EXPECT_GE(failure.took, PAGE_LOAD_LIMIT);
     EXPECT_LT(failure.took, ERROR_DEADLINE);
-    EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(*shared_automation));
+    EXPECT_TRUE(shared_automation->browser().session_is_alive());
     sign_in();
     EXPECT_FALSE(run_export().empty());
   }
+}
+
+// A portal that stops answering once the dates are sent ends the export on
+// the page-load limit at the first submit path: every later path would wait
+// as long, so none is tried.
+TEST_F(PortalMoods, APortalThatStopsAnsweringAtTheSubmissionTriesNoOtherPath) {
+  shared_automation->criteria_page().open_employee_punch_report();
+  shared_portal->stop_answering();
+  shared_log.take();
+  const Failure failure = failure_of([] { shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); });
+  shared_portal->answer_again();
+  const std::vector<std::string> lines = shared_log.take();
+  const std::string origin = shared_portal->base_url().substr(0, shared_portal->base_url().size() - 1);
+  EXPECT_EQ(failure.message, "The ROSNET portal at " + origin +
+                                 " did not answer within 3 s. Check your connection, or try again later.");
+  EXPECT_LT(failure.took, ERROR_DEADLINE);
+  const auto starts = [](std::string_view prefix) {
+    return [prefix](const std::string& line) { return line.starts_with(prefix); };
+  };
+  std::string log;
+  for (const std::string& line : lines) log += line + "\n";
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), starts("Trying submit path: ")), 1) << log;
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), starts("Submit path failed before wait: ")), 0) << log;
+  sign_in();
+  EXPECT_FALSE(run_export().empty());
+}
+
+// A stop of the task while it submits ends the export with the stop at the
+// first submit path: a stop is no failure of one path to try the next for.
+TEST_F(PortalMoods, AStopDuringTheSubmissionEndsItAtTheFirstPath) {
+  std::stop_source stop;
+  test_support::LogCapture log;
+  RosnetAutomation automation(
+      log.sink(), test_support::stand_in_portal_addresses(*shared_portal), {},
+      [&stop](TaskStep begun) {
+        if (begun == TaskStep::Submitting) stop.request_stop();
+      },
+      stop.get_token());
+  automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
+                   BrowserMode::Headless);
+  automation.criteria_page().open_employee_punch_report();
+  log.take();
+  EXPECT_THROW(automation.fill_report_dates_and_run("03-04-2024", "03-10-2024"), StopRequestedError);
+  const std::vector<std::string> lines = log.take();
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  const auto starts = [](std::string_view prefix) {
+    return [prefix](const std::string& line) { return line.starts_with(prefix); };
+  };
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), starts("Trying submit path: ")), 1) << text;
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), starts("Submit path failed before wait: ")), 0) << text;
+  automation.close_browser();
 }
 
 }  // namespace

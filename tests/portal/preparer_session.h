@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "portal/rosnet_automation.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 
@@ -27,7 +26,7 @@ class PreparerSession {
         automation([this](const std::string& line) { log.push_back(line); },
                    stand_in_portal_addresses(portal, variants), limits) {
     automation.login(std::string(DEMO_USER), std::string(DEMO_PASSWORD), BrowserMode::Headless);
-    const auto session = RosnetAutomationAccess::session(automation);
+    const auto session = automation.browser().driver();
     home_url = session->current_url();
   }
   ~PreparerSession() { automation.close_browser(); }
@@ -36,7 +35,7 @@ class PreparerSession {
 
   // Closes every tab but the first and brings that one back to the home page.
   void reset() {
-    const auto session = RosnetAutomationAccess::session(automation);
+    const auto session = automation.browser().driver();
     const std::vector<std::string> handles = session->window_handles();
     for (std::size_t i = 1; i < handles.size(); ++i) {
       session->switch_to_window(handles[i]);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "document/docx_readback.h"
 #include "document/export_to_word.h"
@@ -56,18 +57,16 @@ class RepeatedExport : public testing::Test {
   static std::vector<PunchRow> export_period(const std::string& start, const std::string& end,
                                              const std::filesystem::path& output) {
     shared_session->automation.focus_existing_report_tab_or_open();
-    shared_session->automation.fill_report_dates_and_run(start, end);
+    ResultPage page = shared_session->automation.fill_report_dates_and_run(start, end);
     std::vector<PunchRow> rows =
-        test_support::read_result_rows(shared_session->automation, [](const std::string& line) {
+        test_support::read_result_rows(shared_session->automation, std::move(page), [](const std::string& line) {
           shared_session->log.push_back(line);
         }).rows;
     export_to_word(make_summary_table(summarize_employee_hours(rows)), start, end, output.string());
     return rows;
   }
 
-  static std::string current_url() {
-    return test_support::RosnetAutomationAccess::session(shared_session->automation)->current_url();
-  }
+  static std::string current_url() { return shared_session->automation.browser().driver()->current_url(); }
 
   static inline std::unique_ptr<PreparerSession> shared_session;
 };
@@ -89,7 +88,7 @@ TEST_F(RepeatedExport, ASecondPayPeriodBringsTheCriteriaPageBackIntoTheResultTab
       "The report tab shows an earlier result; opening the Employee Punch criteria page in it again..."));
   EXPECT_TRUE(shared_session->logged("Filled start date: 03-11-2024"));
   EXPECT_NE(current_url().find("pyrPunch.cfm?start=03-11-2024&end=03-17-2024"), std::string::npos);
-  EXPECT_EQ(test_support::RosnetAutomationAccess::session(shared_session->automation)->window_handles().size(), 2u)
+  EXPECT_EQ(shared_session->automation.browser().driver()->window_handles().size(), 2u)
       << "the result tab is reused, not a new one opened";
 
   EXPECT_EQ(first.size(), 31u);
@@ -110,14 +109,14 @@ TEST_F(RepeatedExport, ASecondPayPeriodBringsTheCriteriaPageBackIntoTheResultTab
 TEST_F(RepeatedExport, AResultPageThatCarriesTheCriteriaFieldsIsFilledInPlace) {
   // The criteria page, reached by the result hint in its address, still
   // holds the date fields: they are used where they are.
-  const auto session = test_support::RosnetAutomationAccess::session(shared_session->automation);
+  const auto session = shared_session->automation.browser().driver();
   const std::string criteria = shared_session->portal.criteria_url();
   session->navigate(criteria + (criteria.find('?') == std::string::npos ? "?" : "&") + "from=pyrPunch.cfm");
   shared_session->automation.focus_existing_report_tab_or_open();
-  shared_session->automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
+  ResultPage page = shared_session->automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
   EXPECT_FALSE(shared_session->logged(
       "The report tab shows an earlier result; opening the Employee Punch criteria page in it again..."));
-  EXPECT_EQ(test_support::read_result_rows(shared_session->automation,
+  EXPECT_EQ(test_support::read_result_rows(shared_session->automation, std::move(page),
                                            [](const std::string& line) { shared_session->log.push_back(line); })
                 .rows.size(),
             31u);

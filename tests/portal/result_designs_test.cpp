@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "portal/result_rows.h"
@@ -38,9 +39,9 @@ class ResultDesigns : public SignedInBrowser {
     open_criteria(variants);
     Reading reading;
     try {
-      run_export();
+      ResultPage page = run_export();
       const PunchReportReader::Result read = test_support::read_result_rows(
-          *shared_automation, [](const std::string& line) { shared_log.push_back(line); });
+          *shared_automation, std::move(page), [](const std::string& line) { shared_log.push_back(line); });
       for (const PunchRow& row : read.rows) reading.rows.push_back(row_text(row));
       reading.findings = finding_texts(read.findings);
     } catch (const std::runtime_error& error) {

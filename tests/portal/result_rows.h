@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <utility>
+
 #include "narration/log_sink.h"
+
 #include "portal/rosnet_automation.h"
 #include "report/report_parser.h"
 #include "report/report_reading.h"
@@ -11,11 +14,11 @@
 
 namespace punchtally::test_support {
 
-// The current tab's report read as the export's first step reads it: its
+// The result page's report read as the export's first step reads it: its
 // lines through scrape_visible_table, parsed with the tab's inputs as the
 // source of fallback dates, the narration going to log.
-inline PunchReportReader::Result read_result_rows(RosnetAutomation& automation, const LogSink& log) {
-  const ReportReading reading = automation.scrape_visible_table();
+inline PunchReportReader::Result read_result_rows(RosnetAutomation& automation, ResultPage page, const LogSink& log) {
+  const ReportReading reading = automation.scrape_visible_table(std::move(page));
   return parse_punch_report_lines(source_of(reading), log, [&automation] { return automation.current_input_values(); });
 }
 

@@ -11,12 +11,9 @@
 #include <unistd.h>
 
 #include "portal/rosnet_automation.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
-
-using punchtally::test_support::RosnetAutomationAccess;
 
 namespace punchtally {
 namespace {
@@ -53,7 +50,7 @@ TEST(SignInFailure, AnUnreachablePortalIsNamedWithTheReason) {
                   "the portal's address is right, then try again.");
   }
   EXPECT_EQ(log, std::vector<std::string>{"Opening ROSNET portal..."});
-  EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(automation)) << "the browser stays open for another try";
+  EXPECT_TRUE(automation.browser().session_is_alive()) << "the browser stays open for another try";
   automation.close_browser();
 }
 

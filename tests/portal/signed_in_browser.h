@@ -13,7 +13,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
@@ -65,18 +64,18 @@ class SignedInBrowser : public testing::Test {
       }
     }
     session.switch_to_window(shared_home_tab);
-    webdriver::Waiter(RosnetAutomationAccess::session(*shared_automation), std::chrono::seconds(5))
+    webdriver::Waiter(shared_automation->browser().driver(), std::chrono::seconds(5))
         .until([](webdriver::Session& s) { return s.window_handles().size() == 1; }, "the test's tabs to close");
   }
 
-  static webdriver::Session& driver() { return *RosnetAutomationAccess::session(*shared_automation); }
+  static webdriver::Session& driver() { return *shared_automation->browser().driver(); }
 
   // Opens the page in a new tab from the home tab and makes it current.
   static void open_tab(const std::string& url) {
     webdriver::Session& session = driver();
     session.switch_to_window(shared_home_tab);
     session.execute_script("window.open(arguments[0], '_blank');", nlohmann::json::array({url}));
-    const webdriver::Waiter waiter(RosnetAutomationAccess::session(*shared_automation), std::chrono::seconds(10));
+    const webdriver::Waiter waiter(shared_automation->browser().driver(), std::chrono::seconds(10));
     waiter.until(webdriver::conditions::number_of_windows_greater_than(1), "the new tab");
     for (const std::string& handle : session.window_handles()) {
       if (handle != shared_home_tab) session.switch_to_window(handle);
@@ -92,7 +91,7 @@ class SignedInBrowser : public testing::Test {
   }
 
   // Runs the report for the sample week, as the export does.
-  static void run_export() { shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }
+  static ResultPage run_export() { return shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }
 
   static nlohmann::json run_script(const std::string& script, const nlohmann::json& args = nlohmann::json::array()) {
     return driver().execute_script(script, args);

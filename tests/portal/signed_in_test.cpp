@@ -10,12 +10,9 @@
 #include "portal/log_capture.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver_support/own_processes.h"
-
-using punchtally::test_support::RosnetAutomationAccess;
 
 namespace punchtally {
 namespace {
@@ -39,7 +36,7 @@ TEST(BrowserLaunchArguments, HeadlessComesFirstAndTheRestKeepTheirOrder) {
 TEST(WithoutABrowser, ReportOperationsRefuseAndCloseSaysSo) {
   LogCapture log;
   RosnetAutomation automation(log.sink(), {"/usr/bin/chromium", "http://127.0.0.1:9/", "http://127.0.0.1:9/x"});
-  const std::function<void()> operations[] = {[&] { RosnetAutomationAccess::open_employee_punch_report(automation); },
+  const std::function<void()> operations[] = {[&] { automation.criteria_page().open_employee_punch_report(); },
                                               [&] { automation.focus_existing_report_tab_or_open(); }};
   for (const auto& operation : operations) {
     try {
@@ -50,7 +47,7 @@ TEST(WithoutABrowser, ReportOperationsRefuseAndCloseSaysSo) {
     }
   }
   EXPECT_TRUE(log.take().empty());
-  EXPECT_FALSE(RosnetAutomationAccess::session_is_alive(automation));
+  EXPECT_FALSE(automation.browser().session_is_alive());
   automation.close_browser();
   EXPECT_EQ(log.take(), std::vector<std::string>{"Browser is already closed."});
 }
@@ -74,7 +71,7 @@ class SignedIn : public testing::Test {
 
   // Leaves one tab, on the portal's signed-in home page.
   void SetUp() override {
-    const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
+    const auto driver = shared_automation->browser().driver();
     ASSERT_TRUE(driver);
     const auto handles = driver->window_handles();
     for (std::size_t i = 1; i < handles.size(); ++i) {
@@ -91,7 +88,7 @@ class SignedIn : public testing::Test {
   // Opens a tab from the current one and shows the address there, with the
   // title replaced when one is given; the opening tab stays current.
   static std::string open_tab(const std::string& url, const std::string& title = "") {
-    const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
+    const auto driver = shared_automation->browser().driver();
     const auto before = driver->window_handles();
     driver->execute_script("window.open('about:blank', '_blank');");
     webdriver::Waiter(driver, 5s).until(webdriver::conditions::number_of_windows_greater_than(before.size()), "a tab");
@@ -105,7 +102,7 @@ class SignedIn : public testing::Test {
   }
 
   static void show_in_current_tab(const std::string& url, const std::string& title) {
-    const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
+    const auto driver = shared_automation->browser().driver();
     driver->navigate(url);
     driver->execute_script("document.title = arguments[0];", nlohmann::json::array({title}));
   }
@@ -135,7 +132,7 @@ TEST_F(SignedIn, SignInNarratesEveryStepAndNeverTheCredentials) {
 }
 
 TEST_F(SignedIn, TheBrowserRunsWithTheLaunchArguments) {
-  const auto service = RosnetAutomationAccess::driver_service_pid(*shared_automation);
+  const auto service = shared_automation->browser().driver_service_pid();
   ASSERT_TRUE(service.has_value());
   std::vector<std::string> browser_command_line;
   for (const process::ProcessId& process : process::list_descendants(*service)) {
@@ -156,15 +153,15 @@ TEST_F(SignedIn, TheBrowserRunsWithTheLaunchArguments) {
 }
 
 TEST_F(SignedIn, ALiveSessionIsReusedWhateverTheHeadlessChoice) {
-  const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
-  const auto wait = test_support::RosnetAutomationAccess::waiter(*shared_automation);
-  const auto service = RosnetAutomationAccess::driver_service_pid(*shared_automation);
-  RosnetAutomationAccess::ensure_browser(*shared_automation, BrowserMode::Windowed);
-  EXPECT_EQ(test_support::RosnetAutomationAccess::session(*shared_automation), driver);
-  EXPECT_EQ(test_support::RosnetAutomationAccess::waiter(*shared_automation), wait);
-  EXPECT_EQ(RosnetAutomationAccess::driver_service_pid(*shared_automation), service);
+  const auto driver = shared_automation->browser().driver();
+  const auto wait = shared_automation->browser().wait();
+  const auto service = shared_automation->browser().driver_service_pid();
+  shared_automation->browser().ensure_browser(BrowserMode::Windowed);
+  EXPECT_EQ(shared_automation->browser().driver(), driver);
+  EXPECT_EQ(shared_automation->browser().wait(), wait);
+  EXPECT_EQ(shared_automation->browser().driver_service_pid(), service);
   EXPECT_EQ(wait->timeout(), 30s);
-  EXPECT_TRUE(RosnetAutomationAccess::session_is_alive(*shared_automation));
+  EXPECT_TRUE(shared_automation->browser().session_is_alive());
   EXPECT_TRUE(shared_log.take().empty());
 }
 
@@ -182,11 +179,11 @@ TEST_F(SignedIn, AReportTabIsFoundByExactTitleAddressOrResultMarker) {
     SetUp();
     show_in_current_tab(home_url(), "Employee Punch Report for March");
     open_tab(tab.url, tab.title);
-    test_support::RosnetAutomationAccess::session(*shared_automation)
-        ->switch_to_window(test_support::RosnetAutomationAccess::session(*shared_automation)->window_handles().front());
+    shared_automation->browser().driver()->switch_to_window(
+        shared_automation->browser().driver()->window_handles().front());
 
     shared_automation->focus_existing_report_tab_or_open();
-    const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
+    const auto driver = shared_automation->browser().driver();
     EXPECT_EQ(driver->current_url(), tab.url);
     EXPECT_EQ(driver->window_handles().size(), 2u);
     const std::vector<std::string> expected{
@@ -202,7 +199,7 @@ TEST_F(SignedIn, WithoutAReportTabTheCriteriaTabIsOpenedFromTheLastTabAndThenReu
   const std::string second = home_url() + "?tab=second";
   open_tab(second, "Second");
   shared_automation->focus_existing_report_tab_or_open();
-  const auto driver = test_support::RosnetAutomationAccess::session(*shared_automation);
+  const auto driver = shared_automation->browser().driver();
   const std::vector<std::string> opened{
       "Checking tab: title=ROSNET Back Office | url=" + home_url(),
       "Checking tab: title=Second | url=" + second,
@@ -227,8 +224,7 @@ TEST_F(SignedIn, OfSeveralReportTabsTheFirstIsUsed) {
   show_in_current_tab(shared_portal->criteria_url(), "Employee Punch Report");
   open_tab(shared_portal->criteria_url({.fields = "label"}), "Employee Punch Report");
   shared_automation->focus_existing_report_tab_or_open();
-  EXPECT_EQ(test_support::RosnetAutomationAccess::session(*shared_automation)->current_url(),
-            shared_portal->criteria_url());
+  EXPECT_EQ(shared_automation->browser().driver()->current_url(), shared_portal->criteria_url());
   EXPECT_EQ(shared_log.take().size(), 2u);
 }
 

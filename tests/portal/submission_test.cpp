@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "portal/report_buttons.h"
 #include "portal/result_rows.h"
 #include "portal/signed_in_browser.h"
-#include "support/rosnet_automation_access.h"
 
 namespace punchtally::test_support {
 namespace {
@@ -183,15 +183,15 @@ TEST_F(ReportSubmission, TabClosedAfterSubmitEndsTheExport) {
   EXPECT_EQ(error_of(run_export), LOST_SESSION);
   EXPECT_TRUE(logged("Browser session was lost while waiting for report results."));
   EXPECT_TRUE(logged_starting_with("Trying submit path: press ENTER").empty());
-  EXPECT_FALSE(RosnetAutomationAccess::session_is_alive(*shared_automation));
+  EXPECT_FALSE(shared_automation->browser().session_is_alive());
 }
 
 TEST_F(ReportSubmission, ResultBodyIsReadIntoRows) {
   open_criteria({});
-  run_export();
+  ResultPage with_header_page = run_export();
   shared_log.clear();
   const std::vector<PunchRow> with_header =
-      test_support::read_result_rows(*shared_automation, [](const std::string& line) {
+      test_support::read_result_rows(*shared_automation, std::move(with_header_page), [](const std::string& line) {
         shared_log.push_back(line);
       }).rows;
   EXPECT_EQ(shared_log.at(0), "Parsing Employee Punch report from body text...");
@@ -202,10 +202,10 @@ TEST_F(ReportSubmission, ResultBodyIsReadIntoRows) {
   TearDown();
 
   open_criteria({.fields = "prefilled", .result = "no-header"});
-  run_export();
+  ResultPage without_days_page = run_export();
   shared_log.clear();
   const std::vector<PunchRow> without_days =
-      test_support::read_result_rows(*shared_automation, [](const std::string& line) {
+      test_support::read_result_rows(*shared_automation, std::move(without_days_page), [](const std::string& line) {
         shared_log.push_back(line);
       }).rows;
   EXPECT_TRUE(logged("Report header date not found; using fallback day from currently selected report start date."));

@@ -16,7 +16,6 @@
 #include "portal/signed_in_browser.h"
 #include "portal/verification_step.h"
 #include "support/plan_order.h"
-#include "support/rosnet_automation_access.h"
 #include "support/stand_in_portal_addresses.h"
 
 namespace punchtally {

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "narration/log_sink.h"
+#include "narration/task_step.h"
+
+namespace punchtally {
+
+// Where the portal units tell what they do: the log's lines, and the steps
+// of the window's work as each begins. Either sink may be empty.
+class PortalNarration {
+ public:
+  PortalNarration() = default;
+  PortalNarration(LogSink log, StepSink steps) : log_(std::move(log)), steps_(std::move(steps)) {}
+
+  void log(const std::string& message) const {
+    if (log_) log_(message);
+  }
+  void step(TaskStep begun) const {
+    if (steps_) steps_(begun);
+  }
+
+ private:
+  LogSink log_;
+  StepSink steps_;
+};
+
+}  // namespace punchtally
