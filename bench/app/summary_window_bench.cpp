@@ -69,28 +69,28 @@ std::shared_ptr<const ExportOutcome> audited_export(int employees) {
   return outcome;
 }
 
-void BM_OpenSummaryWindowOnShifts(benchmark::State& state) {
-  const auto outcome = audited_export(static_cast<int>(state.range(0)));
+enum class Opening : unsigned char { OnTheTable, OnTheFirstDifference };
+
+// Each iteration makes the window, shows the export and paints it once.
+void open_summary_window(benchmark::State& state, const std::shared_ptr<const ExportOutcome>& outcome,
+                         Opening opening) {
   for (auto _ : state) {
     SummaryWindow window(nullptr);
     window.show_export(outcome);
     window.show();
-    window.open_on_first_difference();
+    if (opening == Opening::OnTheFirstDifference) window.open_on_first_difference();
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(window.grab());
   }
 }
+
+void BM_OpenSummaryWindowOnShifts(benchmark::State& state) {
+  open_summary_window(state, audited_export(static_cast<int>(state.range(0))), Opening::OnTheFirstDifference);
+}
 BENCHMARK(BM_OpenSummaryWindowOnShifts)->Arg(500)->Unit(benchmark::kMillisecond);
 
 void BM_OpenSummaryWindow(benchmark::State& state) {
-  const auto outcome = large_export(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    SummaryWindow window(nullptr);
-    window.show_export(outcome);
-    window.show();
-    QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(window.grab());
-  }
+  open_summary_window(state, large_export(static_cast<int>(state.range(0))), Opening::OnTheTable);
 }
 BENCHMARK(BM_OpenSummaryWindow)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 

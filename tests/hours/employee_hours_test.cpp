@@ -21,22 +21,10 @@
 #include "error/value_error.h"
 #include "hours/employee_hours.h"
 #include "hours/shift_times.h"
+#include "line_cook_row.h"
 
 namespace punchtally {
 namespace {
-
-constexpr const char* WORKER = "Worker, One";
-
-PunchRow row(const char* day, const char* begin, const char* end, double hours, const char* name = WORKER) {
-  PunchRow r;
-  r.employee_name = name;
-  r.crew_job = "Line Cook";
-  r.day = day;
-  r.shift_begin = begin;
-  r.shift_end = end;
-  r.hours = hours;
-  return r;
-}
 
 std::array<std::string, 5> texts(const EmployeeHours& h) {
   return {h.regular.to_string(), h.weekend.to_string(), h.regular_ot.to_string(), h.weekend_ot.to_string(),

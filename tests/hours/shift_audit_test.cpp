@@ -17,23 +17,12 @@
 #include "hours/employee_hours.h"
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
+#include "line_cook_row.h"
 
 namespace punchtally {
 namespace {
 
-constexpr const char* WORKER = "Worker, One";
 constexpr std::chrono::local_days MONDAY_4{std::chrono::year{2024} / 3 / 4};
-
-PunchRow row(const char* day, const char* begin, const char* end, double hours) {
-  PunchRow r;
-  r.employee_name = WORKER;
-  r.crew_job = "Line Cook";
-  r.day = day;
-  r.shift_begin = begin;
-  r.shift_end = end;
-  r.hours = hours;
-  return r;
-}
 
 std::string number(double value) {
   char buf[64];
@@ -266,9 +255,7 @@ TEST(ShiftAudit, NotesEveryDifferenceInTheDocumentsOrderAndNamesEachWeek) {
     const bool long_weeks = std::string(name) != "Short, Sam";
     for (const char* day : {"Mon 03/04/24", "Tue 03/05/24", "Wed 03/06/24", "Thu 03/07/24", "Mon 03/11/24",
                             "Tue 03/12/24", "Wed 03/13/24", "Thu 03/14/24"}) {
-      PunchRow r = row(day, "8:00 AM", long_weeks ? "7:00 PM" : "10:00 AM", long_weeks ? 11 : 2);
-      r.employee_name = name;
-      rows.push_back(r);
+      rows.push_back(row(day, "8:00 AM", long_weeks ? "7:00 PM" : "10:00 AM", long_weeks ? 11 : 2, name));
     }
   }
   EXPECT_EQ(per_week_notes(audit_employee_hours(rows, MONDAY_4)),

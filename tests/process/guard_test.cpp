@@ -184,6 +184,23 @@ void start_owner(const fs::path& folder, OwnerGroup group, Owner& owner) {
   owner.tree.push_back(*guard);
 }
 
+// Where a test sends the owner's signal: to the owner alone, or to the whole
+// process group it leads.
+enum class SignalTo : unsigned char { Owner, OwnerGroup };
+
+// Starts an owner of a guarded tree in the group, signals it, and checks
+// that its guard then ends the tree and removes the folder.
+void signal_owner_and_check_the_guard(const fs::path& folder, OwnerGroup group, SignalTo to, int signal) {
+  Owner owner;
+  start_owner(folder, group, owner);
+  if (::testing::Test::HasFatalFailure()) return;
+
+  ::kill(to == SignalTo::OwnerGroup ? -owner.pid : owner.pid, signal);
+  ::waitpid(owner.pid, nullptr, 0);
+  EXPECT_TRUE(wait_for_exit(owner.tree, DEADLINE).empty());
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+}
+
 // The program that owns the guard dies in each of these ways; its guard must
 // still end the whole tree and remove the folder.
 class GuardedProgramDeath : public testing::TestWithParam<int> {};
@@ -191,14 +208,8 @@ class GuardedProgramDeath : public testing::TestWithParam<int> {};
 TEST_P(GuardedProgramDeath, EndsTheTreeAndRemovesTheFolder) {
   const Outside outside;
   const fs::path folder = make_cleanup_folder(outside.folder);
-  Owner owner;
-  start_owner(folder, OwnerGroup::Inherited, owner);
+  signal_owner_and_check_the_guard(folder, OwnerGroup::Inherited, SignalTo::Owner, GetParam());
   if (HasFatalFailure()) return;
-
-  ::kill(owner.pid, GetParam());
-  ::waitpid(owner.pid, nullptr, 0);
-  EXPECT_TRUE(wait_for_exit(owner.tree, DEADLINE).empty());
-  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
   EXPECT_TRUE(fs::exists(outside.folder / "keep"));
 }
 
@@ -215,14 +226,7 @@ class GuardedJobSignal : public testing::TestWithParam<int> {};
 TEST_P(GuardedJobSignal, EndsTheProgramYetTheGuardEndsTheTree) {
   const Outside outside;
   const fs::path folder = make_cleanup_folder(outside.folder);
-  Owner owner;
-  start_owner(folder, OwnerGroup::OwnGroup, owner);
-  if (HasFatalFailure()) return;
-
-  ::kill(-owner.pid, GetParam());
-  ::waitpid(owner.pid, nullptr, 0);
-  EXPECT_TRUE(wait_for_exit(owner.tree, DEADLINE).empty());
-  EXPECT_FALSE(fs::exists(fs::symlink_status(folder)));
+  signal_owner_and_check_the_guard(folder, OwnerGroup::OwnGroup, SignalTo::OwnerGroup, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, GuardedJobSignal, testing::Values(SIGKILL, SIGTERM, SIGINT, SIGHUP),

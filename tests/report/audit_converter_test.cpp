@@ -6,19 +6,15 @@
 // every test report and on generated ones; a hand-worked audit of a small
 // report; and the note on a per-week difference.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "document/docx_readback.h"
+#include "program_run.h"
 
 namespace punchtally {
 namespace {
@@ -27,35 +23,10 @@ namespace fs = std::filesystem;
 
 const fs::path FIXTURES = PARSER_FIXTURE_DIR;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string shell_quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs the command with its output in the folder; the exit status, or -1.
-ProgramRun run_in(const fs::path& folder, const std::string& program, const std::vector<std::string>& args) {
-  std::string command = shell_quoted(program);
-  for (const std::string& arg : args) command += " " + shell_quoted(arg);
-  command += " </dev/null >" + shell_quoted(folder / "out") + " 2>" + shell_quoted(folder / "err");
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(folder / "out"), read_file(folder / "err")};
-}
+using testing_support::ProgramRun;
+using testing_support::read_file;
+using testing_support::run_in;
+using testing_support::write_file;
 
 struct Audited {
   fs::path report;

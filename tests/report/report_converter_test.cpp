@@ -5,19 +5,17 @@
 // the document it writes with python-docx, a reader of its own.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "document/docx_readback.h"
 #include "listed_characters.h"
+#include "program_run.h"
 
 namespace punchtally {
 namespace {
@@ -26,26 +24,10 @@ namespace fs = std::filesystem;
 
 const fs::path FIXTURES = PARSER_FIXTURE_DIR;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string shell_quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using testing_support::ProgramRun;
+using testing_support::read_file;
+using testing_support::shell_quoted;
+using testing_support::write_file;
 
 class ReportConverter : public ::testing::Test {
  protected:
@@ -57,16 +39,7 @@ class ReportConverter : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   ProgramRun run(const std::vector<std::string>& args, const fs::path& standard_input = "/dev/null") {
-    std::string command = shell_quoted(PUNCHTALLY_REPORT_PROGRAM);
-    for (const std::string& arg : args) command += " " + shell_quoted(arg);
-    command +=
-        " <" + shell_quoted(standard_input) + " >" + shell_quoted(dir_ / "out") + " 2>" + shell_quoted(dir_ / "err");
-    ProgramRun result;
-    const int status = std::system(command.c_str());
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = read_file(dir_ / "out");
-    result.err = read_file(dir_ / "err");
-    return result;
+    return testing_support::run_in(dir_, PUNCHTALLY_REPORT_PROGRAM, args, standard_input);
   }
 
   // The document's text as python-docx reads it, the time stamp blanked.

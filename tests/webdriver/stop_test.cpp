@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iostream>
 #include <stop_token>
 #include <string>
 
@@ -33,6 +34,18 @@ using Clock = std::chrono::steady_clock;
 // limits that would end the waits without it (120 s for a request, 20 s for
 // the driver service's start).
 constexpr auto STOP_DEADLINE = 10s;
+
+// Checks that the task still waits, stops it, and says how long it took to
+// end; true once it has ended within the deadline.
+bool ends_on_the_stop(const std::future<void>& task, std::stop_source& stop, const std::string& what) {
+  EXPECT_EQ(task.wait_for(300ms), std::future_status::timeout);
+  const Clock::time_point asked = Clock::now();
+  stop.request_stop();
+  if (task.wait_for(STOP_DEADLINE) != std::future_status::ready) return false;
+  std::cout << what << " ended " << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count()
+            << " ms after the stop\n";
+  return true;
+}
 
 // A loopback port that takes connections into its backlog and never answers.
 class SilentServer {
@@ -81,13 +94,7 @@ TEST(TransportStop, EndsTheRequestInFlightAndRefusesTheNext) {
   auto sent = std::async(std::launch::async, [&transport] { transport.send("GET", "/status", nullptr); });
   ASSERT_TRUE(server.wait_for_request());
   // Without a stop, the request would wait for its 120 s limit.
-  EXPECT_EQ(sent.wait_for(300ms), std::future_status::timeout);
-  const Clock::time_point asked = Clock::now();
-  stop.request_stop();
-  ASSERT_EQ(sent.wait_for(STOP_DEADLINE), std::future_status::ready);
-  std::cout << "request in flight ended "
-            << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count()
-            << " ms after the stop\n";
+  ASSERT_TRUE(ends_on_the_stop(sent, stop, "request in flight"));
   EXPECT_THROW(sent.get(), StopRequestedError);
   EXPECT_THROW(transport.send("GET", "/status", nullptr), StopRequestedError);
 }
@@ -137,13 +144,7 @@ TEST_F(HungDriverService, StartEndsOnTheStopAndLeavesNothing) {
   while (!hung_runs() && Clock::now() < limit) std::this_thread::sleep_for(10ms);
   ASSERT_TRUE(hung_runs()) << "the driver service did not start";
   // Without a stop, the start would wait 20 s for an answer.
-  EXPECT_EQ(started.wait_for(300ms), std::future_status::timeout);
-  const Clock::time_point asked = Clock::now();
-  stop.request_stop();
-  ASSERT_EQ(started.wait_for(STOP_DEADLINE), std::future_status::ready);
-  std::cout << "driver service start ended "
-            << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count()
-            << " ms after the stop\n";
+  ASSERT_TRUE(ends_on_the_stop(started, stop, "driver service start"));
   EXPECT_THROW(started.get(), StopRequestedError);
   EXPECT_TRUE(testing_support::no_processes_left());
   std::vector<std::string> left;

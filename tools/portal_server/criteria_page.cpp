@@ -136,17 +136,20 @@ std::string buttons_beside_end_field(SubmitVariant submit) {
 
 std::string criteria_rows(FieldsVariant fields, SubmitVariant submit) {
   const std::string after_end = buttons_beside_end_field(submit);
-  const auto labelled = [&](std::string_view start_value, std::string_view end_value) {
-    return row({R"(<label for="f1">Start Date</label>)", "", date_input("f1", "c1", start_value), ""}) +
-           row({R"(<label for="f2">End Date</label>)", "", date_input("f2", "c2", end_value), after_end});
+  const auto labelled = [&](const std::string& start_input, const std::string& end_input) {
+    return row({R"(<label for="f1">Start Date</label>)", "", start_input, ""}) +
+           row({R"(<label for="f2">End Date</label>)", "", end_input, after_end});
+  };
+  const auto labelled_text = [&](std::string_view start_value, std::string_view end_value) {
+    return labelled(date_input("f1", "c1", start_value), date_input("f2", "c2", end_value));
   };
   switch (fields) {
     case FieldsVariant::Label:
-      return labelled("", "");
+      return labelled_text("", "");
     case FieldsVariant::Prefilled:
-      return labelled(R"( value="1/5/2024")", R"( value="1/11/2024")");
+      return labelled_text(R"( value="1/5/2024")", R"( value="1/11/2024")");
     case FieldsVariant::Decoys:
-      return std::string(DECOY_ROWS) + labelled("", "");
+      return std::string(DECOY_ROWS) + labelled_text("", "");
     case FieldsVariant::Placeholder:
       return row({"", "", date_input("f1", "c1", R"x( placeholder="From (MM-DD-YYYY)")x"), ""}) +
              row({"", "", date_input("f2", "c2", R"x( placeholder="Through (MM-DD-YYYY)")x"), after_end});
@@ -158,11 +161,9 @@ std::string criteria_rows(FieldsVariant fields, SubmitVariant submit) {
     // Required, as portals with date inputs make them: a form whose date
     // input was left empty does not submit.
     case FieldsVariant::DateInputs:
-      return row({R"(<label for="f1">Start Date</label>)", "", typed_input("date", "f1", "c1", " required"), ""}) +
-             row({R"(<label for="f2">End Date</label>)", "", typed_input("date", "f2", "c2", " required"), after_end});
+      return labelled(typed_input("date", "f1", "c1", " required"), typed_input("date", "f2", "c2", " required"));
     case FieldsVariant::DateAndText:
-      return row({R"(<label for="f1">Start Date</label>)", "", typed_input("date", "f1", "c1", " required"), ""}) +
-             row({R"(<label for="f2">End Date</label>)", "", date_input("f2", "c2", " required"), after_end});
+      return labelled(typed_input("date", "f1", "c1", " required"), date_input("f2", "c2", " required"));
   }
   return "";
 }

@@ -7,24 +7,17 @@
 #include <utility>
 
 #include "html.h"
+#include "report_page_head.h"
 
 namespace punchtally::stand_in {
 namespace {
 
-constexpr std::string_view HEAD = R"html(<!DOCTYPE html>
-<html lang="en"><head><meta charset="utf-8">
-<title>Employee Punch Report</title>
-<style>
-body { font-family: monospace; margin: 2rem; }
-h1 { font-size: 1.2rem; }
-.line { white-space: pre; }
-.toolbar button { margin-right: .5rem; }
+// The viewer's toolbar, the pager and the frames the designs draw.
+constexpr std::string_view STYLES = R"css(.toolbar button { margin-right: .5rem; }
 .pager a, .pager button { margin-right: .6rem; }
 iframe.report { width: 100%; height: 60rem; border: 1px solid #999; }
 iframe.help { width: 20rem; height: 3rem; border: 0; }
-</style></head>
-<body>
-)html";
+)css";
 
 constexpr std::string_view COLUMN_HEADINGS = "Employee Job Day Shift Begin Shift End Hours";
 
@@ -182,7 +175,7 @@ std::optional<DesignChoice> parse_result_design(std::string_view name) {
 }
 
 std::string frame_viewer_page(const std::string& plain_address, const std::string& foreign_address) {
-  std::string page(HEAD);
+  std::string page = report_page_head(STYLES);
   page +=
       "<div class=\"toolbar\"><strong>Report Viewer</strong> <button type=\"button\">Export</button>"
       "<button type=\"button\" onclick=\"window.print()\">Print</button></div>\n";
@@ -193,7 +186,7 @@ std::string frame_viewer_page(const std::string& plain_address, const std::strin
 }
 
 std::string late_page(const std::string& plain_page, int late_ms, int chunk_gap_ms) {
-  std::string page(HEAD);
+  std::string page = report_page_head(STYLES);
   page += "<p id=\"loading\">Loading report...</p>\n<div id=\"report\"></div>\n";
   if (late_ms >= 0) {
     // Drawn in four chunks a little apart, as a viewer that renders as the
@@ -213,7 +206,7 @@ std::string paged_result_page(const std::vector<std::string>& report, const Repo
                               Pager pager, int page, const std::function<std::string(int)>& page_address) {
   const std::string header = "Employee Punch Report for " + long_date(start) + " - " + long_date(end);
   const std::vector<std::vector<std::string>> runs = page_runs(report);
-  std::string html(HEAD);
+  std::string html = report_page_head(STYLES);
   if (pager != Pager::InPage) {
     html += page_content(header, runs[static_cast<std::size_t>(page - 1)], pager, page);
     html += pager_controls(pager, page, page_address);

@@ -7,21 +7,13 @@
 #include <optional>
 
 #include "html.h"
+#include "report_page_head.h"
 
 namespace punchtally::stand_in {
 namespace {
 
-constexpr std::string_view HEAD = R"html(<!DOCTYPE html>
-<html lang="en"><head><meta charset="utf-8">
-<title>Employee Punch Report</title>
-<style>
-body { font-family: monospace; margin: 2rem; }
-h1 { font-size: 1.2rem; }
-.line { white-space: pre; }
-td { padding: 0 .6rem 0 0; }
-</style></head>
-<body>
-)html";
+// The table layout's cells, a little apart.
+constexpr std::string_view STYLES = "td { padding: 0 .6rem 0 0; }\n";
 
 constexpr std::size_t PUNCH_CELLS = 6;
 
@@ -80,7 +72,7 @@ std::string table_row(std::string_view line) {
 
 std::string result_page(const std::vector<std::string>& report, const ReportDate& start, const ReportDate& end,
                         ResultLayout layout) {
-  std::string page(HEAD);
+  std::string page = report_page_head(STYLES);
   const std::string header = "<h1>Employee Punch Report for " + long_date(start) + " - " + long_date(end) + "</h1>\n";
   if (layout == ResultLayout::Table) {
     page += header + "<table><tbody>\n";
