@@ -104,6 +104,111 @@ const EmployeeAudit* employee_of(const ExportOutcome& outcome, const std::string
   return nullptr;
 }
 
+QString figures_text(const EmployeeHours& figures) {
+  return text_of("In the document: Regular " + figures.regular.to_string() + ", Weekend " +
+                 figures.weekend.to_string() + ", Regular OT " + figures.regular_ot.to_string() + ", Weekend OT " +
+                 figures.weekend_ot.to_string() + ", Total Hours " + figures.total.to_string() + ".");
+}
+
+// The shift's own line, without the running total and the buckets, which
+// depend on whether the shift was skipped.
+QTreeWidgetItem* shift_item(const PunchRow& row, std::size_t line_number, const ShiftAudit& shift) {
+  auto* item = new QTreeWidgetItem;
+  item->setText(LINE, QString::number(line_number));
+  item->setText(SHIFT, text_of(row.day + " " + row.shift_begin + " to " + row.shift_end));
+  item->setText(CLOCKED, hours_text(shift.clocked_hours));
+  item->setText(REPORTED, hours_text(shift.reported_hours));
+  if (row.decl_tips != 0.0) item->setText(TIPS, hours_text(row.decl_tips));
+  item->setText(NOTE, text_of(row.note));
+  align_figures(*item);
+  return item;
+}
+
+void mark_skipped(QTreeWidgetItem& item) {
+  item.setText(RUNNING, "skipped: 0 hours");
+  for (int column = 0; column < COLUMNS; ++column) item.setForeground(column, QBrush(SKIPPED_TEXT));
+}
+
+void add_segment(QTreeWidgetItem& item, const SegmentAudit& segment, const PerBucket<double>& buckets) {
+  auto* part = new QTreeWidgetItem(&item);
+  const auto minutes = (segment.end - segment.start).count() / 60;
+  // The end's day only when it is not the start's.
+  const QString end =
+      std::chrono::floor<std::chrono::days>(segment.end) == std::chrono::floor<std::chrono::days>(segment.start)
+          ? moment_text(segment.end).section(' ', 2)
+          : moment_text(segment.end);
+  part->setText(SHIFT, QString("%1 %2 to %3, %4 min")
+                           .arg(segment.weekend ? "weekend" : "weekday", moment_text(segment.start), end)
+                           .arg(minutes));
+  part->setText(CLOCKED, hours_text(static_cast<double>(minutes) / 60.0));
+  part->setText(REPORTED, hours_text(segment.hours));
+  part->setText(RUNNING, running_text(segment.running_before, segment.running_after()));
+  set_buckets(*part, buckets);
+  align_figures(*part);
+  if (segment.overtime_from) mark_crossing(*part);
+}
+
+// The line under the segment where the running total passed 40 hours; it
+// is spanned across the row only once the items are in the tree.
+QTreeWidgetItem* add_crossing(QTreeWidgetItem& item, DateTime overtime_from) {
+  mark_crossing(item);
+  auto* crossing = new QTreeWidgetItem(&item);
+  crossing->setText(LINE, ShiftsPane::crossing_text(overtime_from));
+  mark_crossing(*crossing);
+  return crossing;
+}
+
+// The shift's segments under its line, and the shift's buckets as their sums.
+void add_segments(QTreeWidgetItem& item, const EmployeeAudit& employee, const ShiftAudit& shift,
+                  std::vector<QTreeWidgetItem*>& crossings) {
+  item.setText(RUNNING, running_text(shift.running_before, shift.running_after));
+  PerBucket<double> sums{};
+  for (std::size_t i = 0; i < shift.segment_count; ++i) {
+    const SegmentAudit& segment = employee.segments.at(shift.first_segment + i);
+    const PerBucket<double> buckets = segment.buckets();
+    for (const HourBucket bucket : HOUR_BUCKETS) sums[bucket] += buckets[bucket];
+    add_segment(item, segment, buckets);
+    if (segment.overtime_from) crossings.push_back(add_crossing(item, *segment.overtime_from));
+  }
+  set_buckets(item, sums);
+}
+
+QTreeWidgetItem* total_item(const EmployeeHours& figures) {
+  auto* total = new QTreeWidgetItem;
+  total->setText(SHIFT, "Figures in the document");
+  total->setText(RUNNING, text_of(figures.total.to_string()));
+  for (const HourBucket bucket : HOUR_BUCKETS)
+    total->setText(column_of(bucket), text_of(figures.in(bucket).to_string()));
+  align_figures(*total);
+  QFont bold = total->font(SHIFT);
+  bold.setBold(true);
+  for (int column = 0; column < COLUMNS; ++column) total->setFont(column, bold);
+  return total;
+}
+
+void fill_weeks(QTreeWidget& weeks, const EmployeeAudit& employee) {
+  for (const WeekAudit& week : employee.weeks) {
+    auto* item = new QTreeWidgetItem(&weeks);
+    item->setText(0, text_of(report_date_text(week.first_day) + " to " +
+                             report_date_text(week.first_day + std::chrono::days(6))));
+    item->setText(1, hours_text(week.hours));
+    item->setText(2, text_of(week.overtime().to_string()));
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
+
+// Bold when a per-week rule would give other overtime, so the difference
+// is not missed.
+void show_overtime_note(QLabel& overtime, const EmployeeAudit& employee) {
+  overtime.setText(employee.overtime_differs() ? text_of(per_week_note(employee))
+                                               : text_of("Overtime: " + employee.document_overtime().to_string() +
+                                                         " h in this document, the same under a per-week rule."));
+  QFont note_font = overtime.font();
+  note_font.setBold(employee.overtime_differs());
+  overtime.setFont(note_font);
+}
+
 }  // namespace
 
 QString ShiftsPane::crossing_text(DateTime moment) {
@@ -164,95 +269,30 @@ void ShiftsPane::show_employee(std::shared_ptr<const ExportOutcome> outcome, con
   const EmployeeAudit* employee = employee_of(*outcome, name);
   if (employee == nullptr) return;
   outcome_ = std::move(outcome);
-  const EmployeeHours& figures = employee->hours;
   heading_->setText(text_of("Shifts of " + name));
-  figures_->setText(text_of("In the document: Regular " + figures.regular.to_string() + ", Weekend " +
-                            figures.weekend.to_string() + ", Regular OT " + figures.regular_ot.to_string() +
-                            ", Weekend OT " + figures.weekend_ot.to_string() + ", Total Hours " +
-                            figures.total.to_string() + "."));
+  figures_->setText(figures_text(employee->hours));
+  show_shifts(*employee);
+  fill_weeks(*weeks_, *employee);
+  show_overtime_note(*overtime_, *employee);
+}
 
+void ShiftsPane::show_shifts(const EmployeeAudit& employee) {
   QList<QTreeWidgetItem*> items;
-  // A line across the whole row under the segment where the running total
-  // passed 40 hours; spanned once the items are in the tree.
   std::vector<QTreeWidgetItem*> crossings;
-  items.reserve(static_cast<qsizetype>(employee->shifts.size()) + 1);
-  for (const ShiftAudit& shift : employee->shifts) {
-    const PunchRow& row = outcome_->rows.at(shift.row);
-    auto* item = new QTreeWidgetItem;
-    item->setText(LINE, QString::number(outcome_->line_numbers.at(shift.row)));
-    item->setText(SHIFT, text_of(row.day + " " + row.shift_begin + " to " + row.shift_end));
-    item->setText(CLOCKED, hours_text(shift.clocked_hours));
-    item->setText(REPORTED, hours_text(shift.reported_hours));
-    if (row.decl_tips != 0.0) item->setText(TIPS, hours_text(row.decl_tips));
-    item->setText(NOTE, text_of(row.note));
-    align_figures(*item);
+  items.reserve(static_cast<qsizetype>(employee.shifts.size()) + 1);
+  for (const ShiftAudit& shift : employee.shifts) {
+    QTreeWidgetItem* item = shift_item(outcome_->rows.at(shift.row), outcome_->line_numbers.at(shift.row), shift);
     items.push_back(item);
     if (shift.skipped) {
-      item->setText(RUNNING, "skipped: 0 hours");
-      for (int column = 0; column < COLUMNS; ++column) item->setForeground(column, QBrush(SKIPPED_TEXT));
-      continue;
+      mark_skipped(*item);
+    } else {
+      add_segments(*item, employee, shift, crossings);
     }
-    item->setText(RUNNING, running_text(shift.running_before, shift.running_after));
-    PerBucket<double> sums{};
-    for (std::size_t i = 0; i < shift.segment_count; ++i) {
-      const SegmentAudit& segment = employee->segments.at(shift.first_segment + i);
-      const PerBucket<double> buckets = segment.buckets();
-      for (const HourBucket bucket : HOUR_BUCKETS) sums[bucket] += buckets[bucket];
-      auto* part = new QTreeWidgetItem(item);
-      const auto minutes = (segment.end - segment.start).count() / 60;
-      // The end's day only when it is not the start's.
-      const QString end =
-          std::chrono::floor<std::chrono::days>(segment.end) == std::chrono::floor<std::chrono::days>(segment.start)
-              ? moment_text(segment.end).section(' ', 2)
-              : moment_text(segment.end);
-      part->setText(SHIFT, QString("%1 %2 to %3, %4 min")
-                               .arg(segment.weekend ? "weekend" : "weekday", moment_text(segment.start), end)
-                               .arg(minutes));
-      part->setText(CLOCKED, hours_text(static_cast<double>(minutes) / 60.0));
-      part->setText(REPORTED, hours_text(segment.hours));
-      part->setText(RUNNING, running_text(segment.running_before, segment.running_after()));
-      set_buckets(*part, buckets);
-      align_figures(*part);
-      if (segment.overtime_from) {
-        mark_crossing(*part);
-        mark_crossing(*item);
-        auto* crossing = new QTreeWidgetItem(item);
-        crossing->setText(LINE, crossing_text(*segment.overtime_from));
-        mark_crossing(*crossing);
-        crossings.push_back(crossing);
-      }
-    }
-    set_buckets(*item, sums);
   }
-  auto* total = new QTreeWidgetItem;
-  total->setText(SHIFT, "Figures in the document");
-  total->setText(RUNNING, text_of(figures.total.to_string()));
-  for (const HourBucket bucket : HOUR_BUCKETS)
-    total->setText(column_of(bucket), text_of(figures.in(bucket).to_string()));
-  align_figures(*total);
-  QFont bold = total->font(SHIFT);
-  bold.setBold(true);
-  for (int column = 0; column < COLUMNS; ++column) total->setFont(column, bold);
-  items.push_back(total);
+  items.push_back(total_item(employee.hours));
   shifts_->addTopLevelItems(items);
   for (QTreeWidgetItem* crossing : crossings) crossing->setFirstColumnSpanned(true);
   shifts_->expandAll();
-
-  for (const WeekAudit& week : employee->weeks) {
-    auto* item = new QTreeWidgetItem(weeks_);
-    item->setText(0, text_of(report_date_text(week.first_day) + " to " +
-                             report_date_text(week.first_day + std::chrono::days(6))));
-    item->setText(1, hours_text(week.hours));
-    item->setText(2, text_of(week.overtime().to_string()));
-    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-  }
-  overtime_->setText(employee->overtime_differs() ? text_of(per_week_note(*employee))
-                                                  : text_of("Overtime: " + employee->document_overtime().to_string() +
-                                                            " h in this document, the same under a per-week rule."));
-  QFont note_font = overtime_->font();
-  note_font.setBold(employee->overtime_differs());
-  overtime_->setFont(note_font);
 }
 
 }  // namespace punchtally

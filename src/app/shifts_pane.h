@@ -34,6 +34,8 @@ class ShiftsPane : public QWidget {
   static QString crossing_text(DateTime moment);
 
  private:
+  void show_shifts(const EmployeeAudit& employee);
+
   std::shared_ptr<const ExportOutcome> outcome_;
   QLabel* heading_ = nullptr;
   QLabel* figures_ = nullptr;

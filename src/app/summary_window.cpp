@@ -20,8 +20,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "app/shifts_pane.h"
 #include "app/summary_table_model.h"
@@ -48,6 +50,64 @@ const PerBucket<QColor> BUCKET_COLOURS{
     {QColor(76, 114, 176), QColor(85, 168, 104), QColor(221, 132, 82), QColor(196, 78, 82)}};
 
 double hours_of(Amount amount) { return static_cast<double>(amount.hundredths()) / 100.0; }
+
+// One stacked bar per line, a set per bucket.
+QHorizontalStackedBarSeries* add_bucket_bars(QChart& chart, const std::vector<const SummaryLine*>& lines) {
+  auto* series = new QHorizontalStackedBarSeries(&chart);
+  PerBucket<QBarSet*> sets{};
+  for (const HourBucket bucket : HOUR_BUCKETS) {
+    sets[bucket] = new QBarSet(bucket_column(bucket).title, series);
+    sets[bucket]->setColor(BUCKET_COLOURS[bucket]);
+  }
+  for (const SummaryLine* line : lines) {
+    for (const HourBucket bucket : HOUR_BUCKETS) sets[bucket]->append(hours_of(line->buckets[bucket]));
+  }
+  for (QBarSet* set : sets) series->append(set);
+  chart.addSeries(series);
+  return series;
+}
+
+// The employees' names along the bars and the hours across them; gives the
+// hours axis, which the 40-hour marker shares.
+QValueAxis* add_axes(QChart& chart, QHorizontalStackedBarSeries& bars, const std::vector<const SummaryLine*>& lines) {
+  QStringList names;
+  double longest = OVERTIME_THRESHOLD_HOURS;
+  for (const SummaryLine* line : lines) {
+    names << QString::fromStdString(line->name);
+    longest = std::max(longest, hours_of(line->total));
+  }
+  auto* categories = new QBarCategoryAxis(&chart);
+  categories->append(names);
+  auto* hours = new QValueAxis(&chart);
+  hours->setRange(0, longest * 1.05);
+  // Ticks a round number apart (0, 10, 20 …) read at a glance; the range grows
+  // to the next tick. It holds 40 hours at least, so the steps are whole hours.
+  hours->applyNiceNumbers();
+  hours->setLabelFormat("%.0f");
+  hours->setTitleText("hours");
+  chart.addAxis(categories, Qt::AlignLeft);
+  chart.addAxis(hours, Qt::AlignBottom);
+  bars.attachAxis(categories);
+  bars.attachAxis(hours);
+  return hours;
+}
+
+// A dashed line at 40 hours across every bar, on a hidden axis of its own
+// whose range matches the bars' rows.
+void add_threshold_marker(QChart& chart, QValueAxis& hours, int employees) {
+  auto* marker = new QLineSeries(&chart);
+  marker->setName("40 hours");
+  marker->append(OVERTIME_THRESHOLD_HOURS, -0.5);
+  marker->append(OVERTIME_THRESHOLD_HOURS, employees - 0.5);
+  marker->setPen(QPen(Qt::black, 2, Qt::DashLine));
+  chart.addSeries(marker);
+  auto* marker_rows = new QValueAxis(&chart);
+  marker_rows->setRange(-0.5, employees - 0.5);
+  marker_rows->setVisible(false);
+  chart.addAxis(marker_rows, Qt::AlignRight);
+  marker->attachAxis(&hours);
+  marker->attachAxis(marker_rows);
+}
 
 }  // namespace
 
@@ -145,56 +205,27 @@ void SummaryWindow::open_on_first_difference() {
   }
 }
 
+std::vector<const SummaryLine*> SummaryWindow::chart_lines(int employees) const {
+  std::vector<const SummaryLine*> lines;
+  lines.reserve(static_cast<std::size_t>(std::max(employees, 0)));
+  // A horizontal chart counts its categories from the bottom up.
+  for (int row = employees - 1; row >= 0; --row) {
+    lines.push_back(&model_->line(sorted_->mapToSource(sorted_->index(row, 0)).row()));
+  }
+  return lines;
+}
+
 void SummaryWindow::rebuild_chart() {
   if (!outcome_) return;
+  // The last row holds the totals.
   const int employees = sorted_->rowCount() - 1;
+  const std::vector<const SummaryLine*> lines = chart_lines(employees);
   auto* chart = new QChart;
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setTitle("Hours per employee");
-  auto* series = new QHorizontalStackedBarSeries(chart);
-  PerBucket<QBarSet*> sets{};
-  for (const HourBucket bucket : HOUR_BUCKETS) {
-    sets[bucket] = new QBarSet(bucket_column(bucket).title, series);
-    sets[bucket]->setColor(BUCKET_COLOURS[bucket]);
-  }
-  QStringList names;
-  double longest = OVERTIME_THRESHOLD_HOURS;
-  // A horizontal chart counts its categories from the bottom up.
-  for (int row = employees - 1; row >= 0; --row) {
-    const SummaryLine& line = model_->line(sorted_->mapToSource(sorted_->index(row, 0)).row());
-    names << QString::fromStdString(line.name);
-    for (const HourBucket bucket : HOUR_BUCKETS) sets[bucket]->append(hours_of(line.buckets[bucket]));
-    longest = std::max(longest, hours_of(line.total));
-  }
-  for (QBarSet* set : sets) series->append(set);
-  chart->addSeries(series);
-
-  auto* categories = new QBarCategoryAxis(chart);
-  categories->append(names);
-  auto* hours = new QValueAxis(chart);
-  hours->setRange(0, longest * 1.05);
-  // Ticks a round number apart (0, 10, 20 …) read at a glance; the range grows
-  // to the next tick. It holds 40 hours at least, so the steps are whole hours.
-  hours->applyNiceNumbers();
-  hours->setLabelFormat("%.0f");
-  hours->setTitleText("hours");
-  chart->addAxis(categories, Qt::AlignLeft);
-  chart->addAxis(hours, Qt::AlignBottom);
-  series->attachAxis(categories);
-  series->attachAxis(hours);
-
-  auto* marker = new QLineSeries(chart);
-  marker->setName("40 hours");
-  marker->append(OVERTIME_THRESHOLD_HOURS, -0.5);
-  marker->append(OVERTIME_THRESHOLD_HOURS, employees - 0.5);
-  marker->setPen(QPen(Qt::black, 2, Qt::DashLine));
-  chart->addSeries(marker);
-  auto* marker_rows = new QValueAxis(chart);
-  marker_rows->setRange(-0.5, employees - 0.5);
-  marker_rows->setVisible(false);
-  chart->addAxis(marker_rows, Qt::AlignRight);
-  marker->attachAxis(hours);
-  marker->attachAxis(marker_rows);
+  QHorizontalStackedBarSeries* bars = add_bucket_bars(*chart, lines);
+  QValueAxis* hours = add_axes(*chart, *bars, lines);
+  add_threshold_marker(*chart, *hours, employees);
 
   QChart* old = chart_view_->chart();
   chart_view_->setChart(chart);

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "app/export_outcome.h"
 
@@ -46,6 +47,8 @@ class SummaryWindow : public QWidget {
 
   // The bars follow the table's order, the first row at the top.
   void rebuild_chart();
+  // The table's employee lines in the sorted order, bottom row first.
+  std::vector<const SummaryLine*> chart_lines(int employees) const;
 
   std::shared_ptr<const ExportOutcome> outcome_;
   QLabel* range_ = nullptr;

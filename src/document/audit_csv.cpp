@@ -57,60 +57,80 @@ void append_row_end(std::string& out, const PerBucket<double>& buckets, const Pu
   out += CSV_LINE_END;
 }
 
-}  // namespace
+// A skipped shift is one row that counts no hours toward any bucket.
+void append_skipped(std::string& out, const EmployeeAudit& employee, const ShiftAudit& shift, const PunchRow& row,
+                    std::size_t line_number) {
+  append_shift(out, employee, shift, row, line_number);
+  out += "skipped,,,,0,";
+  append_number(out, shift.running_before);
+  out += ',';
+  append_number(out, shift.running_after);
+  out += ',';
+  append_row_end(out, {}, row);
+}
 
-std::string audit_csv(const HoursAudit& audit, const std::vector<PunchRow>& rows,
-                      const std::vector<std::size_t>& line_numbers) {
+void append_segment(std::string& out, const EmployeeAudit& employee, const ShiftAudit& shift, const PunchRow& row,
+                    std::size_t line_number, const SegmentAudit& segment) {
+  append_shift(out, employee, shift, row, line_number);
+  out += segment.weekend ? "weekend," : "weekday,";
+  append_date_time_text(out, segment.start);
+  out += ',';
+  append_date_time_text(out, segment.end);
+  out += ',';
+  append_count(out, static_cast<std::size_t>((segment.end - segment.start).count() / 60));
+  out += ',';
+  append_number(out, segment.hours);
+  out += ',';
+  append_number(out, segment.running_before);
+  out += ',';
+  append_number(out, segment.running_after());
+  out += ',';
+  if (segment.overtime_from) append_date_time_text(out, *segment.overtime_from);
+  append_row_end(out, segment.buckets(), row);
+}
+
+// Code-point order of the names, the document's order.
+std::vector<const EmployeeAudit*> employees_by_name(const HoursAudit& audit) {
   std::vector<const EmployeeAudit*> employees;
   employees.reserve(audit.employees.size());
-  std::size_t segments = 0;
-  for (const EmployeeAudit& employee : audit.employees) {
-    employees.push_back(&employee);
-    segments += employee.segments.size() + employee.shifts.size();
-  }
-  // Code-point order of the names, the document's order.
+  for (const EmployeeAudit& employee : audit.employees) employees.push_back(&employee);
   std::sort(employees.begin(), employees.end(),
             [](const EmployeeAudit* a, const EmployeeAudit* b) { return a->name < b->name; });
+  return employees;
+}
 
-  std::string out;
-  out.reserve(segments * 160);
+// An upper bound on the rows, so the text is allocated once.
+std::size_t row_bound(const HoursAudit& audit) {
+  std::size_t rows = 0;
+  for (const EmployeeAudit& employee : audit.employees) rows += employee.segments.size() + employee.shifts.size();
+  return rows;
+}
+
+void append_header(std::string& out) {
   for (std::size_t column = 0; column < AUDIT_HEADER.size(); ++column) {
     if (column > 0) out += ',';
     out += AUDIT_HEADER[column];
   }
   out += CSV_LINE_END;
-  for (const EmployeeAudit* employee : employees) {
+}
+
+}  // namespace
+
+std::string audit_csv(const HoursAudit& audit, const std::vector<PunchRow>& rows,
+                      const std::vector<std::size_t>& line_numbers) {
+  std::string out;
+  out.reserve(row_bound(audit) * 160);
+  append_header(out);
+  for (const EmployeeAudit* employee : employees_by_name(audit)) {
     for (const ShiftAudit& shift : employee->shifts) {
       const PunchRow& row = rows.at(shift.row);
       const std::size_t line_number = line_numbers.at(shift.row);
       if (shift.skipped) {
-        append_shift(out, *employee, shift, row, line_number);
-        out += "skipped,,,,0,";
-        append_number(out, shift.running_before);
-        out += ',';
-        append_number(out, shift.running_after);
-        out += ',';
-        append_row_end(out, {}, row);
+        append_skipped(out, *employee, shift, row, line_number);
         continue;
       }
       for (std::size_t i = 0; i < shift.segment_count; ++i) {
-        const SegmentAudit& segment = employee->segments[shift.first_segment + i];
-        append_shift(out, *employee, shift, row, line_number);
-        out += segment.weekend ? "weekend," : "weekday,";
-        append_date_time_text(out, segment.start);
-        out += ',';
-        append_date_time_text(out, segment.end);
-        out += ',';
-        append_count(out, static_cast<std::size_t>((segment.end - segment.start).count() / 60));
-        out += ',';
-        append_number(out, segment.hours);
-        out += ',';
-        append_number(out, segment.running_before);
-        out += ',';
-        append_number(out, segment.running_after());
-        out += ',';
-        if (segment.overtime_from) append_date_time_text(out, *segment.overtime_from);
-        append_row_end(out, segment.buckets(), row);
+        append_segment(out, *employee, shift, row, line_number, employee->segments[shift.first_segment + i]);
       }
     }
   }

@@ -39,19 +39,19 @@ std::string read_report(const Options& options) {
   return text.str();
 }
 
-int serve(const Options& options) {
-  // Blocked before any thread starts, so that every thread inherits the mask
-  // and the signals reach only the sigwait below.
+// Blocked before any thread starts, so that every thread inherits the mask
+// and the signals reach only the sigwait of run_until_stopped.
+sigset_t block_stop_signals() {
   sigset_t stop_signals;
   sigemptyset(&stop_signals);
   sigaddset(&stop_signals, SIGTERM);
   sigaddset(&stop_signals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
   std::signal(SIGPIPE, SIG_IGN);
+  return stop_signals;
+}
 
-  PortalSite site({options.user, options.password}, report_lines(read_report(options)),
-                  std::chrono::milliseconds(options.slow_assets_ms));
-  httplib::Server server;
+void configure(httplib::Server& server) {
   // Each connection the browser keeps alive holds a worker until it idles
   // out, and a slow asset holds one for its whole delay; the library's eight
   // workers would leave a page waiting behind a banner of another tab.
@@ -62,17 +62,16 @@ int serve(const Options& options) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
-  site.install(server);
+}
 
-  const char* const host = "127.0.0.1";
-  const int port =
-      options.port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, options.port) ? options.port : -1);
-  if (port < 0) {
-    std::cerr << "punchtally-portal: cannot listen on " << host << " port " << options.port << "\n";
-    return 1;
-  }
-  std::cout << "Listening on http://" << host << ":" << port << "/" << std::endl;
+// The port listened on, or -1 when the port cannot be had.
+int bind_port(httplib::Server& server, const char* host, int port) {
+  return port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+}
 
+// Serves until a stop signal, or until the server ends on its own; the exit
+// status says which.
+int run_until_stopped(httplib::Server& server, PortalSite& site, const sigset_t& stop_signals) {
   std::atomic<bool> listening_ended = false;
   bool listen_failed = false;
   std::thread listener([&] {
@@ -90,6 +89,24 @@ int serve(const Options& options) {
   server.stop();
   listener.join();
   return listen_failed ? 1 : 0;
+}
+
+int serve(const Options& options) {
+  const sigset_t stop_signals = block_stop_signals();
+  PortalSite site({options.user, options.password}, report_lines(read_report(options)),
+                  std::chrono::milliseconds(options.slow_assets_ms));
+  httplib::Server server;
+  configure(server);
+  site.install(server);
+
+  const char* const host = "127.0.0.1";
+  const int port = bind_port(server, host, options.port);
+  if (port < 0) {
+    std::cerr << "punchtally-portal: cannot listen on " << host << " port " << options.port << "\n";
+    return 1;
+  }
+  std::cout << "Listening on http://" << host << ":" << port << "/" << std::endl;
+  return run_until_stopped(server, site, stop_signals);
 }
 
 }  // namespace

@@ -98,48 +98,62 @@ std::string not_written(const std::vector<std::string>& paths) {
   return text + (paths.size() == 1 ? " was not written." : " were not written.");
 }
 
-}  // namespace
+// The option texts as the run uses them, trimmed as the window trims its
+// fields.
+struct TrimmedOptions {
+  std::string output_path;
+  std::string csv_path;
+  std::string audit_path;
+  std::string start_date;
+  std::string end_date;
+};
 
-void convert_report(const ConverterOptions& options, std::ostream& out, std::ostream& err) {
-  const std::string output_path = trimmed(options.output_path);
-  const std::string csv_path = trimmed(options.csv_path);
-  const std::string audit_path = trimmed(options.audit_path);
-  const std::string start_date = trimmed(options.start_date);
-  const std::string end_date = trimmed(options.end_date);
-  if (output_path.empty() && csv_path.empty()) {
+TrimmedOptions trimmed_options(const ConverterOptions& options) {
+  return {trimmed(options.output_path), trimmed(options.csv_path), trimmed(options.audit_path),
+          trimmed(options.start_date), trimmed(options.end_date)};
+}
+
+// One output at least, each to a place that can take it, and no two saves to
+// one file.
+void check_paths(const TrimmedOptions& run) {
+  if (run.output_path.empty() && run.csv_path.empty()) {
     throw UsageError("Output path is required: give --output OUT.docx, --csv OUT.csv or both.");
   }
-  if (output_path == STANDARD_OUTPUT) {
+  if (run.output_path == STANDARD_OUTPUT) {
     throw UsageError(
         "--output -: a .docx document cannot be written to standard output; give a file name (./- for a file named -)");
   }
-  if (!output_path.empty() && !csv_path.empty() && same_file(output_path, csv_path)) {
-    throw UsageError("--output and --csv name the same file: " + csv_path);
+  if (!run.output_path.empty() && !run.csv_path.empty() && same_file(run.output_path, run.csv_path)) {
+    throw UsageError("--output and --csv name the same file: " + run.csv_path);
   }
-  if (!audit_path.empty()) {
-    if (!output_path.empty() && same_file(output_path, audit_path)) {
-      throw UsageError("--output and --audit name the same file: " + audit_path);
+  if (!run.audit_path.empty()) {
+    if (!run.output_path.empty() && same_file(run.output_path, run.audit_path)) {
+      throw UsageError("--output and --audit name the same file: " + run.audit_path);
     }
-    if (!csv_path.empty() && same_file(csv_path, audit_path)) {
-      throw UsageError("--csv and --audit name the same file: " + audit_path);
+    if (!run.csv_path.empty() && same_file(run.csv_path, run.audit_path)) {
+      throw UsageError("--csv and --audit name the same file: " + run.audit_path);
     }
   }
-  const std::vector<std::string> paths = written_paths(output_path, csv_path, audit_path);
-  check_date(start_date, "Start date");
-  check_date(end_date, "End date");
-  if (range_runs_backwards(start_date, end_date)) {
-    throw UsageError("End date " + end_date + " is before start date " + start_date);
-  }
-  NullStream silence;
-  std::ostream& progress = options.quiet ? static_cast<std::ostream&>(silence) : err;
+}
 
-  ReportInput input(options.report_path);
-  if (input.size_hint() >= LARGE_REPORT_BYTES) use_large_heap_pages();
-  ExportRequest request{start_date, end_date, [&progress](const std::string& line) { progress << line << '\n'; },
-                        [&] {
-                          return std::vector<std::string>{as_long_date(start_date), as_long_date(end_date)};
+void check_dates(const TrimmedOptions& run) {
+  check_date(run.start_date, "Start date");
+  check_date(run.end_date, "End date");
+  if (range_runs_backwards(run.start_date, run.end_date)) {
+    throw UsageError("End date " + run.end_date + " is before start date " + run.start_date);
+  }
+}
+
+// The export road's request: progress lines to progress, warnings and notes
+// to err, and under --strict a gate that names the files left unwritten.
+ExportRequest export_request(const ConverterOptions& options, const TrimmedOptions& run,
+                             const std::vector<std::string>& paths, std::ostream& progress, std::ostream& err) {
+  ExportRequest request{run.start_date, run.end_date,
+                        [&progress](const std::string& line) { progress << line << '\n'; },
+                        [&run] {
+                          return std::vector<std::string>{as_long_date(run.start_date), as_long_date(run.end_date)};
                         },
-                        audit_path.empty() ? AuditDetail::WeeksOnly : AuditDetail::Shifts};
+                        run.audit_path.empty() ? AuditDetail::WeeksOnly : AuditDetail::Shifts};
   request.warning = [&err](const std::string& warning) { err << "warning: " << warning << '\n'; };
   request.note = [&err](const std::string& note) { err << note << '\n'; };
   if (options.findings == FindingPolicy::Fail) {
@@ -150,11 +164,16 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
       }
     };
   }
+  return request;
+}
+
+// The report through the export road, its failures told in terms of the
+// file the converter read.
+ExportResult read_report(ReportInput& input, const ExportRequest& request) {
   const ReportSource source{[&input](const ReportLineVisit& visit) { input.for_each_line(visit); },
                             input.size_hint() / SHORTEST_PUNCH_LINE_BYTES, std::nullopt};
-  ExportResult result;
   try {
-    result = export_report(source, request);
+    return export_report(source, request);
   } catch (const NoPunchLinesError&) {
     // The parser's own message speaks of a page after submit, which the
     // converter has not got.
@@ -166,23 +185,42 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
     }
     throw ValueError(message + "\n" + error.reason());
   }
-  err.flush();
-  // Both files are saved one after the other; a path that cannot take its
-  // file is refused before either is written.
-  for (const std::string* path : {&output_path, &csv_path, &audit_path}) {
+}
+
+void write_outputs(const ExportResult& result, const TrimmedOptions& run, std::ostream& out) {
+  // The files are saved one after the other; a path that cannot take its
+  // file is refused before any is written.
+  for (const std::string* path : {&run.output_path, &run.csv_path, &run.audit_path}) {
     if (!path->empty() && *path != STANDARD_OUTPUT) find_save_target(*path);
   }
-  if (!output_path.empty()) export_to_word(result.table, start_date, end_date, output_path);
-  if (csv_path == STANDARD_OUTPUT) {
+  if (!run.output_path.empty()) export_to_word(result.table, run.start_date, run.end_date, run.output_path);
+  if (run.csv_path == STANDARD_OUTPUT) {
     out << summary_csv(result.table);
-  } else if (!csv_path.empty()) {
-    save_summary_csv(result.table, csv_path);
+  } else if (!run.csv_path.empty()) {
+    save_summary_csv(result.table, run.csv_path);
   }
-  if (audit_path == STANDARD_OUTPUT) {
+  if (run.audit_path == STANDARD_OUTPUT) {
     out << audit_csv(result.audit, result.rows, result.line_numbers);
-  } else if (!audit_path.empty()) {
-    save_audit_csv(result.audit, result.rows, result.line_numbers, audit_path);
+  } else if (!run.audit_path.empty()) {
+    save_audit_csv(result.audit, result.rows, result.line_numbers, run.audit_path);
   }
+}
+
+}  // namespace
+
+void convert_report(const ConverterOptions& options, std::ostream& out, std::ostream& err) {
+  const TrimmedOptions run = trimmed_options(options);
+  check_paths(run);
+  const std::vector<std::string> paths = written_paths(run.output_path, run.csv_path, run.audit_path);
+  check_dates(run);
+  NullStream silence;
+  std::ostream& progress = options.quiet ? static_cast<std::ostream&>(silence) : err;
+
+  ReportInput input(options.report_path);
+  if (input.size_hint() >= LARGE_REPORT_BYTES) use_large_heap_pages();
+  const ExportResult result = read_report(input, export_request(options, run, paths, progress, err));
+  err.flush();
+  write_outputs(result, run, out);
   // Data that did not reach standard output is no success: the program's
   // end names the failure, and "Done" is not said.
   if (!out.flush()) return;
