@@ -161,8 +161,14 @@ std::string with_collect(std::string_view body) {
 const std::string READ_TAB = with_collect(R"js(
 const seen = collect(true);
 const mark = document.__punchtallyMark;
-const fresh = !mark || mark.token !== arguments[0] || mark.text !== seen.text;
-return {url: document.URL, title: document.title, text: seen.text, fresh, frames: seen.frames,
+const marked = !!mark && mark.token === arguments[0];
+const fresh = !marked || mark.text !== seen.text;
+let added = null;
+if (marked && fresh) {
+  const before = new Set((mark.text || '').split('\n'));
+  added = (seen.text || '').split('\n').filter((line) => !before.has(line)).slice(0, 200);
+}
+return {url: document.URL, title: document.title, text: seen.text, fresh, added, frames: seen.frames,
         unreadable: seen.unreadable, quietMs: seen.quietMs, changes: seen.changes};
 )js");
 

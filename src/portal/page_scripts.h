@@ -37,9 +37,11 @@ extern const std::string_view READ_ADDRESS_AND_TITLE;
 // The address, the title and the rendered text of the page and of its
 // same-origin frames, the page's own text first and then each shown frame's
 // in document order, depth first (text is null when the page has no body
-// element): {url, title, text, fresh, frames, unreadable, quietMs, changes}.
-// fresh is false while the page is the document that MARK_TAB marked with the
-// token arguments[0] and its text is what it was then; frames counts the
+// element): {url, title, text, fresh, added, frames, unreadable, quietMs,
+// changes}. fresh is false while the page is the document that MARK_TAB
+// marked with the token arguments[0] and its text is what it was then; when
+// that document's text has changed since, added holds its lines that the
+// marked text did not have (200 at the most), else it is null; frames counts the
 // frames read; unreadable lists the addresses of shown frames whose document
 // the page may not read (another site's). The call starts to watch the page
 // and its frames for changes: changes counts those seen so far, and quietMs

@@ -10,7 +10,9 @@
 
 #include "portal/page_scripts.h"
 #include "report/report_lines.h"
+#include "report/report_parser.h"
 #include "report/report_reconciliation.h"
+#include "text/whitespace.h"
 #include "webdriver/waiter.h"
 
 namespace punchtally {
@@ -39,6 +41,14 @@ TabReading read_tab(webdriver::Session& driver, const std::string& mark) {
     }
   }
   reading.fresh = page.value("fresh", true);
+  // The document the submission marked, changed since: only new report lines
+  // make it an answer to this submission. A session countdown or a clock
+  // that ticks on an earlier result's page is no new result.
+  if (const auto added = page.find("added"); reading.fresh && added != page.end() && added->is_array()) {
+    reading.fresh = std::any_of(added->begin(), added->end(), [](const nlohmann::json& line) {
+      return line.is_string() && is_report_line(trim_whitespace(line.get_ref<const std::string&>()));
+    });
+  }
   reading.changes = page.value("changes", std::uint64_t{0});
   reading.quiet = std::chrono::milliseconds(page.value("quietMs", std::int64_t{0}));
   if (const auto frames = page.find("unreadable"); frames != page.end() && frames->is_array()) {

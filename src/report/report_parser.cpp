@@ -167,6 +167,10 @@ bool is_report_heading(std::string_view line) {
          HEADER_PHRASE.found_in(line);
 }
 
+bool is_report_line(std::string_view line) {
+  return is_report_heading(line) || is_employee_total_line(line) || is_loose_punch_line(line);
+}
+
 std::string sample_line(std::string_view line) {
   if (line.size() <= SAMPLE_LINE_BYTES) return std::string(line);
   return std::string(utf8_prefix(line, SAMPLE_LINE_BYTES)) + "\xe2\x80\xa6";

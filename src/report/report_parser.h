@@ -91,6 +91,11 @@ class PunchReportReader {
 // pages repeats them on every page.
 bool is_report_heading(std::string_view line);
 
+// Whether the line is part of the report proper: a heading, a punch line
+// (with or without a day field) or an "Employee Total" line. A page's other
+// lines, such as a banner, a clock or a session countdown, are not.
+bool is_report_line(std::string_view line);
+
 // The export's first step: reads the source's lines with a PunchReportReader
 // and gives its rows, never empty, their line numbers and the findings of the
 // reading, the source's pages not read among them. Raises what finish raises.

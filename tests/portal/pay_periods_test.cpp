@@ -8,6 +8,7 @@
 // periods=own), so a stale result shows in the rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -135,9 +136,11 @@ void open_last_result_again(webdriver::Session& driver) {
   driver.switch_to_window(driver.window_handles().back());
   std::string text;
   auto unchanged_since = std::chrono::steady_clock::now();
+  // Counted in lines: a session countdown on the page changes its text.
+  const auto lines = [](const std::string& body) { return std::count(body.begin(), body.end(), '\n'); };
   while (std::chrono::steady_clock::now() < deadline) {
     const nlohmann::json now = driver.execute_script("return document.body ? document.body.innerText : '';");
-    if (now != text) {
+    if (lines(now.get<std::string>()) != lines(text)) {
       text = now.get<std::string>();
       unchanged_since = std::chrono::steady_clock::now();
     } else if (text.find("Employee Total") != std::string::npos &&
@@ -172,6 +175,14 @@ TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenTheResultComesInTheSameTab) {
 // tab behind it that holds an earlier result must not be taken.
 TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenTheResultComesInTheSameTabAndIsDrawnLate) {
   const auto session = session_for("same-tab", "late-1500");
+  run_day(*session, A_DAY);
+}
+
+// A session countdown ticks on every page, so an earlier result's tab
+// changes after the submission marked it: only new report lines are an
+// answer to the submission.
+TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenAPageClockTicks) {
+  const auto session = session_for("new-tab", "ticking");
   run_day(*session, A_DAY);
 }
 

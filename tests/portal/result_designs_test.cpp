@@ -82,6 +82,8 @@ TEST_F(ResultDesigns, EachDesignReadsAsThePlainPage) {
       // Farther apart than the settle time: the text ends in a block without
       // its total until the last chunk.
       {"drawn in chunks 700 ms apart", {.design = "late-500-apart-700"}, {}},
+      // A clock that ticks holds up neither the watch nor the settle.
+      {"drawn late under a session countdown", {.design = "ticking"}, {}},
   };
   for (const DesignCase& design : cases) {
     SCOPED_TRACE(design.name);

@@ -221,6 +221,8 @@ void PortalSite::serve_designed_result(const httplib::Request& request, httplib:
     case ResultDesign::Late:
       return serve_page(response,
                         late_page(result_page(report, start, end, layout), design.late_ms, design.chunk_gap_ms));
+    case ResultDesign::Ticking:
+      return serve_page(response, ticking_page(late_page(result_page(report, start, end, layout), TICKING_LATE_MS)));
     case ResultDesign::NeverDrawn:
       return serve_page(response, late_page(result_page(report, start, end, layout), -1));
     case ResultDesign::Pages: {

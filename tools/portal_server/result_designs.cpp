@@ -133,8 +133,9 @@ std::string page_content(const std::string& header, const std::vector<std::strin
 }  // namespace
 
 std::optional<DesignChoice> parse_result_design(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, DesignChoice>, 11> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, DesignChoice>, 12> NAMES{{
       {"", {ResultDesign::Plain}},
+      {"ticking", {ResultDesign::Ticking}},
       {"plain", {ResultDesign::Plain}},
       {"frame", {ResultDesign::Frame}},
       {"never-drawn", {ResultDesign::NeverDrawn}},
@@ -200,6 +201,18 @@ std::string late_page(const std::string& plain_page, int late_ms, int chunk_gap_
             std::to_string(chunk_gap_ms) + "));\n}, " + std::to_string(late_ms) + ");\n</script>\n";
   }
   return page + "</body></html>\n";
+}
+
+std::string ticking_page(const std::string& page_without_countdown) {
+  std::string page(page_without_countdown);
+  const std::size_t body = page.find("<body>");
+  const std::string countdown =
+      "<body>\n<p id=\"session\">Session expires in 15:00</p>\n<script>\nlet left = 900;\n"
+      "setInterval(() => {\n  left -= 1;\n  document.getElementById('session').textContent =\n"
+      "      `Session expires in ${Math.floor(left / 60)}:${String(left % 60).padStart(2, '0')}`;\n}, 400);\n"
+      "</script>\n";
+  if (body != std::string::npos) page.replace(body, 6, countdown);
+  return page;
 }
 
 std::string paged_result_page(const std::vector<std::string>& report, const ReportDate& start, const ReportDate& end,

@@ -16,7 +16,7 @@ namespace punchtally::stand_in {
 // How the result page presents the report, chosen by the query's `design`
 // (docs/stand-in-portal.md); it applies on top of the result variant, which
 // decides where the page opens.
-enum class ResultDesign { Plain, Frame, Pages, Late, NeverDrawn };
+enum class ResultDesign { Plain, Frame, Pages, Late, NeverDrawn, Ticking };
 
 // The pagers of the Pages design: the control to the next page, and how the
 // page marker is written.
@@ -56,6 +56,13 @@ std::string frame_viewer_page(const std::string& plain_address, const std::strin
 // and for good when late_ms is below 0. `plain_page` is the whole plain
 // result page.
 std::string late_page(const std::string& plain_page, int late_ms, int chunk_gap_ms = DEFAULT_CHUNK_GAP_MS);
+
+// A result page with a session countdown above the report that its script
+// rewrites every 400 ms, as portals that sign out after idle minutes show on
+// every page. The Ticking design gives it the Late design's page, drawn
+// TICKING_LATE_MS after it loads.
+std::string ticking_page(const std::string& page);
+inline constexpr int TICKING_LATE_MS = 2500;
 
 // Page `page` (1 to PAGE_COUNT) of the report in pages; `page_address` gives
 // the address of a page. Every page repeats the header and the column
