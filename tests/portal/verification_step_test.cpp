@@ -14,7 +14,7 @@
 #include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
 #include "portal/signed_in_browser.h"
-#include "portal/verification_step.h"
+#include "portal/sign_in_answer.h"
 #include "support/plan_order.h"
 #include "support/stand_in_portal_addresses.h"
 
