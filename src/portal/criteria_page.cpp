@@ -97,8 +97,7 @@ void CriteriaPage::open_report_tab(const std::vector<std::string>& handles_befor
   const std::string target = newest != after.rend() ? *newest : after.back();
 
   driver->switch_to_window(target);
-  wait_for_body(*current->wait);
-  const AddressAndTitle opened = address_and_title(*driver);
+  const AddressAndTitle opened = wait_for_body_then_address_and_title(*current->wait);
   narration_.log("Punch criteria tab title: " + opened.title);
   narration_.log("Punch criteria URL: " + opened.url);
 }
@@ -203,10 +202,8 @@ void CriteriaPage::set_input_value(const webdriver::Element& element, const std:
     return;
   }
   // One typing command carries Control+A, Delete and the value: the page sees
-  // the same key events as from three commands. The null key releases
-  // Control, so the typing that follows is never taken as shortcuts.
-  element.send_keys(std::string(webdriver::keys::CONTROL) + "a" + std::string(webdriver::keys::NULL_KEY) +
-                    std::string(webdriver::keys::DELETE) + value);
+  // the same key events as from three commands.
+  element.send_keys(webdriver::keys::replacing_text(value));
   driver->execute_script(page_scripts::SET_VALUE_AND_NOTIFY, nlohmann::json::array({element.to_json(), value}));
 }
 
