@@ -110,6 +110,9 @@ const box = document.getElementById(arguments[1]);
 return [document.title.includes(arguments[0]), box !== null && box.getClientRects().length > 0];
 )js";
 
+const std::string SIGN_IN_MARKS_OF_BODY =
+    "if (!document.querySelector('body')) return null;\n" + std::string(SIGN_IN_MARKS);
+
 const std::string_view SET_VALUE_AND_NOTIFY = R"js(
 const field = arguments[0];
 const value = arguments[1];

@@ -79,6 +79,10 @@ extern const std::string_view READ_SIGN_IN_ANSWER;
 // whether an element with the id arguments[1] is shown (has a box).
 extern const std::string_view SIGN_IN_MARKS;
 
+// The same once the page has a body element, as the driver's Find Element
+// for the tag name "body" would find it; null until then.
+extern const std::string SIGN_IN_MARKS_OF_BODY;
+
 // Takes the focus from whatever element holds it.
 extern const std::string_view BLUR_ACTIVE_ELEMENT;
 
