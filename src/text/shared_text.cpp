@@ -42,7 +42,7 @@ class TextPool {
     Block*& block = blocks[number >> BLOCK_BITS];
     // Left unfilled, since each place is written before it is read, and never
     // freed, as the pool is not: its texts may be read to the end.
-    if (block == nullptr) block = new Block;  // NOLINT(cppcoreguidelines-owning-memory)
+    if (block == nullptr) block = new Block;
     (*block)[number & (BLOCK_SIZE - 1)] = &kept->first;
     return number;
   }
@@ -59,7 +59,7 @@ const std::string& text_of(std::uint32_t number) { return *(*blocks[number >> BL
 TextPool& pool() {
   // Never destroyed: values in other static objects may still hold its texts
   // while the program ends.
-  static TextPool* const kept = new TextPool;  // NOLINT(cppcoreguidelines-owning-memory)
+  static TextPool* const kept = new TextPool;
   return *kept;
 }
 

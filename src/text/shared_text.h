@@ -13,22 +13,23 @@ namespace punchtally {
 
 // A text kept once for the whole process and shared by every value that
 // holds it. A report prints a few hundred names and jobs and a few dozen days
-// and clock times over and over, each on up to a million rows: held this way
+// and clock times over and over, each on up to a million rows: held this way,
 // a row's text costs the four bytes of its number instead of a string of its
-// own, and two texts compare as two numbers. Each distinct text stays until the process
-// ends, so this is for the short texts that repeat, not for whole lines.
-// Any thread may make and read them.
+// own, and two texts compare as two numbers. Each distinct text stays until
+// the process ends, so this is for the short texts that repeat, not for whole
+// lines. Any thread may make and read them.
 class SharedText {
  public:
   constexpr SharedText() = default;
-  // Implicit, so that a row is filled from any text as from a string.
-  SharedText(std::string_view text);  // NOLINT(google-explicit-constructor)
-  SharedText(const std::string& text) : SharedText(std::string_view(text)) {}  // NOLINT
-  SharedText(const char* text) : SharedText(std::string_view(text)) {}         // NOLINT
+  // Implicit, so that a row is filled from any text as from a string, and
+  // read as one.
+  SharedText(std::string_view text);
+  SharedText(const std::string& text) : SharedText(std::string_view(text)) {}
+  SharedText(const char* text) : SharedText(std::string_view(text)) {}
 
   const std::string& str() const;
-  operator const std::string&() const { return str(); }         // NOLINT(google-explicit-constructor)
-  operator std::string_view() const { return str(); }           // NOLINT(google-explicit-constructor)
+  operator const std::string&() const { return str(); }
+  operator std::string_view() const { return str(); }
   bool empty() const { return number_ == 0; }
   std::size_t size() const { return str().size(); }
 
