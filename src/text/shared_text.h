@@ -12,12 +12,12 @@
 namespace punchtally {
 
 // A text kept once for the whole process and shared by every value that
-// holds it. A report prints a few hundred names and jobs and a few dozen days
-// and clock times over and over, each on up to a million rows: held this way,
-// a row's text costs the four bytes of its number instead of a string of its
-// own, and two texts compare as two numbers. Each distinct text stays until
-// the process ends, so this is for the short texts that repeat, not for whole
-// lines. Any thread may make and read them.
+// holds it. A report prints a few hundred names and jobs, a few dozen days
+// and clock times and a few note lines over and over, each on up to a million
+// rows: held this way, a row's text costs the four bytes of its number instead
+// of a string of its own, and two texts compare as two numbers. Each distinct
+// text stays until the process ends, so this is for texts that repeat, not for
+// every line of a report. Any thread may make and read them.
 class SharedText {
  public:
   constexpr SharedText() = default;
