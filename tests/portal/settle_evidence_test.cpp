@@ -154,9 +154,9 @@ TEST_F(SettleEvidence, OnlyAWholeReportOnAPageThatCannotDrawIsReadAtOnce) {
     TabReading first = open_and_read(page.html);
     const std::size_t lines_first = first.lines.size();
     draw_one_more_line(drawn_later);
-    const TabReading settled =
-        settled_reading(driver(), std::move(first), "evidence",
-                        std::chrono::steady_clock::now() + std::chrono::seconds(20), PortalNarration{});
+    const TabReading settled = settled_reading(driver(), std::move(first), "evidence",
+                                               std::chrono::steady_clock::now() + std::chrono::seconds(20),
+                                               PortalNarration({}, {}, window_captions()));
     const bool waited = page.waits;
     EXPECT_EQ(settled.lines.size(), lines_first + (waited ? 1 : 0));
     EXPECT_EQ(!settled.lines.empty() && settled.lines.back() == drawn_later, waited);
