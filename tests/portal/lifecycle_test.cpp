@@ -218,6 +218,16 @@ TEST_F(BrowserLifecycle, ALaterCandidateDoesTheNextStepWhenAnEarlierOneIsHiddenO
   EXPECT_TRUE(no_browser_left());
 }
 
+// Boxes that hold another sign-in's words are typed over, not added to: the
+// portal refuses "former.managerdemo.manager".
+TEST_F(BrowserLifecycle, TheSignInTypesOverWhatTheBoxesAlreadyHold) {
+  RosnetAutomation& rosnet = automation("remembered");
+  rosnet.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD), BrowserMode::Headless);
+  EXPECT_EQ(log_.take().back(), "Logged in page title: ROSNET Back Office");
+  rosnet.close_browser();
+  EXPECT_TRUE(no_browser_left());
+}
+
 TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
   RosnetAutomation& rosnet = automation();
   const std::string wrong_password = "not-the-demo-password";
