@@ -55,6 +55,7 @@ return Array.from(document.querySelectorAll('input, textarea')).map((el, idx) =>
   visible: isVisible(el),
   nearbyText: nearbyText(el),
   labelText: labelText(el.id),
+  element: el,
 }));
 )js";
 

@@ -11,7 +11,8 @@
 namespace punchtally::page_scripts {
 
 // Describes every input and text area of the page in document order, as the
-// list of objects that input_descriptors_from_json reads.
+// list of objects that input_descriptors_from_json reads; each also holds the
+// element itself under "element", which the driver gives as its reference.
 extern const std::string_view DESCRIBE_INPUTS;
 
 // Scrolls arguments[0] to the middle of the view.
