@@ -148,7 +148,7 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
     }
     ResultWatch::WatchResult result = watch_.wait_for_report_refresh(submission);
     if (result.reached) {
-      result_tab_ = std::move(result.result_tab);
+      earlier_result_.remember(std::move(result.result_tab));
       return std::move(*result.page);
     }
     if (result.lost) {
@@ -168,19 +168,7 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
 
 SubmissionMark ReportSubmission::prepare_tabs_for_submission(webdriver::Session& driver) {
   SubmissionMark submission{"submission-" + std::to_string(++marks_made_), driver.window_handle()};
-  // Each export's result tab would stay open beside the next, a browser
-  // process each; the previous one goes, unless the result came in the tab
-  // that submits.
-  if (const std::optional<std::string> earlier = std::exchange(result_tab_, std::nullopt);
-      earlier && *earlier != submission.submitting_tab) {
-    try {
-      driver.switch_to_window(*earlier);
-      driver.close_window();
-      narration_.log("Closed the tab of the previous export's result.");
-    } catch (const webdriver::NoSuchWindowError&) {
-      // The preparer closed it already.
-    }
-  }
+  earlier_result_.close_unless_submitting(driver, submission.submitting_tab, narration_);
   for (const std::string& handle : driver.window_handles()) {
     // A tab that closed, or one whose page takes no script now, keeps no
     // mark; it then counts as changed, as it was before marks were made.
