@@ -92,6 +92,13 @@ class SignedInBrowser : public testing::Test {
     run_script("document.body.innerHTML = arguments[0];", nlohmann::json::array({page.html}));
   }
 
+  // The date fields that an export finds in the current tab, with every
+  // input of the scan.
+  static CriteriaPage::DateInputs find_date_inputs() {
+    return shared_automation->criteria_page().find_date_inputs_or_reopen_criteria(
+        *shared_automation->browser().open_state());
+  }
+
   // Runs the report for the sample week, as the export does.
   static ResultPage run_export() { return shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }
 
