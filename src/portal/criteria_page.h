@@ -49,7 +49,9 @@ class CriteriaPage {
   void set_input_value(const webdriver::Element& element, const std::string& value);
 
  private:
+  // Every input and text area of the current tab, described in one script.
   std::vector<InputDescriptor> _collect_input_metadata();
+  // The best-scored pair of date fields of the current tab, as it is.
   DateInputs _find_best_date_inputs();
   void open_report_tab(const std::vector<std::string>& handles_before);
 
