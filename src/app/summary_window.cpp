@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "app/shifts_pane.h"
+#include "app/shown_text.h"
 #include "app/summary_table_model.h"
 #include "document/summary_columns.h"
 #include "hours/employee_hours.h"
@@ -73,7 +75,8 @@ QValueAxis* add_axes(QChart& chart, QHorizontalStackedBarSeries& bars, const std
   QStringList names;
   double longest = OVERTIME_THRESHOLD_HOURS;
   for (const SummaryLine* line : lines) {
-    names << QString::fromStdString(line->name);
+    // The chart draws its labels as rich text.
+    names << shown_text(line->name).toHtmlEscaped();
     longest = std::max(longest, hours_of(line->total));
   }
   auto* categories = new QBarCategoryAxis(&chart);
@@ -114,10 +117,16 @@ void add_threshold_marker(QChart& chart, QValueAxis& hours, int employees) {
 SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Payroll Summary");
   resize(900, 720);
+  // Escape closes the window, as it closes a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   auto* column = new QVBoxLayout(this);
   range_ = new QLabel(this);
+  range_->setTextFormat(Qt::PlainText);
   output_ = new QLabel(this);
-  output_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  output_->setTextFormat(Qt::PlainText);
+  // The path can be selected and copied from the keyboard too.
+  output_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   column->addWidget(range_);
   column->addWidget(output_);
 
@@ -128,6 +137,11 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->verticalHeader()->hide();
+  table_->setAccessibleName("Summary table");
+  table_->setAccessibleDescription(
+      "Each employee's hours in the document's columns, the totals in the last row. Enter on an employee's row "
+      "shows how the figures were counted, on the Shifts pane.");
+  table_->setTabKeyNavigation(false);
   sorted_ = new SummarySortModel(this);
   table_->setModel(sorted_);
   split->addWidget(table_);
@@ -136,20 +150,29 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   scroll->setWidgetResizable(true);
   chart_view_ = new QChartView(scroll);
   chart_view_->setRenderHint(QPainter::Antialiasing, false);
+  chart_view_->setAccessibleName("Hours per employee");
+  chart_view_->setAccessibleDescription(
+      "A stacked bar per employee of the table's hour columns, with a dashed line at 40 hours; the table holds the "
+      "same figures.");
+  scroll->setAccessibleName("Hours per employee");
   scroll->setWidget(chart_view_);
   split->addWidget(scroll);
 
   auto* checking = new QWidget(split);
   auto* checking_column = new QVBoxLayout(checking);
   checking_column->setContentsMargins(0, 0, 0, 0);
-  checking_column->addWidget(new QLabel("What needs checking", checking));
+  auto* checking_title = new QLabel("What needs &checking", checking);
+  checking_column->addWidget(checking_title);
   findings_ = new QListWidget(checking);
+  checking_title->setBuddy(findings_);
+  findings_->setAccessibleName("What needs checking");
   checking_column->addWidget(findings_);
   split->addWidget(checking);
   split->setSizes({TABLE_PIXELS, CHART_PIXELS, FINDINGS_PIXELS});
   panes_->addTab(split, "Summary");
   shifts_ = new ShiftsPane(panes_);
   panes_->addTab(shifts_, "Shifts");
+  panes_->setAccessibleName("Summary and Shifts panes");
   column->addWidget(panes_, 1);
 
   connect(sorted_, &QAbstractItemModel::layoutChanged, this, [this] { rebuild_chart(); });
@@ -161,8 +184,8 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void SummaryWindow::show_export(std::shared_ptr<const ExportOutcome> outcome) {
   outcome_ = std::move(outcome);
-  range_->setText(QString::fromStdString("Date range: " + outcome_->start_date + " to " + outcome_->end_date));
-  output_->setText(QString::fromStdString("Output: " + outcome_->output_path));
+  range_->setText(shown_text("Date range: " + outcome_->start_date + " to " + outcome_->end_date));
+  output_->setText(shown_text("Output: " + outcome_->output_path));
 
   auto* model = new SummaryTableModel(outcome_, this);
   sorted_->setSourceModel(model);
