@@ -127,6 +127,7 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   output_->setTextFormat(Qt::PlainText);
   // The path can be selected and copied from the keyboard too.
   output_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  output_->setFocusPolicy(Qt::StrongFocus);
   column->addWidget(range_);
   column->addWidget(output_);
 
@@ -150,11 +151,14 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   scroll->setWidgetResizable(true);
   chart_view_ = new QChartView(scroll);
   chart_view_->setRenderHint(QPainter::Antialiasing, false);
+  // One stop for the chart: its scroll area, whose arrow keys scroll it.
+  chart_view_->setFocusPolicy(Qt::NoFocus);
+  chart_view_->viewport()->setFocusPolicy(Qt::NoFocus);
   chart_view_->setAccessibleName("Hours per employee");
-  chart_view_->setAccessibleDescription(
+  scroll->setAccessibleName("Hours per employee");
+  scroll->setAccessibleDescription(
       "A stacked bar per employee of the table's hour columns, with a dashed line at 40 hours; the table holds the "
       "same figures.");
-  scroll->setAccessibleName("Hours per employee");
   scroll->setWidget(chart_view_);
   split->addWidget(scroll);
 
