@@ -18,8 +18,8 @@ constexpr const char* WEEKEND_NOTE =
     "Weekend hours only count when actually worked from Friday 4:00 PM through Monday 7:00 AM.";
 
 // The columns' shares of the table's width.
-constexpr int NAME_SHARE = 3;
-constexpr int FIGURE_SHARE = 2;
+constexpr int NAME_SHARE = 5;
+constexpr int FIGURE_SHARE = 3;
 
 void append_row_texts(std::vector<std::string>& texts, const SummaryLine& line) {
   for (const SummaryColumn& column : SUMMARY_COLUMNS) texts.push_back(cell_text(line, column));

@@ -39,6 +39,7 @@ void WordRow::mark_as_header() {
   pugi::xml_node properties = row_.child("w:trPr");
   // The schema wants the row's properties before its cells.
   if (!properties) properties = row_.prepend_child("w:trPr");
+  if (!properties.child("w:cantSplit")) properties.append_child("w:cantSplit");
   if (!properties.child("w:tblHeader")) properties.append_child("w:tblHeader");
 }
 
@@ -102,7 +103,8 @@ void WordTable::add_text_rows(std::span<const std::string> texts, std::span<cons
   }
   std::string markup;
   for (std::size_t cell = 0; cell < texts.size(); ++cell) {
-    if (cell % columns == 0) markup += "<w:tr>";
+    // A row stays whole on one page, so that no name is cut from its figures.
+    if (cell % columns == 0) markup += "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
     TextLook look = column_looks[cell % columns];
     if (set_apart) {
       markup += "<w:tc><w:tcPr><w:tcBorders><w:top w:val=\"double\" w:sz=\"4\" w:space=\"0\" "

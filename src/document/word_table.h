@@ -58,7 +58,7 @@ class WordTable {
   // New last rows whose cells hold the texts, row by row, one per grid
   // column. Their markup is made at once and put in place as the document is
   // saved, so that a table of thousands of rows costs no element per cell;
-  // row() does not reach them. Each column's text is set as its look says;
+  // row() does not reach them. A row is not split across pages. Each column's text is set as its look says;
   // rows set apart are bold under a double rule. Raises ValueError when the
   // texts do not fill whole rows or the looks are not one per column.
   void add_text_rows(std::span<const std::string> texts, std::span<const TextLook> column_looks,

@@ -104,7 +104,7 @@ TEST(ExportToWord, WritesTheThreeEmployeeExampleOverAnOlderFile) {
   EXPECT_EQ(table["kind"], "table");
   EXPECT_EQ(table["style"], "Table Grid");
   // The name column holds a usual name on one line; the figures share the rest.
-  EXPECT_EQ(table["column_widths"], json({2160, 1440, 1440, 1440, 1440, 1440}));
+  EXPECT_EQ(table["column_widths"], json({2340, 1404, 1404, 1404, 1404, 1404}));
   // The header is marked as such, to repeat on each page; figures stand
   // flush right, and the totals row is bold under a double rule.
   EXPECT_EQ(table["header_rows"], 1);
