@@ -36,7 +36,8 @@
 namespace punchtally {
 namespace {
 
-// Each bar's height, and the room for the chart's title, legend and axis.
+// Each bar's height, and the room for the chart's title, legend and axis, at
+// the usual font; at least one and a half and seven lines of the font.
 constexpr int BAR_PIXELS = 22;
 constexpr int CHART_FRAME_PIXELS = 120;
 // The panes' first heights, which the splitter scales to the window's. Left
@@ -257,7 +258,12 @@ void SummaryWindow::rebuild_chart() {
   QChart* old = chart_view_->chart();
   chart_view_->setChart(chart);
   delete old;
-  chart_view_->setMinimumHeight(CHART_FRAME_PIXELS + BAR_PIXELS * employees);
+  // A large font gets taller bars, so that the names beside them do not
+  // run into each other.
+  const int line = fontMetrics().lineSpacing();
+  const int bar = std::max(BAR_PIXELS, line * 3 / 2);
+  const int frame = std::max(CHART_FRAME_PIXELS, line * 7);
+  chart_view_->setMinimumHeight(frame + bar * employees);
 }
 
 }  // namespace punchtally
