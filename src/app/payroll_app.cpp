@@ -87,10 +87,8 @@ void add_inputs(QGridLayout& grid, QWidget* frame, WindowInputs& inputs, const s
     ValueHolder<std::string>& holder;
     bool masked;
   } entries[] = {
-      {WindowControl::user_name, inputs.username_var, false},
-      {WindowControl::password, inputs.password_var, true},
-      {WindowControl::start_date, inputs.start_date_var, false},
-      {WindowControl::end_date, inputs.end_date_var, false},
+      {WindowControl::user_name, inputs.username_var, false},    {WindowControl::password, inputs.password_var, true},
+      {WindowControl::start_date, inputs.start_date_var, false}, {WindowControl::end_date, inputs.end_date_var, false},
       {WindowControl::output, inputs.output_var, false},
   };
   int row = 0;
@@ -257,7 +255,8 @@ void PayrollApp::build_ui() {
   grid->setSpacing(0);
 
   Controls controls{};
-  add_inputs(*grid, frame, *inputs_, [this] { pick_output(); }, controls);
+  add_inputs(
+      *grid, frame, *inputs_, [this] { pick_output(); }, controls);
   action_buttons_ = add_action_row(*grid, frame,
                                    {{
                                        {WindowControl::login, [this] { start_login(); }},

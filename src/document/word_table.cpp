@@ -107,8 +107,9 @@ void WordTable::add_text_rows(std::span<const std::string> texts, std::span<cons
     if (cell % columns == 0) markup += "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
     TextLook look = column_looks[cell % columns];
     if (set_apart) {
-      markup += "<w:tc><w:tcPr><w:tcBorders><w:top w:val=\"double\" w:sz=\"4\" w:space=\"0\" "
-                "w:color=\"auto\"/></w:tcBorders></w:tcPr>";
+      markup +=
+          "<w:tc><w:tcPr><w:tcBorders><w:top w:val=\"double\" w:sz=\"4\" w:space=\"0\" "
+          "w:color=\"auto\"/></w:tcBorders></w:tcPr>";
       look.bold = true;
     } else {
       markup += "<w:tc>";

@@ -46,8 +46,9 @@ struct Shown {
   std::string written_out;
 };
 
-const std::vector<std::string> MARKUP{"<b>", "</b>", "<i>x</i>", "<img src=x>", "&amp;", "<br>", "<font color=red>",
-                                      "<a href='x'>", "&lt;", "<table><tr><td>"};
+const std::vector<std::string> MARKUP{"<b>",   "</b>",           "<i>x</i>",         "<img src=x>",
+                                      "&amp;", "<br>",           "<font color=red>", "<a href='x'>",
+                                      "&lt;",  "<table><tr><td>"};
 const std::vector<char32_t> INVISIBLE{0xad, 0x200b, 0x200e, 0x202e, 0x2066, 0xfeff};
 
 std::string hex_of(char32_t c) {
@@ -87,14 +88,15 @@ std::vector<Shown> generated_names(std::size_t count) {
   std::vector<Shown> names{{"<b>Roe</b>, Pat", "<b>Roe</b>, Pat"}};
   while (names.size() < count) {
     const Shown last = generated_word(random);
-    names.push_back({last.raw + ", Pat" + std::to_string(names.size()),
-                     last.written_out + ", Pat" + std::to_string(names.size())});
+    names.push_back(
+        {last.raw + ", Pat" + std::to_string(names.size()), last.written_out + ", Pat" + std::to_string(names.size())});
   }
   return names;
 }
 
 std::shared_ptr<const ExportOutcome> export_of(const std::vector<Shown>& names) {
-  std::string report = "Employee Punch Report for 3/4/2024 to 3/10/2024\nEmployee Job Day Shift Begin Shift End Hours\n";
+  std::string report =
+      "Employee Punch Report for 3/4/2024 to 3/10/2024\nEmployee Job Day Shift Begin Shift End Hours\n";
   for (const Shown& name : names) report += name.raw + " Server Mon 3/4/24 8:00 AM 5:00 PM 9.00\nEmployee Total 9.00\n";
   PunchReportReader reader;
   for_each_report_line(report, [&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });

@@ -112,8 +112,8 @@ TEST(ExportToWord, WritesTheThreeEmployeeExampleOverAnOlderFile) {
   const json row_look = {"left", "right", "right", "right", "right", "right"};
   EXPECT_EQ(table["looks"], json({header_look, row_look, row_look, row_look, header_look}));
   const json no_rule = json::array({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
-  EXPECT_EQ(table["top_rules"], json({no_rule, no_rule, no_rule, no_rule,
-                                      {"double", "double", "double", "double", "double", "double"}}));
+  EXPECT_EQ(table["top_rules"],
+            json({no_rule, no_rule, no_rule, no_rule, {"double", "double", "double", "double", "double", "double"}}));
   EXPECT_EQ(doc["core"]["language"], "en-US");
   EXPECT_EQ(table["rows"], json({
                                {"Name", "Regular", "Weekend", "Regular OT", "Weekend OT", "Total Hours"},
