@@ -22,6 +22,7 @@
 #include <future>
 #include <system_error>
 
+#include "app/captions.h"
 #include "app/input_text.h"
 #include "app/shown_text.h"
 #include "app/sized_widgets.h"
@@ -180,7 +181,7 @@ QPlainTextEdit* add_log(QGridLayout& grid, QWidget* frame, Controls& controls) {
 void name_and_order(const Controls& controls) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
     QWidget* control = controls[i];
-    control->setAccessibleName(caption_words(WINDOW_CONTROLS[i].caption));
+    control->setAccessibleName(QString::fromStdString(caption_words(WINDOW_CONTROLS[i].caption)));
     control->setAccessibleDescription(QString::fromUtf8(WINDOW_CONTROLS[i].description));
     if (i + 1 < controls.size()) QWidget::setTabOrder(control, controls[i + 1]);
     if (auto* entry = qobject_cast<QLineEdit*>(control); entry && i + 1 < controls.size()) {
@@ -237,8 +238,8 @@ PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, Des
   // that they arrive in order with them. A stop of the window's tasks ends
   // the waits of its browser sessions.
   rosnet_ = std::make_shared<RosnetAutomation>(
-      [ui = UiHandle(gate_)](const std::string& message) { ui.log(message); }, std::move(addresses), PortalLimits{},
-      [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); }, runner_.stop_token());
+      [ui = UiHandle(gate_)](const std::string& message) { ui.log(message); }, window_captions(), std::move(addresses),
+      PortalLimits{}, [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); }, runner_.stop_token());
   build_ui();
 }
 

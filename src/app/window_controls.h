@@ -3,9 +3,10 @@
 
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace punchtally {
 
@@ -37,6 +38,53 @@ constexpr const WindowControlText& control_text(WindowControl control) {
 
 // A caption's words as shown and as a screen reader says them: without its
 // accelerator mark ("&&" stands for one "&").
-QString caption_words(const char* caption);
+inline std::string caption_words(std::string_view caption) {
+  std::string words;
+  words.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    words += caption[i];
+  }
+  return words;
+}
+
+namespace window_controls_checks {
+
+constexpr bool in_table_order() {
+  for (std::size_t i = 0; i < WINDOW_CONTROLS.size(); ++i) {
+    if (static_cast<std::size_t>(WINDOW_CONTROLS[i].control) != i) return false;
+  }
+  return true;
+}
+static_assert(in_table_order(), "control_text indexes the table by the control");
+
+// The letter after a caption's single "&", lower case, or 0.
+constexpr char accelerator(const char* caption) {
+  for (const char* at = caption; *at != '\0' && at[1] != '\0'; ++at) {
+    if (*at != '&') continue;
+    if (at[1] == '&') {
+      ++at;
+      continue;
+    }
+    const char letter = at[1];
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+  }
+  return '\0';
+}
+
+// Two controls with one letter would take turns on Alt+letter instead of
+// each being reached at once.
+constexpr bool accelerators_differ() {
+  for (std::size_t i = 0; i < WINDOW_CONTROLS.size(); ++i) {
+    const char mine = accelerator(WINDOW_CONTROLS[i].caption);
+    for (std::size_t j = i + 1; mine != '\0' && j < WINDOW_CONTROLS.size(); ++j) {
+      if (accelerator(WINDOW_CONTROLS[j].caption) == mine) return false;
+    }
+  }
+  return true;
+}
+static_assert(accelerators_differ(), "each control's accelerator letter is its own");
+
+}  // namespace window_controls_checks
 
 }  // namespace punchtally

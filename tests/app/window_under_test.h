@@ -92,7 +92,7 @@ class WindowUnderTest {
   // The action button that shows text.
   QPushButton* button(const char* text) const {
     for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
-      if (caption_words(candidate->text().toUtf8().constData()) == text) return candidate;
+      if (caption_words(candidate->text().toStdString()) == text) return candidate;
     }
     ADD_FAILURE() << "no button " << text;
     return nullptr;
@@ -153,7 +153,7 @@ struct WindowWithBoxes {
 
   QPushButton* button(const char* text) const {
     for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
-      if (caption_words(candidate->text().toUtf8().constData()) == text) return candidate;
+      if (caption_words(candidate->text().toStdString()) == text) return candidate;
     }
     ADD_FAILURE() << "no button " << text;
     return nullptr;
