@@ -217,6 +217,8 @@ QString ShiftsPane::crossing_text(DateTime moment) {
 }
 
 ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
+  setAccessibleName("Shifts");
+  setAccessibleDescription("How the chosen employee's figures were counted, and each 7-day week's hours.");
   auto* column = new QVBoxLayout(this);
   heading_ = new QLabel(this);
   heading_->setObjectName("heading");
