@@ -141,10 +141,13 @@ void PortalSignIn::login(const std::string& username, const std::string& passwor
     fill_box(driver, PASSWORD_BOX, password);
     narration_.log("Entered password.");
 
-    webdriver::Waiter(driver, FIELD_WAIT)
-        .until(conditions::element_to_be_clickable(webdriver::by_xpath(SIGN_IN_BUTTON)),
-               "the sign-in button to be clickable")
-        .click();
+    const webdriver::Element sign_in_button =
+        webdriver::Waiter(driver, FIELD_WAIT)
+            .until(conditions::element_to_be_clickable(webdriver::by_xpath(SIGN_IN_BUTTON)),
+                   "the sign-in button to be clickable");
+    // From the click on, a prompt is the portal's answer to the sign-in.
+    const BrowserPrompts::AskedStep asked(browser_.prompts());
+    sign_in_button.click();
     narration_.log("Clicked sign in.");
     narration_.step(listed(TaskStep::SigningIn, SIGN_IN_STEPS));
     narration_.log("Waiting for login to complete...");

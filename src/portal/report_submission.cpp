@@ -134,6 +134,9 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
       {"blur then click view button", [&] { return _blur_and_click_run(driver, fields.start, fields.end); }},
   };
   const SubmissionMark submission = prepare_tabs_for_submission(*driver);
+  // From here on a prompt is the portal's answer to the run the person asked
+  // for.
+  const BrowserPrompts::AskedStep asked(browser_.prompts());
   for (const SubmitPath& path : paths) {
     narration_.step(listed(TaskStep::Submitting, EXPORT_STEPS));
     narration_.log(std::string("Trying submit path: ") + path.label + "...");
@@ -146,7 +149,7 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
     if (!submitted) {
       continue;
     }
-    ResultWatch::WatchResult result = watch_.wait_for_report_refresh(submission);
+    ResultWatch::WatchResult result = watch_.wait_for_report_refresh(submission, asked);
     if (result.reached) {
       result_tab_ = std::move(result.result_tab);
       return std::move(*result.page);
@@ -212,8 +215,11 @@ bool ReportSubmission::submit_enclosing_form(webdriver::Session& driver,
     // A field gone stale, or a form whose submission fails, leaves the
     // buttons to try.
     webdriver::browser_failure([&] {
-      submitted = driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD,
-                                        nlohmann::json::array({field.element->to_json()})) == true;
+      const nlohmann::json answer =
+          driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD, nlohmann::json::array({field.element->to_json()}));
+      // A prompt that the submission opened cuts the script's answer off: the
+      // form was submitted, and the prompt is the portal's answer to it.
+      submitted = answer == true || (answer.is_null() && driver.answer_open_prompt());
     });
     if (submitted) {
       narration_.log(std::string("Submitted enclosing form from ") + field.name + " date field.");
