@@ -171,6 +171,11 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
 
 SubmissionMark ReportSubmission::prepare_tabs_for_submission(webdriver::Session& driver) {
   SubmissionMark submission{"submission-" + std::to_string(++marks_made_), driver.window_handle()};
+  const auto mark = [&] { driver.execute_script(page_scripts::MARK_TAB, nlohmann::json::array({submission.mark})); };
+  // The submitting tab first: a prompt that filling the dates raised there
+  // is answered before another tab is asked anything, for the browser holds
+  // the commands to the tabs of a page that shows a prompt.
+  webdriver::browser_failure(mark);
   // Each export's result tab would stay open beside the next, a browser
   // process each; the previous one goes, unless the result came in the tab
   // that submits.
@@ -185,11 +190,12 @@ SubmissionMark ReportSubmission::prepare_tabs_for_submission(webdriver::Session&
     }
   }
   for (const std::string& handle : driver.window_handles()) {
+    if (handle == submission.submitting_tab) continue;
     // A tab that closed, or one whose page takes no script now, keeps no
     // mark; it then counts as changed, as it was before marks were made.
     webdriver::browser_failure([&] {
       driver.switch_to_window(handle);
-      driver.execute_script(page_scripts::MARK_TAB, nlohmann::json::array({submission.mark}));
+      mark();
     });
   }
   driver.switch_to_window(submission.submitting_tab);
