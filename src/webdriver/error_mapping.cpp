@@ -30,11 +30,16 @@ constexpr ErrorCodeType error_code_type() {
 // The W3C error codes that callers tell apart by type. Each type names its own
 // code, so a row cannot pair a code with another code's type.
 constexpr std::array ERROR_CODE_TYPES{
-    error_code_type<NoSuchElementError>(),          error_code_type<StaleElementReferenceError>(),
-    error_code_type<NoSuchWindowError>(),           error_code_type<InvalidSessionIdError>(),
-    error_code_type<ElementNotInteractableError>(), error_code_type<JavascriptError>(),
-    error_code_type<SessionNotCreatedError>(),      error_code_type<PageLoadTimeoutError>(),
-    error_code_type<ScriptTimeoutError>(),         error_code_type<UnexpectedAlertOpenError>(),
+    error_code_type<NoSuchElementError>(),
+    error_code_type<StaleElementReferenceError>(),
+    error_code_type<NoSuchWindowError>(),
+    error_code_type<InvalidSessionIdError>(),
+    error_code_type<ElementNotInteractableError>(),
+    error_code_type<JavascriptError>(),
+    error_code_type<SessionNotCreatedError>(),
+    error_code_type<PageLoadTimeoutError>(),
+    error_code_type<ScriptTimeoutError>(),
+    error_code_type<UnexpectedAlertOpenError>(),
     error_code_type<NoSuchAlertError>(),
 };
 

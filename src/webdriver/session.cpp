@@ -279,8 +279,7 @@ nlohmann::json Session::send(HttpMethod method, const std::string& path, const n
   }
 }
 
-nlohmann::json Session::send_once(HttpMethod method, const std::string& path, const nlohmann::json& body,
-                                  Body kind) {
+nlohmann::json Session::send_once(HttpMethod method, const std::string& path, const nlohmann::json& body, Body kind) {
   // W3C wants a JSON object as the body of every POST, even when empty.
   const nlohmann::json payload = method == HttpMethod::Post && body.is_null() ? nlohmann::json::object() : body;
   return transport_->send(method_text(method), path, payload, kind);

@@ -26,8 +26,7 @@ const std::string READY = "Employee Punch Report page is open.";
 const std::string RANGE_REFUSED =
     "The portal said: \xE2\x80\x9CThe date range cannot be longer than 31 days. Please choose a shorter range."
     "\xE2\x80\x9D Check the dates and press \"3) Run Export\" again.";
-const std::string BROWSER_CLOSED =
-    "The browser window was closed. Press \"1) Login\" to open it and sign in again.";
+const std::string BROWSER_CLOSED = "The browser window was closed. Press \"1) Login\" to open it and sign in again.";
 
 std::string prompt_line(const std::string& text) {
   return "The portal showed a browser prompt: \xE2\x80\x9C" + text + "\xE2\x80\x9D\n";
@@ -91,16 +90,30 @@ struct PromptCase {
 
 TEST(PortalPromptsThroughTheWindow, EachPromptIsLoggedAndAnsweredAndTheStepEndsAsThePortalMeant) {
   const PromptCase cases[] = {
-      {"an alert after the sign-in informs", "expiry", nullptr,
-       "Your password expires in 3 days. Change it under My Account before then.", ACCEPTED,
+      {"an alert after the sign-in informs",
+       "expiry",
+       nullptr,
+       "Your password expires in 3 days. Change it under My Account before then.",
+       ACCEPTED,
        {DialogKind::Information, "Logged In", LOGGED_IN}},
-      {"a confirm of the sign-in is accepted", "confirm-sign-in", nullptr,
-       "This computer is not known to the portal. Sign in anyway?", ACCEPTED,
+      {"a confirm of the sign-in is accepted",
+       "confirm-sign-in",
+       nullptr,
+       "This computer is not known to the portal. Sign in anyway?",
+       ACCEPTED,
        {DialogKind::Information, "Logged In", LOGGED_IN}},
-      {"a confirm while the dates are typed is dismissed", "remember-range", "3) Run Export",
-       "Remember this date range for next time?", DISMISSED, {DialogKind::Information, "Success", ""}},
-      {"a confirm before the report runs is accepted", "confirm-run", "3) Run Export",
-       "Running this report can take a minute. Continue?", ACCEPTED, {DialogKind::Information, "Success", ""}},
+      {"a confirm while the dates are typed is dismissed",
+       "remember-range",
+       "3) Run Export",
+       "Remember this date range for next time?",
+       DISMISSED,
+       {DialogKind::Information, "Success", ""}},
+      {"a confirm before the report runs is accepted",
+       "confirm-run",
+       "3) Run Export",
+       "Running this report can take a minute. Continue?",
+       ACCEPTED,
+       {DialogKind::Information, "Success", ""}},
   };
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,9 +184,8 @@ TEST(PortalPromptsThroughTheWindow, ABrowserGoneBetweenStepsIsNamedAndTheNextSig
       ASSERT_EQ(session.sign_in().title, "Logged In");
       way.end_browser(*session.window().app.automation());
       session.window().app.log_box()->clear();
-      const ShownDialog gone = button == std::string("3) Run Export")
-                                   ? session.export_range("03-04-2024", "03-10-2024")
-                                   : session.press(button);
+      const ShownDialog gone = button == std::string("3) Run Export") ? session.export_range("03-04-2024", "03-10-2024")
+                                                                      : session.press(button);
       const std::string log = session.window().log_text();
       EXPECT_EQ(gone, (ShownDialog{DialogKind::Error, "Error", BROWSER_CLOSED})) << log;
       // The driver's own words stay in the log, after the message.

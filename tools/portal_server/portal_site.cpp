@@ -103,7 +103,8 @@ void PortalSite::sign_in(const httplib::Request& request, httplib::Response& res
   std::string page = sign_in_page(*variant, name, false, code_name);
   // The form carries the design on to the page after the sign-in; a known
   // name needs no escaping.
-  if (const std::size_t form_end = page.find("</form>"); *prompt != PromptVariant::None && form_end != std::string::npos) {
+  if (const std::size_t form_end = page.find("</form>");
+      *prompt != PromptVariant::None && form_end != std::string::npos) {
     page.insert(form_end, "<input type=\"hidden\" name=\"prompt\" value=\"" + prompt_name + "\">\n");
   }
   serve_page(response, with_script(std::move(page), sign_in_prompt_script(*prompt)));
@@ -150,9 +151,9 @@ void PortalSite::verify(const httplib::Request& request, httplib::Response& resp
 void PortalSite::open_session(httplib::Response& response, const std::string& prompt_name) {
   response.set_header("Set-Cookie",
                       std::string(SESSION_COOKIE) + "=" + sessions_.open() + "; Path=/; HttpOnly; SameSite=Lax");
-  response.set_redirect(prompt_name.empty() ? std::string("/home")
-                                            : "/home?prompt=" + httplib::detail::encode_query_param(prompt_name),
-                        303);
+  response.set_redirect(
+      prompt_name.empty() ? std::string("/home") : "/home?prompt=" + httplib::detail::encode_query_param(prompt_name),
+      303);
 }
 
 void PortalSite::home(const httplib::Request& request, httplib::Response& response) {
@@ -177,8 +178,7 @@ void PortalSite::criteria(const httplib::Request& request, httplib::Response& re
   const std::string prompt_name = request.get_param_value("prompt");
   const auto prompt = parse_prompt_variant(prompt_name);
   if (!prompt) return unknown_variant(response, "prompt", prompt_name);
-  serve_page(response,
-             with_script(criteria_page(*fields, *submit, *result_variant), criteria_prompt_script(*prompt)));
+  serve_page(response, with_script(criteria_page(*fields, *submit, *result_variant), criteria_prompt_script(*prompt)));
 }
 
 void PortalSite::result(const httplib::Request& request, httplib::Response& response) {
