@@ -37,4 +37,10 @@ std::optional<BrowserPrompts::Answered> BrowserPrompts::AskedStep::last_answered
   return prompts_.last_;
 }
 
+std::optional<std::string> BrowserPrompts::AskedStep::refusal() const {
+  const std::optional<Answered> last = last_answered();
+  if (!last || std::chrono::steady_clock::now() - last->at < REFUSAL_QUIET) return std::nullopt;
+  return last->text;
+}
+
 }  // namespace punchtally

@@ -21,6 +21,11 @@ namespace punchtally {
 // prompt is dismissed. An alert has one button, so for it both are the same.
 class BrowserPrompts {
  public:
+  // How long after an answered prompt the page of the step may still show
+  // what it showed before the prompt counts as the portal's refusal: a
+  // confirm that lets the step go on leads to a new page at once.
+  static constexpr std::chrono::seconds REFUSAL_QUIET{2};
+
   explicit BrowserPrompts(PortalNarration narration);
 
   // The session's prompt handler; may run on any thread.
@@ -41,6 +46,10 @@ class BrowserPrompts {
     AskedStep& operator=(const AskedStep&) = delete;
 
     std::optional<Answered> last_answered() const;
+    // The text of the last prompt answered, once it was answered long enough
+    // ago that a page which went on after it would have changed: if the
+    // page did not, the prompt refused the step.
+    std::optional<std::string> refusal() const;
 
    private:
     BrowserPrompts& prompts_;

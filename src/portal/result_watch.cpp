@@ -27,10 +27,6 @@ namespace {
 constexpr auto WATCH_DURATION = std::chrono::seconds(20);
 constexpr auto PASS_PAUSE = std::chrono::milliseconds(500);
 constexpr std::size_t SAMPLE_LINES = 25;
-// How long after an answered prompt every tab may still show what it showed
-// at the submission before the prompt counts as the portal's refusal: a
-// confirm that lets the report run leads to a new page at once.
-constexpr auto PROMPT_REFUSAL_QUIET = std::chrono::seconds(2);
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -198,12 +194,10 @@ std::optional<ResultWatch::WatchResult> ResultWatch::watch_tabs_until_deadline(w
       TabReading settled = settled_reading(driver, std::move(*reading), submission.mark, deadline, narration_);
       return WatchResult{true, false, ResultPage{std::move(settled), submission.mark}, handle};
     }
-    if (const std::optional<BrowserPrompts::Answered> prompt = asked.last_answered();
-        prompt && !any_tab_changed && std::chrono::steady_clock::now() - prompt->at >= PROMPT_REFUSAL_QUIET) {
+    if (const std::optional<std::string> refusal = asked.refusal(); refusal && !any_tab_changed) {
       // Another way to submit would meet the same form check.
       narration_.log("Nothing changed after the prompt: the portal refused the submission.");
-      throw PortalSaidError(prompt->text,
-                            "Check the dates and press \"" + narration_.captions().run_export + "\" again.");
+      throw PortalSaidError(*refusal, "Check the dates and press \"" + narration_.captions().run_export + "\" again.");
     }
     webdriver::pause(driver.stop_token(), PASS_PAUSE);
   }

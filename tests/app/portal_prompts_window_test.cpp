@@ -149,6 +149,14 @@ TEST(PortalPromptsThroughTheWindow, ARangeThePortalRefusesByAlertEndsInItsWordsA
   EXPECT_EQ(fixed.title, "Success") << session.window().log_text();
 }
 
+TEST(PortalPromptsThroughTheWindow, ASignInThePortalRefusesByAlertEndsInItsWords) {
+  PromptWindow session("closed-sign-in");
+  EXPECT_EQ(session.sign_in(), (ShownDialog{DialogKind::Error, "Error",
+                                            "The portal said: \xE2\x80\x9CSign-in is closed for maintenance until 6 "
+                                            "AM.\xE2\x80\x9D Do what it asks, then press \"1) Login\" again."}))
+      << session.window().log_text();
+}
+
 TEST(PortalPromptsThroughTheWindow, AReportPageThatAsksBeforeItIsLeftDoesNotStopTheExport) {
   PromptWindow session("leave");
   ASSERT_EQ(session.sign_in().title, "Logged In");

@@ -87,6 +87,14 @@ document.addEventListener('submit', (event) => {
 }, true);
 )js";
 
+constexpr std::string_view CLOSED_SIGN_IN = R"js(
+document.addEventListener('submit', (event) => {
+  alert('Sign-in is closed for maintenance until 6 AM.');
+  event.preventDefault();
+  event.stopImmediatePropagation();
+}, true);
+)js";
+
 constexpr std::string_view EXPIRY = R"js(
 alert('Your password expires in 3 days. Change it under My Account before then.');
 )js";
@@ -94,13 +102,14 @@ alert('Your password expires in 3 days. Change it under My Account before then.'
 }  // namespace
 
 std::optional<PromptVariant> parse_prompt_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, PromptVariant>, 7> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, PromptVariant>, 8> NAMES{{
       {"", PromptVariant::None},
       {"range-check", PromptVariant::RangeCheck},
       {"confirm-run", PromptVariant::ConfirmRun},
       {"leave", PromptVariant::Leave},
       {"remember-range", PromptVariant::RememberRange},
       {"confirm-sign-in", PromptVariant::ConfirmSignIn},
+      {"closed-sign-in", PromptVariant::ClosedSignIn},
       {"expiry", PromptVariant::Expiry},
   }};
   for (const auto& [known, variant] : NAMES) {
@@ -121,6 +130,7 @@ std::string criteria_prompt_script(PromptVariant variant) {
       return std::string(REMEMBER_RANGE);
     case PromptVariant::None:
     case PromptVariant::ConfirmSignIn:
+    case PromptVariant::ClosedSignIn:
     case PromptVariant::Expiry:
       break;
   }
@@ -128,7 +138,9 @@ std::string criteria_prompt_script(PromptVariant variant) {
 }
 
 std::string sign_in_prompt_script(PromptVariant variant) {
-  return variant == PromptVariant::ConfirmSignIn ? std::string(CONFIRM_SIGN_IN) : std::string();
+  if (variant == PromptVariant::ConfirmSignIn) return std::string(CONFIRM_SIGN_IN);
+  if (variant == PromptVariant::ClosedSignIn) return std::string(CLOSED_SIGN_IN);
+  return "";
 }
 
 std::string home_prompt_script(PromptVariant variant) {

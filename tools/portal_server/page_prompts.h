@@ -20,9 +20,11 @@ namespace punchtally::stand_in {
 //   remember-range   criteria page: a confirm, once the end date changed,
 //                    that offers to keep the range for next time
 //   confirm-sign-in  sign-in page: a confirm before the sign-in is sent
+//   closed-sign-in   sign-in page: an alert that sign-in is closed, and
+//                    nothing is sent
 //   expiry           the page after the sign-in: an alert that the password
 //                    expires soon
-enum class PromptVariant { None, RangeCheck, ConfirmRun, Leave, RememberRange, ConfirmSignIn, Expiry };
+enum class PromptVariant { None, RangeCheck, ConfirmRun, Leave, RememberRange, ConfirmSignIn, ClosedSignIn, Expiry };
 
 std::optional<PromptVariant> parse_prompt_variant(std::string_view name);
 
