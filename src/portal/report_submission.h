@@ -63,6 +63,8 @@ class ReportSubmission {
   PortalNarration narration_;
   std::chrono::seconds page_load_limit_;
   std::uint64_t marks_made_ = 0;
+  // The dates of the running submission, for the watch's messages.
+  std::string asked_dates_;
   // The tab in which the latest export's result was found.
   std::optional<std::string> result_tab_;
 };

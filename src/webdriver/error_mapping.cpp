@@ -34,7 +34,7 @@ constexpr std::array ERROR_CODE_TYPES{
     error_code_type<NoSuchWindowError>(),           error_code_type<InvalidSessionIdError>(),
     error_code_type<ElementNotInteractableError>(), error_code_type<JavascriptError>(),
     error_code_type<SessionNotCreatedError>(),      error_code_type<PageLoadTimeoutError>(),
-    error_code_type<ScriptTimeoutError>(),
+    error_code_type<ScriptTimeoutError>(),          error_code_type<ElementClickInterceptedError>(),
 };
 
 [[noreturn]] void throw_unexpected(long http_status, const nlohmann::json& reply) {
