@@ -209,10 +209,13 @@ std::optional<ResultWatch::WatchResult> ResultWatch::watch_tabs_until_deadline(w
       if (!reading || !any(body_signs(reading->lines))) {
         result_without_report = true;
         // A page still drawing its report says so in other words
-        // ("Loading report..."), and is waited for.
+        // ("Loading report..."), and is waited for; one that says it found
+        // nothing is taken once it stands still, as a report is.
         std::optional<std::string> words;
         // A tab that closed meanwhile says nothing; the next pass looks again.
-        if (reading) webdriver::browser_failure([&] { words = nothing_found_words(driver, reading->lines); });
+        if (reading && reading->quiet >= SETTLE_TIME) {
+          webdriver::browser_failure([&] { words = nothing_found_words(driver, reading->lines); });
+        }
         if (words) {
           narration_.log(selected_tab_line(record.title, record.url));
           throw PortalError(nothing_found_message(*words, submission.asked_dates));
@@ -264,6 +267,11 @@ ResultWatch::WatchResult ResultWatch::inspect_after_deadline(const BrowserSessio
     return {true, false, ResultPage{std::move(reading), submission.mark}, std::move(tab)};
   }
   if (result_without_report || (reading.fresh && shows_result_page(reading.url, signs))) {
+    // A page that never stood still (a ticking clock) may still have said
+    // it found nothing.
+    std::optional<std::string> words;
+    webdriver::browser_failure([&] { words = nothing_found_words(driver, reading.lines); });
+    if (words) throw PortalError(nothing_found_message(*words, submission.asked_dates));
     throw PortalError("The portal showed the result page, but no report appeared on it within " +
                       std::to_string(WATCH_DURATION.count()) + " s.");
   }

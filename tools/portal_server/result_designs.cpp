@@ -211,9 +211,11 @@ std::string no_punches_page(const ReportDate& start, const ReportDate& end) {
     return two(date.month) + "-" + two(date.day) + "-" + std::to_string(date.year);
   };
   std::string page = report_page_head(STYLES);
-  page += "<nav><a href=\"/home\">Back Office</a> <a href=\"/Report/Select/115\">Reports</a></nav>\n<main>\n";
-  page += "<h1>No punches found</h1>\n<p>No punches were recorded for " + typed(start) + " \u2013 " + typed(end) +
-          ".</p>\n</main>\n";
+  // The message is one line of the page, so that the Late design's chunks
+  // draw it whole.
+  page += "<nav><a href=\"/home\">Back Office</a> <a href=\"/Report/Select/115\">Reports</a></nav>\n";
+  page += "<main><h1>No punches found</h1><p>No punches were recorded for " + typed(start) + " \u2013 " + typed(end) +
+          ".</p></main>\n";
   return page + "</body></html>\n";
 }
 
