@@ -67,8 +67,9 @@ const std::string_view IS_DATE_INPUT = "return arguments[0].type === 'date';";
 // text, the main region's (else the body's) rendered lines less those of its
 // navigation, header, footer, dialogs and the form's own labels and
 // buttons. Each is cut to a few lines, by code point so that no surrogate
-// pair is split; what is left out of the main text is taken line by line,
-// since innerText already leaves out what is not rendered.
+// pair is split. What is left out of the main text is taken off its lines,
+// whole or at either end (a label and a button share the line of their
+// inline field), since innerText already leaves out what is not rendered.
 namespace {
 
 const std::string_view PAGE_MESSAGE = R"js(
@@ -108,7 +109,24 @@ const mainText = () => {
   for (const el of root.querySelectorAll(LEFT_OUT)) {
     for (const line of messageLines(el.innerText)) dropped.add(line);
   }
-  return cutLines(messageLines(root.innerText).filter((line) => !dropped.has(line)));
+  const pieces = Array.from(dropped).sort((a, b) => b.length - a.length);
+  const strip = (line) => {
+    let rest = line;
+    for (let again = true; again && rest !== '';) {
+      again = false;
+      for (const piece of pieces) {
+        if (rest.startsWith(piece)) {
+          rest = rest.slice(piece.length).trim();
+          again = true;
+        } else if (rest.endsWith(piece)) {
+          rest = rest.slice(0, rest.length - piece.length).trim();
+          again = true;
+        }
+      }
+    }
+    return rest;
+  };
+  return cutLines(messageLines(root.innerText).map(strip).filter((line) => line !== ''));
 };
 )js";
 
