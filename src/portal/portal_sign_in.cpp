@@ -14,8 +14,8 @@
 #include "portal/covered_click.h"
 #include "portal/page_basics.h"
 #include "portal/page_load_limit.h"
-#include "portal/portal_error.h"
 #include "portal/page_scripts.h"
+#include "portal/portal_error.h"
 #include "portal/portal_navigation.h"
 #include "portal/portal_words.h"
 #include "portal/sign_in_page.h"
@@ -94,8 +94,8 @@ std::function<std::optional<SignInAnswer>(webdriver::Session&)> sign_in_answered
     std::string message;
     std::chrono::steady_clock::time_point since;
   };
-  return [message_before = std::move(message_before), seen = Seen{}](
-             webdriver::Session& driver) mutable -> std::optional<SignInAnswer> {
+  return [message_before = std::move(message_before),
+          seen = Seen{}](webdriver::Session& driver) mutable -> std::optional<SignInAnswer> {
     SignInAnswer page = read_sign_in_answer(driver);
     if (page.asks_for_code || page.asks || page.title.find(LOGIN_TITLE_MARKER) == std::string::npos) return page;
     if (page.message.empty() || page.message == message_before) return std::nullopt;
@@ -162,8 +162,8 @@ void PortalSignIn::login(const std::string& username, const std::string& passwor
             .until(conditions::element_to_be_clickable(webdriver::by_xpath(SIGN_IN_BUTTON)),
                    "the sign-in button to be clickable");
     // What the sign-in page says before it is sent is no answer to it.
-    const std::string message_before = page_scripts::text_at(
-        driver->execute_script(page_scripts::READ_PAGE_MESSAGE), "alert");
+    const std::string message_before =
+        page_scripts::text_at(driver->execute_script(page_scripts::READ_PAGE_MESSAGE), "alert");
     click_beneath_layer(*driver, sign_in_button, narration_);
     narration_.log("Clicked sign in.");
     narration_.step(listed(TaskStep::SigningIn, SIGN_IN_STEPS));

@@ -19,13 +19,13 @@ bool holds_any(std::string_view lowered, std::span<const std::string_view> phras
 
 // A sign-in refused for its credentials names them and says they were wrong.
 constexpr std::array<std::string_view, 3> CREDENTIALS{"password", "user name", "username"};
-constexpr std::array<std::string_view, 8> NOT_ACCEPTED{"incorrect", "not correct", "invalid",       "wrong",
-                                                       "not valid", "not recognized", "did not match", "does not match"};
+constexpr std::array<std::string_view, 8> NOT_ACCEPTED{
+    "incorrect", "not correct", "invalid", "wrong", "not valid", "not recognized", "did not match", "does not match"};
 // An account locked or disabled is not mended by typing the password again.
 constexpr std::array<std::string_view, 3> BARRED{"locked", "disabled", "suspended"};
 
 constexpr std::array<std::string_view, 11> NOTHING_FOUND{
-    "no punches", "no punch ", "no records", "no data",      "no results",     "no entries",
+    "no punches", "no punch ",   "no records",    "no data",         "no results",       "no entries",
     "no rows",    "no matching", "nothing found", "nothing to show", "nothing to report"};
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace punchtally {
 
 SignInAnswer read_sign_in_answer(webdriver::Session& driver) {
   const nlohmann::json page = driver.execute_script(page_scripts::READ_SIGN_IN_ANSWER,
-                                                     nlohmann::json::array({std::string(LOGIN_TITLE_MARKER)}));
+                                                    nlohmann::json::array({std::string(LOGIN_TITLE_MARKER)}));
   const bool code = page.is_object() && page.value("code", false) == true;
   std::optional<std::string> asks;
   if (page.is_object() && page.contains("asks") && page.at("asks").is_string()) {

@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "The portal did not sign in. The portal said: \u201cThis account is locked after too "
                                "many failed sign-ins. Contact your administrator to unlock it.\u201d",
                                ""},
-                    SignInCase{"PasswordExpired", {.account = "password-expired"}, headless_asks(PASSWORD_EXPIRED),
+                    SignInCase{"PasswordExpired",
+                               {.account = "password-expired"},
+                               headless_asks(PASSWORD_EXPIRED),
                                PASSWORD_EXPIRED},
                     SignInCase{"TermsToAccept", {.account = "terms"}, headless_asks(TERMS), TERMS}),
     [](const testing::TestParamInfo<SignInCase>& tried) { return std::string(tried.param.name); });
@@ -127,9 +129,8 @@ TEST(ExportThroughWindow, AResultWithoutPunchesIsToldInThePortalsWordsWithTheDat
 TEST(ExportThroughWindow, ANoticeOverThePagesDoesNotStopTheExport) {
   test_support::StandInPortal portal;
   QTemporaryDir folder;
-  WindowUnderTest window(
-      test_support::stand_in_portal_addresses(portal, {.submit = "nearby-button", .result = "new-tab",
-                                                       .notice = "session"}));
+  WindowUnderTest window(test_support::stand_in_portal_addresses(
+      portal, {.submit = "nearby-button", .result = "new-tab", .notice = "session"}));
   ASSERT_TRUE(window.sign_in_to_demo_portal()) << window.log_text();
   ASSERT_EQ(window.dialogs.size(), 1u) << window.log_text();
   EXPECT_EQ(window.dialogs[0].title, "Logged In") << window.log_text();

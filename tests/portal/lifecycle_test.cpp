@@ -37,8 +37,8 @@ class BrowserLifecycle : public testing::Test {
 
   RosnetAutomation& automation(const std::string& login_variant = "", const std::string& account_variant = "") {
     automation_ = std::make_unique<RosnetAutomation>(
-        log_.sink(), test_support::stand_in_portal_addresses(*shared_portal,
-                                                             {.login = login_variant, .account = account_variant}));
+        log_.sink(),
+        test_support::stand_in_portal_addresses(*shared_portal, {.login = login_variant, .account = account_variant}));
     return *automation_;
   }
 

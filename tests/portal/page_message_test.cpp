@@ -47,8 +47,8 @@ std::string page(unsigned mix, Place place) {
     case Place::Body:
       return around_before + MESSAGE_HTML + around_after;
     case Place::Alert:
-      return around_before + "<main><p>Employee Punch Report</p><div role='alert'>" + MESSAGE_HTML +
-             "</div></main>" + around_after;
+      return around_before + "<main><p>Employee Punch Report</p><div role='alert'>" + MESSAGE_HTML + "</div></main>" +
+             around_after;
     case Place::ErrorClass:
       return around_before + "<main><p>Employee Punch Report</p><div class='form-error'>" + MESSAGE_HTML +
              "</div></main>" + around_after;

@@ -24,15 +24,15 @@ class RefusedSignIn : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedSignIn, QuotesThePortalAndAdvisesOnlyOnCredentialsNotAccepted) {
   const RefusalCase& tried = GetParam();
-  const std::string quoted = "The portal did not sign in. The portal said: \u201c" + std::string(tried.words) + "\u201d";
+  const std::string quoted =
+      "The portal did not sign in. The portal said: \u201c" + std::string(tried.words) + "\u201d";
   EXPECT_EQ(refused_sign_in_message(tried.words), tried.advised ? quoted + CHECK_THEM : quoted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, RefusedSignIn,
     testing::Values(RefusalCase{"The user name or password is not correct.", true},
-                    RefusalCase{"Invalid username or password", true},
-                    RefusalCase{"WRONG PASSWORD.", true},
+                    RefusalCase{"Invalid username or password", true}, RefusalCase{"WRONG PASSWORD.", true},
                     RefusalCase{"The password you entered did not match our records.", true},
                     // Locked or disabled: the password again would not mend it.
                     RefusalCase{"This account is locked after too many failed sign-ins. Contact your administrator "
@@ -41,13 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"Invalid password. Your account has been disabled.", false},
                     // Words that name neither the password nor the user name.
                     RefusalCase{"The service is not available right now. Try again later.", false},
-                    RefusalCase{"Invalid request", false},
-                    RefusalCase{"Your password expires in 3 days.", false}));
+                    RefusalCase{"Invalid request", false}, RefusalCase{"Your password expires in 3 days.", false}));
 
 TEST(NothingFound, TheWordsOfPortalsThatFoundNothingInAnyCase) {
-  for (const char* words : {"No punches found", "No punches were recorded for 01-01-2024 \u2013 01-07-2024.",
-                            "NO RECORDS FOUND", "No data available for the selected range", "No results.",
-                            "There is nothing to show for these dates."}) {
+  for (const char* words :
+       {"No punches found", "No punches were recorded for 01-01-2024 \u2013 01-07-2024.", "NO RECORDS FOUND",
+        "No data available for the selected range", "No results.", "There is nothing to show for these dates."}) {
     EXPECT_TRUE(says_nothing_found(words)) << words;
   }
   for (const char* words : {"Loading report...", "Employee Punch Report for 3/4/2024 - 3/10/2024",

@@ -181,10 +181,12 @@ TEST_F(PortalServerTest, AnAccountPageOpensTheBackOfficeOnlyOnceAnswered) {
     httplib::Params refused;
     httplib::Params answered;
   };
-  for (const Case& tried :
-       {Case{"password-expired", "/account/password-expired", "Change password - Back Office",
-             {{"new", "a"}, {"confirm", "b"}}, {{"new", "a-new-one"}, {"confirm", "a-new-one"}}},
-        Case{"terms", "/account/terms", "Terms of use - Back Office", {}, {{"accept", "on"}}}}) {
+  for (const Case& tried : {Case{"password-expired",
+                                 "/account/password-expired",
+                                 "Change password - Back Office",
+                                 {{"new", "a"}, {"confirm", "b"}},
+                                 {{"new", "a-new-one"}, {"confirm", "a-new-one"}}},
+                            Case{"terms", "/account/terms", "Terms of use - Back Office", {}, {{"accept", "on"}}}}) {
     SCOPED_TRACE(tried.account);
     httplib::Params params = credentials(DEMO_USER, DEMO_PASSWORD);
     params.emplace("account", tried.account);

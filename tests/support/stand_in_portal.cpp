@@ -139,8 +139,8 @@ StandInPortal::~StandInPortal() { stop(); }
 
 std::string StandInPortal::sign_in_url(std::string_view login_variant, std::string_view code_variant,
                                        std::string_view account_variant, std::string_view notice) const {
-  return with_query(base_url_,
-                    {{"login", login_variant}, {"code", code_variant}, {"account", account_variant}, {"notice", notice}});
+  return with_query(
+      base_url_, {{"login", login_variant}, {"code", code_variant}, {"account", account_variant}, {"notice", notice}});
 }
 
 std::string StandInPortal::criteria_url(const PortalVariants& variants) const {
