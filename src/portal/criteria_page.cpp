@@ -184,7 +184,7 @@ CriteriaPage::DateInputs CriteriaPage::find_date_inputs_or_reopen_criteria(const
   navigate_to_portal_page(*current.driver, criteria_url_);
   wait_for_body(*current.wait, "the report criteria page body");
   if (shows_sign_in_page(*current.driver)) {
-    throw SignedOutError();
+    throw SignedOutError(narration_.captions());
   }
   return _find_best_date_inputs();
 }

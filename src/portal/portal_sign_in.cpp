@@ -73,18 +73,23 @@ constexpr auto SIGNED_IN_WAIT = 40s;
 // enough and costs the browser nothing.
 constexpr auto CODE_POLL = 250ms;
 
-constexpr const char* STILL_SIGNING_IN_MESSAGE =
-    "The portal still shows its sign-in page 40 s after signing in, so the user name or password was probably "
-    "not accepted. Check them and press \"1) Login\" again.";
-constexpr const char* HEADLESS_ASKS_ADVICE =
-    "A browser run headless has no window to answer it in, so the browser was closed. Untick \"Run headless\" and "
-    "press \"1) Login\" again.";
+std::string still_signing_in_message(const WindowCaptions& captions) {
+  return "The portal still shows its sign-in page 40 s after signing in, so the user name or password was probably "
+         "not accepted. Check them and press \"" +
+         captions.login + "\" again.";
+}
+std::string headless_code_message(const WindowCaptions& captions) {
+  return "The portal asks for a verification code, and a browser run headless has no window to type it in, so the "
+         "browser was closed. Untick \"" +
+         captions.run_headless + "\" and press \"" + captions.login + "\" again.";
+}
+std::string headless_asks_advice(const WindowCaptions& captions) {
+  return "A browser run headless has no window to answer it in, so the browser was closed. Untick \"" +
+         captions.run_headless + "\" and press \"" + captions.login + "\" again.";
+}
 // A message must stand this long before it counts as the portal's answer:
 // a page that says "Signing in..." while it works is still at work.
 constexpr auto MESSAGE_STANDS = 1s;
-constexpr const char* HEADLESS_CODE_MESSAGE =
-    "The portal asks for a verification code, and a browser run headless has no window to type it in, so the "
-    "browser was closed. Untick \"Run headless\" and press \"1) Login\" again.";
 
 // The page once it has lost the sign-in marker from its title, asks for a
 // code or for something else, or shows a message of its own that was not on
@@ -107,14 +112,14 @@ std::function<std::optional<SignInAnswer>(webdriver::Session&)> sign_in_answered
 }
 
 SignInAnswer wait_for_answer(const std::shared_ptr<webdriver::Session>& driver, const std::string& message_before,
-                             const std::stop_token& stop) {
+                             const std::stop_token& stop, const WindowCaptions& captions) {
   try {
     return webdriver::Waiter(driver, SIGNED_IN_WAIT, std::chrono::milliseconds(100), stop)
         .until(sign_in_answered(message_before), "the page title to lose \"Login\"");
   } catch (const webdriver::TimeoutError&) {
     // The portal answers wrong credentials with its sign-in page again, so a
     // title that keeps the marker is most likely a refused sign-in.
-    throw SignInRefusedError(STILL_SIGNING_IN_MESSAGE);
+    throw SignInRefusedError(still_signing_in_message(captions));
   }
 }
 
@@ -192,7 +197,7 @@ SignInAnswer PortalSignIn::wait_until_signed_in(const BrowserSession::State& cur
   const std::stop_callback window_stop(stop_, [&wait_stop] { wait_stop.request_stop(); });
   bool code_step = true;
   try {
-    SignInAnswer answer = wait_for_answer(current.driver, message_before, wait_stop.get_token());
+    SignInAnswer answer = wait_for_answer(current.driver, message_before, wait_stop.get_token(), narration_.captions());
     // A wrong code shows the code page again; each code page, and each page
     // that asks for something else, has the whole wait for a person.
     while (answer.asks_for_code || answer.asks) {
@@ -202,10 +207,10 @@ SignInAnswer PortalSignIn::wait_until_signed_in(const BrowserSession::State& cur
       } else {
         wait_for_person_to_answer(current, *answer.asks, wait_stop.get_token());
       }
-      answer = wait_for_answer(current.driver, message_before, wait_stop.get_token());
+      answer = wait_for_answer(current.driver, message_before, wait_stop.get_token(), narration_.captions());
     }
     if (answer.title.find(LOGIN_TITLE_MARKER) != std::string::npos) {
-      throw SignInRefusedError(refused_sign_in_message(answer.message));
+      throw SignInRefusedError(refused_sign_in_message(answer.message, narration_.captions()));
     }
     return answer;
   } catch (const StopRequestedError&) {
@@ -221,7 +226,8 @@ void PortalSignIn::wait_for_person_to_answer(const BrowserSession::State& curren
   if (current.mode == BrowserMode::Headless) {
     narration_.log("The portal asks: " + quoted);
     browser_.close_browser();
-    throw PortalAsksError("The portal did not finish the sign-in. It asks: " + quoted + "\n\n" + HEADLESS_ASKS_ADVICE);
+    throw PortalAsksError("The portal did not finish the sign-in. It asks: " + quoted + "\n\n" +
+                          headless_asks_advice(narration_.captions()));
   }
   narration_.step(listed(TaskStep::AnsweringPortal, SIGN_IN_STEPS));
   const std::string wait = wait_text(code_entry_);
@@ -232,7 +238,8 @@ void PortalSignIn::wait_for_person_to_answer(const BrowserSession::State& curren
                "the portal's question to be answered");
   } catch (const webdriver::TimeoutError&) {
     throw PortalAsksError("The portal's question was not answered in the browser window within " + wait +
-                          ". It asks: " + quoted + "\n\nPress \"1) Login\" again and answer it in the browser window.");
+                          ". It asks: " + quoted + "\n\nPress \"" + narration_.captions().login +
+                          "\" again and answer it in the browser window.");
   }
   narration_.log("The portal's question is answered.");
 }
@@ -242,7 +249,7 @@ void PortalSignIn::wait_for_verification_code(const BrowserSession::State& curre
     // A headless browser reused by the next sign-in would stop at the same
     // page: closing it lets "1) Login" open one with a window.
     browser_.close_browser();
-    throw VerificationCodeError(HEADLESS_CODE_MESSAGE);
+    throw VerificationCodeError(headless_code_message(narration_.captions()));
   }
   // Announced before the log line, so that the window offers "Close Browser"
   // by the time the person reads it.
@@ -255,8 +262,9 @@ void PortalSignIn::wait_for_verification_code(const BrowserSession::State& curre
         .until([](webdriver::Session& driver) { return !read_sign_in_answer(driver).asks_for_code; },
                "the verification code to be entered");
   } catch (const webdriver::TimeoutError&) {
-    throw VerificationCodeError("No verification code was entered in the browser window within " + wait +
-                                ". Press \"1) Login\" again and type the code when the portal asks for it.");
+    throw VerificationCodeError("No verification code was entered in the browser window within " + wait + ". Press \"" +
+                                narration_.captions().login +
+                                "\" again and type the code when the portal asks for it.");
   }
   narration_.log("The verification step is done.");
 }

@@ -32,11 +32,11 @@ constexpr std::array<std::string_view, 11> NOTHING_FOUND{
 
 std::string portal_said(std::string_view words) { return "The portal said: \u201c" + std::string(words) + "\u201d"; }
 
-std::string refused_sign_in_message(std::string_view words) {
+std::string refused_sign_in_message(std::string_view words, const WindowCaptions& captions) {
   std::string message = "The portal did not sign in. " + portal_said(words);
   const std::string lowered = lower_ascii(words);
   if (holds_any(lowered, CREDENTIALS) && holds_any(lowered, NOT_ACCEPTED) && !holds_any(lowered, BARRED)) {
-    message += "\n\nCheck the user name and password and press \"1) Login\" again.";
+    message += "\n\nCheck the user name and password and press \"" + captions.login + "\" again.";
   }
   return message;
 }

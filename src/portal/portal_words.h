@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "portal/window_captions.h"
+
 namespace punchtally {
 
 // The portal's own words as the tool passes them on: “…”, each line of the
@@ -14,8 +16,9 @@ std::string portal_said(std::string_view words);
 
 // The message of a sign-in that the portal answered with a message of its
 // own. It says what to do only where the words leave no doubt: a user name
-// or password that was not accepted.
-std::string refused_sign_in_message(std::string_view words);
+// or password that was not accepted. The captions name the window's
+// controls.
+std::string refused_sign_in_message(std::string_view words, const WindowCaptions& captions);
 
 // Whether a page's words say that the report found nothing for the range
 // ("No punches found", "No records were found", "No data").

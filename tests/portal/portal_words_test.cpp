@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/captions.h"
 #include "portal/portal_words.h"
 
 namespace punchtally {
@@ -26,7 +27,7 @@ TEST_P(RefusedSignIn, QuotesThePortalAndAdvisesOnlyOnCredentialsNotAccepted) {
   const RefusalCase& tried = GetParam();
   const std::string quoted =
       "The portal did not sign in. The portal said: \u201c" + std::string(tried.words) + "\u201d";
-  EXPECT_EQ(refused_sign_in_message(tried.words), tried.advised ? quoted + CHECK_THEM : quoted);
+  EXPECT_EQ(refused_sign_in_message(tried.words, window_captions()), tried.advised ? quoted + CHECK_THEM : quoted);
 }
 
 INSTANTIATE_TEST_SUITE_P(
