@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "portal/page_scripts.h"
+#include "portal/portal_words.h"
 #include "webdriver/errors.h"
 
 namespace punchtally {
@@ -22,7 +23,7 @@ void name_the_layer(webdriver::Session& driver, const webdriver::Element& covere
       driver.execute_script(page_scripts::DESCRIBE_COVER, nlohmann::json::array({covered.to_json()}));
   std::string line = "A layer covers the page";
   if (cover.is_string() && !cover.get_ref<const std::string&>().empty()) {
-    line += ": \u201c" + cover.get<std::string>() + "\u201d";
+    line += ": " + quoted_words(cover.get<std::string>());
   }
   line += ". ";
   line += instead;

@@ -222,7 +222,7 @@ SignInAnswer PortalSignIn::wait_until_signed_in(const BrowserSession::State& cur
 
 void PortalSignIn::wait_for_person_to_answer(const BrowserSession::State& current, const std::string& asks,
                                              const std::stop_token& stop) {
-  const std::string quoted = "\u201c" + asks + "\u201d";
+  const std::string quoted = quoted_words(asks);
   if (current.mode == BrowserMode::Headless) {
     narration_.log("The portal asks: " + quoted);
     browser_.close_browser();

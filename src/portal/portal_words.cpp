@@ -30,7 +30,9 @@ constexpr std::array<std::string_view, 11> NOTHING_FOUND{
 
 }  // namespace
 
-std::string portal_said(std::string_view words) { return "The portal said: \u201c" + std::string(words) + "\u201d"; }
+std::string quoted_words(std::string_view words) { return "\u201c" + std::string(words) + "\u201d"; }
+
+std::string portal_said(std::string_view words) { return "The portal said: " + quoted_words(words); }
 
 std::string refused_sign_in_message(std::string_view words, const WindowCaptions& captions) {
   std::string message = "The portal did not sign in. " + portal_said(words);

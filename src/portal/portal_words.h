@@ -10,8 +10,11 @@
 
 namespace punchtally {
 
-// The portal's own words as the tool passes them on: “…”, each line of the
+// The portal's own words as the tool quotes them: “…”, each line of the
 // page's message on its own line.
+std::string quoted_words(std::string_view words);
+
+// "The portal said: “…”".
 std::string portal_said(std::string_view words);
 
 // The message of a sign-in that the portal answered with a message of its
