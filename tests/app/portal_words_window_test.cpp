@@ -120,6 +120,8 @@ TEST(ExportThroughWindow, AResultWithoutPunchesIsToldInThePortalsWordsWithTheDat
                            "01-07-2024.\u201d"}))
         << window.log_text();
     EXPECT_FALSE(QFile::exists(folder.filePath("none.docx")));
+    // Told as soon as the page stood still, not after the watch's 20 s.
+    EXPECT_FALSE(log_has(window, "Post-submit URL: ")) << window.log_text();
   }
 }
 
