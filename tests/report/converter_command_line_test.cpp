@@ -173,6 +173,22 @@ std::vector<CommandLineCase> command_line_cases() {
        1,
        "punchtally-report: cannot write to standard output: No space left on device\n",
        std::nullopt},
+      // What GNU users type: a unique prefix of a long name, grouped short
+      // options.
+      {"UniquePrefixes", {"report.txt", "--sta", "03-04-2024", "--en=03-10-2024", "--cs", "-", "--q"}, 0, "", CSV},
+      {"AmbiguousPrefix", dated({"report.txt", "--s", "--csv", "a.csv"}), 2,
+       usage_error("option '--s' is ambiguous; possibilities: '--start' '--strict'"), ""},
+      {"PrefixOfAFlagWithAValue", dated({"report.txt", "--csv", "a.csv", "--stri=yes"}), 2,
+       usage_error("option '--strict' doesn't allow an argument"), ""},
+      {"PrefixMissingItsValue",
+       {"report.txt", "--csv", "a.csv", "--sta"},
+       2,
+       usage_error("option '--start' requires an argument"),
+       ""},
+      // Help, which needs no report and no dates.
+      {"GroupedShortOptions", {"-qh"}, 0, "", std::nullopt},
+      {"UnknownLetterInAGroup", dated({"report.txt", "-qx", "--csv", "a.csv"}), 2,
+       usage_error("unrecognized option '-qx'"), ""},
       {"Version",
        {"--version"},
        0,
