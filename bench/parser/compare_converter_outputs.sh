@@ -5,8 +5,9 @@
 # they give the same exit status, CSV bytes and .docx parts (the time stamps
 # of the document aside): a change to the readers or the parser's hot paths
 # must leave every figure as it was. Messages that differ are printed. The reports are the test
-# fixtures, the fuzz corpus, realistic reports of several sizes and the same
-# reports with lines bent off the printed form from a fixed seed.
+# fixtures, the fuzz corpus, realistic reports of several sizes (up to 200,000
+# lines) and the same reports with lines bent off the printed form from a
+# fixed seed.
 # Usage: compare_converter_outputs.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR
 set -euo pipefail
 before="${1:?usage: compare_converter_outputs.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR}"
@@ -17,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/reports"
 cp "$root"/tests/report/fixtures/*.txt "$root"/fuzz/corpus/report_parser/* "$work/reports/"
-for lines in 1 40 1000 20000; do
+for lines in 1 40 1000 20000 200000; do
   "$after/bench/parser/make_punch_report" "$lines" "$work/reports/realistic_$lines.txt"
 done
 /usr/bin/python3 - "$work" "$before/tools/report_converter/punchtally-report" \
