@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTest>
 #include <functional>
 #include <map>
 #include <thread>
@@ -243,14 +242,22 @@ class SaveDialogAnswer : public QObject {
   bool answered_ = false;
 };
 
-// The file name typed over the one the dialog offers, as a person types it:
-// QFileDialog::selectFile leaves the name alone while the name's box has the
-// focus, which the dialog may or may not have been given yet.
-void type_file_name(QFileDialog& dialog, const QString& name) {
+// The file name put in the name's box over the one the dialog offers:
+// QFileDialog::selectFile leaves the box alone while it has the focus, which
+// the dialog may or may not have been given yet, and keys typed there open
+// the box's completion list whenever the folder has loaded names that match.
+void enter_file_name(QFileDialog& dialog, const QString& name) {
   auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
   ASSERT_NE(box, nullptr);
-  box->selectAll();
-  QTest::keyClicks(box, name);
+  box->setText(name);
+}
+
+// A dialog that stays open after the answer fails the test instead of
+// keeping it waiting.
+void close_if_open(QFileDialog& dialog) {
+  if (!dialog.isVisible()) return;
+  ADD_FAILURE() << "the save dialog stayed open after its answer";
+  QMetaObject::invokeMethod(&dialog, "reject");
 }
 
 TEST(MainWindow, SaveDialogOffersWordDocumentsAndAddsTheSuffix) {
@@ -261,8 +268,9 @@ TEST(MainWindow, SaveDialogOffersWordDocumentsAndAddsTheSuffix) {
     EXPECT_EQ(dialog.nameFilters(), QStringList{"Word document (*.docx)"});
     EXPECT_EQ(dialog.defaultSuffix(), "docx");
     EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "employee_punch_report.docx");
-    type_file_name(dialog, typed);
+    enter_file_name(dialog, typed);
     QMetaObject::invokeMethod(&dialog, "accept");
+    close_if_open(dialog);
   });
   widget_with_text<QPushButton>(window, "Browse")->click();
   EXPECT_EQ(window.app.inputs().output_var.get(), (typed + ".docx").toStdString());
