@@ -61,6 +61,7 @@ std::vector<std::string> read_command_line(const std::vector<std::string>& args,
   std::vector<std::string> storage{"program"};
   storage.insert(storage.end(), args.begin(), args.end());
   std::vector<char*> argv;
+  argv.reserve(storage.size() + 1);
   for (std::string& element : storage) argv.push_back(element.data());
   argv.push_back(nullptr);
   const int argc = static_cast<int>(storage.size());
@@ -68,6 +69,7 @@ std::vector<std::string> read_command_line(const std::vector<std::string>& args,
   std::vector<std::string> long_names;
   long_names.reserve(rules.size());
   std::vector<option> longs;
+  longs.reserve(rules.size() + 1);
   for (std::size_t i = 0; i < rules.size(); ++i) {
     long_names.emplace_back(rules[i].name.substr(2));
     longs.push_back({long_names.back().c_str(), rules[i].takes_value ? required_argument : no_argument, nullptr,
