@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 
+#include "app/shown_text.h"
 #include "document/summary_columns.h"
 
 namespace punchtally {
@@ -41,7 +42,7 @@ QVariant SummaryTableModel::data(const QModelIndex& index, int role) const {
   const bool overtime = shows_overtime(column) && figure_in(shown, column).hundredths() > 0;
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(cell_text(shown, column));
+      return shown_text(cell_text(shown, column));
     case SORT_ROLE:
       return is_name ? QVariant(QString::fromStdString(shown.name))
                      : QVariant(static_cast<qlonglong>(figure_in(shown, column).hundredths()));
