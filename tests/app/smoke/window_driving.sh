@@ -72,7 +72,7 @@ start_portal() {
   [ -n "$port" ] || fail "the stand-in portal did not say its port"
   mkdir -p "$work/lib"
   sed "s/@SMOKE_PORT@/$port/g" "$2" > "$work/lib/constants.cpp"
-  "$CXX" -shared -fPIC -o "$work/lib/libpunchtally_smoke_constants.so" "$work/lib/constants.cpp" ||
+  "$CXX" -shared -fPIC -o "$work/lib/lib$(basename "$2" .cpp.in).so" "$work/lib/constants.cpp" ||
     fail "the build constants for port $port could not be made"
   export LD_LIBRARY_PATH="$work/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
   echo "stand-in portal on port $port"
