@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/shown_text.h"
+#include "app/titled_column.h"
 #include "document/summary_columns.h"
 #include "hours/hour_bucket.h"
 #include "hours/report_date.h"
@@ -244,25 +245,19 @@ ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
       "The employee's report lines, each with its segments below it; the row where the running total passed 40 "
       "hours, and the figures in the document at the end.");
   split->addWidget(shifts_);
-  auto* weeks_box = new QWidget(split);
-  auto* weeks_column = new QVBoxLayout(weeks_box);
-  weeks_column->setContentsMargins(0, 0, 0, 0);
-  auto* weeks_title = new QLabel("Each 7-day &week from the start date", weeks_box);
-  weeks_column->addWidget(weeks_title);
-  weeks_ = new_tree(weeks_box, {"Week", "Hours", "Overtime, per-week rule"});
-  weeks_title->setBuddy(weeks_);
+  TitledColumn weeks_column(split, "Each 7-day &week from the start date");
+  weeks_ = new_tree(weeks_column.box(), {"Week", "Hours", "Overtime, per-week rule"});
   weeks_->setAccessibleName("Each 7-day week from the start date");
   weeks_->setObjectName("weeks");
   weeks_->setRootIsDecorated(false);
   weeks_->header()->setStretchLastSection(false);
-  weeks_column->addWidget(weeks_);
-  overtime_ = new QLabel(weeks_box);
+  weeks_column.add_titled(weeks_);
+  overtime_ = new QLabel(weeks_column.box());
   overtime_->setObjectName("overtime");
   overtime_->setTextFormat(Qt::PlainText);
   overtime_->setWordWrap(true);
   overtime_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  weeks_column->addWidget(overtime_);
-  split->addWidget(weeks_box);
+  weeks_column.add(overtime_);
   split->setSizes({SHIFTS_PIXELS, WEEKS_PIXELS});
   column->addWidget(split, 1);
   clear();

@@ -29,6 +29,7 @@
 #include "app/shifts_pane.h"
 #include "app/shown_text.h"
 #include "app/summary_table_model.h"
+#include "app/titled_column.h"
 #include "document/summary_columns.h"
 #include "hours/employee_hours.h"
 #include "hours/hour_bucket.h"
@@ -163,16 +164,10 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   scroll->setWidget(chart_view_);
   split->addWidget(scroll);
 
-  auto* checking = new QWidget(split);
-  auto* checking_column = new QVBoxLayout(checking);
-  checking_column->setContentsMargins(0, 0, 0, 0);
-  auto* checking_title = new QLabel("What needs &checking", checking);
-  checking_column->addWidget(checking_title);
-  findings_ = new QListWidget(checking);
-  checking_title->setBuddy(findings_);
+  TitledColumn checking(split, "What needs &checking");
+  findings_ = new QListWidget(checking.box());
   findings_->setAccessibleName("What needs checking");
-  checking_column->addWidget(findings_);
-  split->addWidget(checking);
+  checking.add_titled(findings_);
   split->setSizes({TABLE_PIXELS, CHART_PIXELS, FINDINGS_PIXELS});
   panes_->addTab(split, "Summary");
   shifts_ = new ShiftsPane(panes_);

@@ -38,6 +38,20 @@ struct NamedField {
   const std::optional<webdriver::Element>& element;
 };
 
+// Tries the date fields that were found, the start first, until `act` has
+// acted on one; `act` takes the field's name and its element.
+template <class Act>
+bool act_from_either_field(const std::optional<webdriver::Element>& start_input,
+                           const std::optional<webdriver::Element>& end_input, Act act) {
+  const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
+  for (const NamedField& field : fields) {
+    if (field.element && act(field.name, *field.element)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::string missing_date_fields_message(const std::vector<InputDescriptor>& inputs) {
   std::string message =
       "Could not automatically find both date fields on the Employee Punch criteria page.\n\nVisible input sample:";
@@ -200,44 +214,35 @@ bool ReportSubmission::_click_run_button(const std::shared_ptr<webdriver::Sessio
 bool ReportSubmission::submit_enclosing_form(webdriver::Session& driver,
                                              const std::optional<webdriver::Element>& start_input,
                                              const std::optional<webdriver::Element>& end_input) {
-  const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
-  for (const NamedField& field : fields) {
-    if (!field.element) {
-      continue;
-    }
+  return act_from_either_field(start_input, end_input, [&](const char* name, const webdriver::Element& field) {
     bool submitted = false;
     // A field gone stale, or a form whose submission fails, leaves the
     // buttons to try.
     webdriver::browser_failure([&] {
       const nlohmann::json answer =
-          driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD, nlohmann::json::array({field.element->to_json()}));
+          driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD, nlohmann::json::array({field.to_json()}));
       // A prompt that the submission opened cuts the script's answer off: the
       // form was submitted, and the prompt is the portal's answer to it.
       submitted = answer == true || (answer.is_null() && driver.answer_open_prompt());
     });
     if (submitted) {
-      narration_.log(std::string("Submitted enclosing form from ") + field.name + " date field.");
-      return true;
+      narration_.log(std::string("Submitted enclosing form from ") + name + " date field.");
     }
-  }
-  return false;
+    return submitted;
+  });
 }
 
 bool ReportSubmission::click_nearby_button(webdriver::Session& driver,
                                            const std::optional<webdriver::Element>& start_input,
                                            const std::optional<webdriver::Element>& end_input) {
-  const NamedField fields[] = {{"start", start_input}, {"end", end_input}};
-  for (const NamedField& field : fields) {
-    if (!field.element) {
-      continue;
-    }
+  return act_from_either_field(start_input, end_input, [&](const char* name, const webdriver::Element& field) {
     for (const std::string& candidate : nearby_button_candidates()) {
       bool clicked = false;
       // No match, a stale element or a refused click: the next candidate may
       // do.
       webdriver::browser_failure([&] {
         const webdriver::Element button =
-            field.element->find_element(webdriver::by_xpath(std::string(FIELD_CONTAINER) + candidate.substr(1)));
+            field.find_element(webdriver::by_xpath(std::string(FIELD_CONTAINER) + candidate.substr(1)));
         if (!button.is_displayed() || !button.is_enabled()) {
           return;
         }
@@ -246,12 +251,12 @@ bool ReportSubmission::click_nearby_button(webdriver::Session& driver,
         clicked = true;
       });
       if (clicked) {
-        narration_.log(std::string("Clicked nearby report button from ") + field.name + " field: " + candidate);
+        narration_.log(std::string("Clicked nearby report button from ") + name + " field: " + candidate);
         return true;
       }
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 bool ReportSubmission::click_page_wide_button(const std::shared_ptr<webdriver::Session>& driver) {

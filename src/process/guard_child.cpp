@@ -46,6 +46,21 @@ bool is_dot_or_dot_dot(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
+// Calls `visit` with the name of each entry of the open `folder`, read on from
+// where its reading stands.
+template <class Visit>
+void for_each_entry(int folder, Visit visit) {
+  char buffer[2048];
+  long length = 0;
+  while ((length = ::syscall(SYS_getdents64, folder, buffer, sizeof buffer)) > 0) {
+    for (long offset = 0; offset < length;) {
+      const auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
+      offset += entry->d_reclen;
+      visit(entry->d_name);
+    }
+  }
+}
+
 long now_milliseconds() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
@@ -124,22 +139,16 @@ void for_each_child(pid_t parent, Visit visit) {
   if (proc < 0) {
     return;
   }
-  char buffer[2048];
-  long length = 0;
-  while ((length = ::syscall(SYS_getdents64, proc, buffer, sizeof buffer)) > 0) {
-    for (long offset = 0; offset < length;) {
-      const auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
-      offset += entry->d_reclen;
-      long pid = 0;
-      const char* digit = entry->d_name;
-      for (; is_ascii_digit(*digit); ++digit) {
-        pid = pid * 10 + static_cast<long>(ascii_digit_value(*digit));
-      }
-      if (*digit == '\0' && pid > 0 && parent_of(pid) == parent) {
-        visit(static_cast<pid_t>(pid));
-      }
+  for_each_entry(proc, [&](const char* name) {
+    long pid = 0;
+    const char* digit = name;
+    for (; is_ascii_digit(*digit); ++digit) {
+      pid = pid * 10 + static_cast<long>(ascii_digit_value(*digit));
     }
-  }
+    if (*digit == '\0' && pid > 0 && parent_of(pid) == parent) {
+      visit(static_cast<pid_t>(pid));
+    }
+  });
   ::close(proc);
 }
 
@@ -172,36 +181,30 @@ bool remove_entries(int folder, int depth) {
     ::lseek(folder, 0, SEEK_SET);
     bool removed = false;
     bool seen = false;
-    char buffer[2048];
-    long length = 0;
-    while ((length = ::syscall(SYS_getdents64, folder, buffer, sizeof buffer)) > 0) {
-      for (long offset = 0; offset < length;) {
-        const auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer + offset);
-        offset += entry->d_reclen;
-        if (is_dot_or_dot_dot(entry->d_name)) {
-          continue;
-        }
-        seen = true;
-        if (::unlinkat(folder, entry->d_name, 0) == 0) {
-          removed = true;
-          continue;
-        }
-        if (errno != EISDIR || depth >= MAX_FOLDER_DEPTH) {
-          complete = false;
-          continue;
-        }
-        const int inner = ::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (inner >= 0) {
-          complete = remove_entries(inner, depth + 1) && complete;
-          ::close(inner);
-        }
-        if (::unlinkat(folder, entry->d_name, AT_REMOVEDIR) == 0) {
-          removed = true;
-        } else {
-          complete = false;
-        }
+    for_each_entry(folder, [&](const char* name) {
+      if (is_dot_or_dot_dot(name)) {
+        return;
       }
-    }
+      seen = true;
+      if (::unlinkat(folder, name, 0) == 0) {
+        removed = true;
+        return;
+      }
+      if (errno != EISDIR || depth >= MAX_FOLDER_DEPTH) {
+        complete = false;
+        return;
+      }
+      const int inner = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (inner >= 0) {
+        complete = remove_entries(inner, depth + 1) && complete;
+        ::close(inner);
+      }
+      if (::unlinkat(folder, name, AT_REMOVEDIR) == 0) {
+        removed = true;
+      } else {
+        complete = false;
+      }
+    });
     // Removing entries while reading a folder may make the reading skip some,
     // so it is read again until a pass finds nothing left or removes nothing.
     if (!seen) {

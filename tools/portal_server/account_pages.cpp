@@ -3,8 +3,7 @@
 
 #include "account_pages.h"
 
-#include <array>
-#include <utility>
+#include "name_table.h"
 
 namespace punchtally::stand_in {
 namespace {
@@ -67,17 +66,14 @@ std::string terms_page(bool refused) {
 }  // namespace
 
 std::optional<AccountVariant> parse_account_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, AccountVariant>, 5> NAMES{{
+  static constexpr NameTable<AccountVariant, 5> NAMES{{
       {"", AccountVariant::Usual},
       {"locked", AccountVariant::Locked},
       {"password-expired", AccountVariant::PasswordExpired},
       {"terms", AccountVariant::Terms},
       {"quiet-refusal", AccountVariant::QuietRefusal},
   }};
-  for (const auto& [known, variant] : NAMES) {
-    if (known == name) return variant;
-  }
-  return std::nullopt;
+  return look_up(NAMES, name);
 }
 
 std::string_view account_page_path(AccountVariant account) {

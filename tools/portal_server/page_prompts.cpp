@@ -3,8 +3,7 @@
 
 #include "page_prompts.h"
 
-#include <array>
-#include <utility>
+#include "name_table.h"
 
 namespace punchtally::stand_in {
 namespace {
@@ -102,7 +101,7 @@ alert('Your password expires in 3 days. Change it under My Account before then.'
 }  // namespace
 
 std::optional<PromptVariant> parse_prompt_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, PromptVariant>, 8> NAMES{{
+  static constexpr NameTable<PromptVariant, 8> NAMES{{
       {"", PromptVariant::None},
       {"range-check", PromptVariant::RangeCheck},
       {"confirm-run", PromptVariant::ConfirmRun},
@@ -112,10 +111,7 @@ std::optional<PromptVariant> parse_prompt_variant(std::string_view name) {
       {"closed-sign-in", PromptVariant::ClosedSignIn},
       {"expiry", PromptVariant::Expiry},
   }};
-  for (const auto& [known, variant] : NAMES) {
-    if (known == name) return variant;
-  }
-  return std::nullopt;
+  return look_up(NAMES, name);
 }
 
 std::string criteria_prompt_script(PromptVariant variant) {

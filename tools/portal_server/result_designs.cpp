@@ -3,10 +3,8 @@
 
 #include "result_designs.h"
 
-#include <array>
-#include <utility>
-
 #include "html.h"
+#include "name_table.h"
 #include "report_page_head.h"
 
 namespace punchtally::stand_in {
@@ -133,7 +131,7 @@ std::string page_content(const std::string& header, const std::vector<std::strin
 }  // namespace
 
 std::optional<DesignChoice> parse_result_design(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, DesignChoice>, 14> NAMES{{
+  static constexpr NameTable<DesignChoice, 14> NAMES{{
       {"", {ResultDesign::Plain}},
       {"no-punches", {ResultDesign::NoPunches}},
       {"late-no-punches", {ResultDesign::LateNoPunches}},
@@ -149,9 +147,7 @@ std::optional<DesignChoice> parse_result_design(std::string_view name) {
       {"pages-in-page", {ResultDesign::Pages, Pager::InPage}},
       {"pages-broken", {ResultDesign::Pages, Pager::Broken}},
   }};
-  for (const auto& [known, choice] : NAMES) {
-    if (known == name) return choice;
-  }
+  if (auto choice = look_up(NAMES, name)) return choice;
   // "late-N", or "late-N-apart-M" for chunks M ms apart.
   constexpr std::string_view LATE_PREFIX = "late-";
   constexpr std::string_view APART = "-apart-";

@@ -3,21 +3,12 @@
 
 #include "variants.h"
 
-#include <array>
 #include <charconv>
-#include <utility>
+
+#include "name_table.h"
 
 namespace punchtally::stand_in {
 namespace {
-
-template <typename Variant, std::size_t N>
-std::optional<Variant> look_up(const std::array<std::pair<std::string_view, Variant>, N>& names,
-                               std::string_view name) {
-  for (const auto& [known, variant] : names) {
-    if (known == name) return variant;
-  }
-  return std::nullopt;
-}
 
 // The longest delay accepted keeps a mistyped query from parking a test for hours.
 constexpr int MAX_DELAY_MS = 120'000;
@@ -25,7 +16,7 @@ constexpr int MAX_DELAY_MS = 120'000;
 }  // namespace
 
 std::optional<LoginVariant> parse_login_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, LoginVariant>, 8> NAMES{{
+  static constexpr NameTable<LoginVariant, 8> NAMES{{
       {"", LoginVariant::Next},
       {"next", LoginVariant::Next},
       {"continue", LoginVariant::Continue},
@@ -39,7 +30,7 @@ std::optional<LoginVariant> parse_login_variant(std::string_view name) {
 }
 
 std::optional<FieldsVariant> parse_fields_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, FieldsVariant>, 9> NAMES{{
+  static constexpr NameTable<FieldsVariant, 9> NAMES{{
       {"", FieldsVariant::Label},
       {"label", FieldsVariant::Label},
       {"placeholder", FieldsVariant::Placeholder},
@@ -54,7 +45,7 @@ std::optional<FieldsVariant> parse_fields_variant(std::string_view name) {
 }
 
 std::optional<SubmitVariant> parse_submit_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, SubmitVariant>, 8> NAMES{{
+  static constexpr NameTable<SubmitVariant, 8> NAMES{{
       {"", SubmitVariant::Form},
       {"form", SubmitVariant::Form},
       {"nearby-button", SubmitVariant::NearbyButton},
@@ -68,7 +59,7 @@ std::optional<SubmitVariant> parse_submit_variant(std::string_view name) {
 }
 
 std::optional<ResultVariant> parse_result_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, ResultMode>, 8> NAMES{{
+  static constexpr NameTable<ResultMode, 8> NAMES{{
       {"", ResultMode::SameTab},
       {"same-tab", ResultMode::SameTab},
       {"new-tab", ResultMode::NewTab},
@@ -93,7 +84,7 @@ std::optional<ResultVariant> parse_result_variant(std::string_view name) {
 }
 
 std::optional<CodeVariant> parse_code_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, CodeVariant>, 5> NAMES{{
+  static constexpr NameTable<CodeVariant, 5> NAMES{{
       {"", CodeVariant::None},
       {"one-time-code", CodeVariant::OneTimeCode},
       {"label", CodeVariant::Label},
