@@ -3,6 +3,9 @@
 
 #include "account_pages.h"
 
+#include <string>
+#include <string_view>
+
 #include "name_table.h"
 
 namespace punchtally::stand_in {
@@ -26,40 +29,52 @@ label { display: block; margin-top: 1rem; }
 <main>
 )html";
 
-std::string password_expired_page(bool refused) {
-  std::string page(HEAD);
-  page += "Change password - Back Office";
-  page += STYLE;
-  page += "<h1>Change your password</h1>\n";
-  page += "<p>Your password has expired. Passwords are changed every 90 days. Choose a new password to continue.</p>\n";
-  if (refused) page += "<p class=\"error\">The two passwords differ.</p>\n";
-  page += R"html(<form method="post" action="/account/password-expired">
+// A page between the password and the back office: what it asks, the
+// message when the answer is refused, and its form.
+struct AccountStep {
+  std::string_view title;
+  std::string_view heading;
+  std::string_view words;
+  std::string_view refusal;
+  std::string_view form;
+};
+
+constexpr AccountStep PASSWORD_EXPIRED{
+    .title = "Change password - Back Office",
+    .heading = "Change your password",
+    .words = "Your password has expired. Passwords are changed every 90 days. Choose a new password to continue.",
+    .refusal = "The two passwords differ.",
+    .form = R"html(<form method="post" action="/account/password-expired">
 <label for="newPassword">New password</label>
 <input id="newPassword" name="new" type="password" autocomplete="new-password">
 <label for="confirmPassword">Confirm new password</label>
 <input id="confirmPassword" name="confirm" type="password" autocomplete="new-password">
 <p><button type="submit">Change password</button></p>
 </form>
-</main>
-</body></html>
-)html";
-  return page;
-}
+)html",
+};
 
-std::string terms_page(bool refused) {
-  std::string page(HEAD);
-  page += "Terms of use - Back Office";
-  page += STYLE;
-  page += "<h1>Terms of use</h1>\n";
-  page += "<p>The terms of use have changed. Read and accept them to continue.</p>\n";
-  if (refused) page += "<p class=\"error\">Tick the box to accept the terms.</p>\n";
-  page += R"html(<form method="post" action="/account/terms">
+constexpr AccountStep TERMS{
+    .title = "Terms of use - Back Office",
+    .heading = "Terms of use",
+    .words = "The terms of use have changed. Read and accept them to continue.",
+    .refusal = "Tick the box to accept the terms.",
+    .form = R"html(<form method="post" action="/account/terms">
 <label><input id="accept" name="accept" type="checkbox"> I accept the terms of use</label>
 <p><button type="submit">Continue</button></p>
 </form>
-</main>
-</body></html>
-)html";
+)html",
+};
+
+std::string account_step_page(const AccountStep& step, bool refused) {
+  std::string page(HEAD);
+  page += step.title;
+  page += STYLE;
+  page += "<h1>" + std::string(step.heading) + "</h1>\n";
+  page += "<p>" + std::string(step.words) + "</p>\n";
+  if (refused) page += "<p class=\"error\">" + std::string(step.refusal) + "</p>\n";
+  page += step.form;
+  page += "</main>\n</body></html>\n";
   return page;
 }
 
@@ -91,7 +106,7 @@ std::string_view account_page_path(AccountVariant account) {
 }
 
 std::string account_page(AccountVariant account, bool refused) {
-  return account == AccountVariant::Terms ? terms_page(refused) : password_expired_page(refused);
+  return account_step_page(account == AccountVariant::Terms ? TERMS : PASSWORD_EXPIRED, refused);
 }
 
 }  // namespace punchtally::stand_in

@@ -78,13 +78,16 @@ void PortalSite::install(httplib::Server& server) {
     response.status = 204;
   });
   assets_.install(server);
-  server.Get("/", [this](const httplib::Request& request, httplib::Response& response) { sign_in(request, response); });
-  server.Post("/login",
-              [this](const httplib::Request& request, httplib::Response& response) { log_in(request, response); });
-  server.Get("/verify",
-             [this](const httplib::Request& request, httplib::Response& response) { code_step(request, response); });
-  server.Post("/verify",
-              [this](const httplib::Request& request, httplib::Response& response) { verify(request, response); });
+  // The handler that answers a request with the page `answer` makes.
+  const auto with = [this](void (PortalSite::*answer)(const httplib::Request&, httplib::Response&)) {
+    return [this, answer](const httplib::Request& request, httplib::Response& response) {
+      (this->*answer)(request, response);
+    };
+  };
+  server.Get("/", with(&PortalSite::sign_in));
+  server.Post("/login", with(&PortalSite::log_in));
+  server.Get("/verify", with(&PortalSite::code_step));
+  server.Post("/verify", with(&PortalSite::verify));
   for (const AccountVariant account : {AccountVariant::PasswordExpired, AccountVariant::Terms}) {
     const std::string path(account_page_path(account));
     const auto handler = [this, account](const httplib::Request& request, httplib::Response& response) {
@@ -93,12 +96,9 @@ void PortalSite::install(httplib::Server& server) {
     server.Get(path, handler);
     server.Post(path, handler);
   }
-  server.Get("/home",
-             [this](const httplib::Request& request, httplib::Response& response) { home(request, response); });
-  server.Get("/Report/Select/115",
-             [this](const httplib::Request& request, httplib::Response& response) { criteria(request, response); });
-  server.Get("/pyrPunch.cfm",
-             [this](const httplib::Request& request, httplib::Response& response) { result(request, response); });
+  server.Get("/home", with(&PortalSite::home));
+  server.Get("/Report/Select/115", with(&PortalSite::criteria));
+  server.Get("/pyrPunch.cfm", with(&PortalSite::result));
 }
 
 void PortalSite::sign_in(const httplib::Request& request, httplib::Response& response) {
