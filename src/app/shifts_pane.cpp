@@ -11,15 +11,13 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "document/summary_columns.h"
+#include "hours/date_forms.h"
 #include "hours/hour_bucket.h"
-#include "hours/report_date.h"
 
 namespace punchtally {
 namespace {
@@ -52,21 +50,7 @@ QString hours_text(double hours) { return text_of(q2(hours).to_string()); }
 
 QString running_text(double before, double after) { return hours_text(before) + " to " + hours_text(after); }
 
-// "Fri 03/08 16:00", with the seconds when there are any.
-QString moment_text(DateTime moment) {
-  using namespace std::chrono;
-  static constexpr std::array<const char*, 7> DAY_NAMES{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  const local_days day = floor<days>(moment);
-  const year_month_day date(day);
-  const hh_mm_ss<seconds> time(moment - day);
-  char text[48];
-  std::snprintf(text, sizeof text, "%s %02u/%02u %02ld:%02ld", DAY_NAMES.at(weekday(day).c_encoding()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()));
-  QString shown(text);
-  if (time.seconds().count() != 0) shown += QString(":%1").arg(time.seconds().count(), 2, 10, QChar('0'));
-  return shown;
-}
+QString shown_moment(DateTime moment) { return text_of(moment_text(moment)); }
 
 void set_buckets(QTreeWidgetItem& item, const PerBucket<double>& buckets) {
   for (const HourBucket bucket : HOUR_BUCKETS) item.setText(column_of(bucket), hours_text(buckets[bucket]));
@@ -135,10 +119,10 @@ void add_segment(QTreeWidgetItem& item, const SegmentAudit& segment, const PerBu
   // The end's day only when it is not the start's.
   const QString end =
       std::chrono::floor<std::chrono::days>(segment.end) == std::chrono::floor<std::chrono::days>(segment.start)
-          ? moment_text(segment.end).section(' ', 2)
-          : moment_text(segment.end);
+          ? shown_moment(segment.end).section(' ', 2)
+          : shown_moment(segment.end);
   part->setText(SHIFT, QString("%1 %2 to %3, %4 min")
-                           .arg(segment.weekend ? "weekend" : "weekday", moment_text(segment.start), end)
+                           .arg(segment.weekend ? "weekend" : "weekday", shown_moment(segment.start), end)
                            .arg(minutes));
   part->setText(CLOCKED, hours_text(static_cast<double>(minutes) / 60.0));
   part->setText(REPORTED, hours_text(segment.hours));
@@ -212,7 +196,7 @@ void show_overtime_note(QLabel& overtime, const EmployeeAudit& employee) {
 }  // namespace
 
 QString ShiftsPane::crossing_text(DateTime moment) {
-  return "40 hours passed at " + moment_text(moment) + ": every hour from there on is overtime";
+  return "40 hours passed at " + shown_moment(moment) + ": every hour from there on is overtime";
 }
 
 ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <chrono>
-#include <string>
 
 namespace punchtally {
 
@@ -14,11 +13,5 @@ using DateTime = std::chrono::local_seconds;
 
 // Builds a date-time from calendar fields; the date must exist.
 DateTime make_date_time(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0);
-
-// "2024-03-08 16:00", with ":SS" after the minutes when the seconds are not 0.
-std::string date_time_text(DateTime moment);
-
-// The same text, appended to out.
-void append_date_time_text(std::string& out, DateTime moment);
 
 }  // namespace punchtally

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "hours/date_forms.h"
 #include "hours/hours_count.h"
-#include "hours/report_date.h"
 
 namespace punchtally {
 

@@ -4,28 +4,15 @@
 #include "report/range_check.h"
 
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "error/value_error.h"
+#include "hours/date_forms.h"
 #include "hours/report_date.h"
 #include "hours/shift_times.h"
 
 namespace punchtally {
-
-namespace {
-
-// "03/21/24": the form of a day text's date, whatever the report printed.
-std::string short_date(std::chrono::local_days day) {
-  const std::chrono::year_month_day date(day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02u/%02u/%02d", static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<int>(date.year()) % 100);
-  return text;
-}
-
-}  // namespace
 
 std::vector<LineOutsideRange> lines_outside_range(const std::vector<PunchRow>& rows,
                                                   const std::vector<std::size_t>& line_numbers, std::string_view start,
@@ -45,7 +32,7 @@ std::vector<LineOutsideRange> lines_outside_range(const std::vector<PunchRow>& r
       continue;
     }
     if (day < *first || day > *last) {
-      found.push_back({line_numbers[i], short_date(day), std::string(start), std::string(end)});
+      found.push_back({line_numbers[i], short_date_text(day), std::string(start), std::string(end)});
     }
   }
   return found;

@@ -16,6 +16,7 @@
 #include "hours/case_name.h"
 #include "hours/employee_hours.h"
 #include "hours/report_date.h"
+#include "hours/date_forms.h"
 #include "hours/shift_audit.h"
 #include "line_cook_row.h"
 
