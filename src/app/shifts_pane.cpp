@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/overtime_background.h"
 #include "document/summary_columns.h"
 #include "hours/date_forms.h"
+#include "hours/employee_hours.h"
 #include "hours/hour_bucket.h"
 
 namespace punchtally {
@@ -37,7 +39,6 @@ enum Column : int {
 // The pane's column of a bucket's hours.
 int column_of(HourBucket bucket) { return BUCKETS + static_cast<int>(bucket); }
 
-const QColor OVERTIME_BACKGROUND(255, 221, 170);
 const QColor SKIPPED_TEXT(128, 128, 128);
 
 // The panes' first heights: the shifts get most of the room.
@@ -88,10 +89,17 @@ const EmployeeAudit* employee_of(const ExportOutcome& outcome, const std::string
   return nullptr;
 }
 
+// The employee's figures under the document's column titles.
 QString figures_text(const EmployeeHours& figures) {
-  return text_of("In the document: Regular " + figures.regular.to_string() + ", Weekend " +
-                 figures.weekend.to_string() + ", Regular OT " + figures.regular_ot.to_string() + ", Weekend OT " +
-                 figures.weekend_ot.to_string() + ", Total Hours " + figures.total.to_string() + ".");
+  std::string text = "In the document:";
+  const char* separator = " ";
+  for (const SummaryColumn& column : SUMMARY_COLUMNS) {
+    if (column.field == ColumnField::Name) continue;
+    const Amount figure = column.field == ColumnField::Bucket ? figures.in(column.bucket) : figures.total;
+    text += separator + std::string(column.title) + " " + figure.to_string();
+    separator = ", ";
+  }
+  return text_of(text + ".");
 }
 
 // The shift's own line, without the running total and the buckets, which
@@ -196,7 +204,8 @@ void show_overtime_note(QLabel& overtime, const EmployeeAudit& employee) {
 }  // namespace
 
 QString ShiftsPane::crossing_text(DateTime moment) {
-  return "40 hours passed at " + shown_moment(moment) + ": every hour from there on is overtime";
+  return text_of(overtime_threshold_words()) + " passed at " + shown_moment(moment) +
+         ": every hour from there on is overtime";
 }
 
 ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {

@@ -7,14 +7,10 @@
 #include <QColor>
 #include <QFont>
 
+#include "app/overtime_background.h"
 #include "document/summary_columns.h"
 
 namespace punchtally {
-namespace {
-
-const QColor OVERTIME_BACKGROUND(255, 221, 170);
-
-}  // namespace
 
 SummaryTableModel::SummaryTableModel(std::shared_ptr<const ExportOutcome> outcome, QObject* parent)
     : QAbstractTableModel(parent), outcome_(std::move(outcome)) {}

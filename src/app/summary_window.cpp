@@ -96,7 +96,7 @@ QValueAxis* add_axes(QChart& chart, QHorizontalStackedBarSeries& bars, const std
 // whose range matches the bars' rows.
 void add_threshold_marker(QChart& chart, QValueAxis& hours, int employees) {
   auto* marker = new QLineSeries(&chart);
-  marker->setName("40 hours");
+  marker->setName(QString::fromStdString(overtime_threshold_words()));
   marker->append(OVERTIME_THRESHOLD_HOURS, -0.5);
   marker->append(OVERTIME_THRESHOLD_HOURS, employees - 0.5);
   marker->setPen(QPen(Qt::black, 2, Qt::DashLine));

@@ -55,7 +55,7 @@ ExportResult export_report(const ReportSource& source, const ExportRequest& requ
   if (request.findings_gate) request.findings_gate(result.warnings);
 
   const bool long_range = range_exceeds_a_week(request.start_date, request.end_date);
-  if (long_range) add_note(result, request, std::string(LONG_RANGE_NOTE));
+  if (long_range) add_note(result, request, long_range_note());
   // One count makes the figures and their audit.
   try {
     result.audit =

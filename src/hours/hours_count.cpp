@@ -29,21 +29,6 @@ std::string row_label(const PunchRow& row, std::size_t index) {
          ")";
 }
 
-// The bucket as a message names it.
-const char* bucket_word(HourBucket bucket) {
-  switch (bucket) {
-    case HourBucket::Regular:
-      return "regular";
-    case HourBucket::Weekend:
-      return "weekend";
-    case HourBucket::RegularOvertime:
-      return "regular overtime";
-    case HourBucket::WeekendOvertime:
-      return "weekend overtime";
-  }
-  return "";
-}
-
 Amount bucket_amount(std::string_view name, const char* bucket, double value) {
   try {
     return q2(value);
@@ -120,7 +105,7 @@ double scale_factor(std::string_view name, const CountedShift& shift, double clo
 
 EmployeeHours rounded_hours(std::string_view name, const BucketSums& sums) {
   EmployeeHours h;
-  for (const HourBucket bucket : HOUR_BUCKETS) h.in(bucket) = bucket_amount(name, bucket_word(bucket), sums[bucket]);
+  for (const HourBucket bucket : HOUR_BUCKETS) h.in(bucket) = bucket_amount(name, BUCKET_NAMES[bucket].words, sums[bucket]);
   try {
     h.total = h.regular + h.weekend + h.regular_ot + h.weekend_ot;
   } catch (const ValueError& err) {

@@ -9,6 +9,7 @@
 
 #include "error/value_error.h"
 #include "hours/date_forms.h"
+#include "hours/employee_hours.h"
 #include "hours/quoted.h"
 
 namespace punchtally {
@@ -45,6 +46,11 @@ std::optional<std::chrono::local_days> report_day(std::string_view text) {
 std::chrono::local_days checked_report_day(std::string_view text, std::string_view which) {
   validate_report_date(text, which);
   return *report_day(text);
+}
+
+std::string long_range_note() {
+  return "Note: the range holds more than one week; overtime counts past " + overtime_threshold_words() +
+         " over the whole range, not per week.";
 }
 
 bool range_exceeds_a_week(std::string_view start, std::string_view end) {

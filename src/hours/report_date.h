@@ -36,8 +36,7 @@ std::chrono::local_days checked_report_day(std::string_view text, std::string_vi
 
 // The log line for a range of more than seven days: overtime counts past its
 // threshold over the whole range, with no weekly restart.
-constexpr std::string_view LONG_RANGE_NOTE =
-    "Note: the range holds more than one week; overtime counts past 40 hours over the whole range, not per week.";
+std::string long_range_note();
 
 // Whether the range from start to end, both days counted, holds more than
 // seven days; false when either is no report date.
