@@ -54,21 +54,13 @@ bool is_money_line(std::string_view line) {
   for (const char c : line) {
     if (!is_ascii_digit(c) && c != ',' && c != '$' && c != '.') return false;
   }
-  std::string without_commas;
-  without_commas.reserve(line.size());
-  for (const char c : line) {
-    if (c != ',') without_commas.push_back(c);
-  }
-  return is_money_text(without_commas);
+  return is_money_text(without_thousands_separators(line));
 }
 
+// The value of a money line.
 double money_value(std::string_view line) {
-  std::string digits;
-  digits.reserve(line.size());
-  for (const char c : line) {
-    if (c != ',' && c != '$') digits.push_back(c);
-  }
-  return read_decimal(digits);
+  const std::string digits = without_thousands_separators(line);
+  return read_decimal(std::string_view(digits).substr(digits.starts_with('$') ? 1 : 0));
 }
 
 bool is_note_line(std::string_view line) {
