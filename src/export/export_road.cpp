@@ -9,7 +9,7 @@
 #include "error/value_error.h"
 #include "export/unreadable_row_error.h"
 #include "hours/report_date.h"
-#include "hours/shift_times.h"
+#include "hours/row_shifts.h"
 #include "narration/task_plans.h"
 #include "report/finding_text.h"
 #include "report/range_check.h"
@@ -27,18 +27,13 @@ void add_note(ExportResult& result, const ExportRequest& request, std::string no
 }
 
 // The count fails on the first row whose day or clock texts it cannot read,
-// without knowing where the row came from. This finds that row in report
-// order, so that the error names its line; none when every row reads.
-std::optional<UnreadableRowError> unreadable_row(const ExportResult& result, const ValueError& count_error) {
-  for (std::size_t i = 0; i < result.rows.size(); ++i) {
-    const PunchRow& row = result.rows[i];
-    try {
-      parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
-    } catch (const ValueError& error) {
-      return UnreadableRowError(count_error.what(), result.line_numbers[i], error.what());
-    }
-  }
-  return std::nullopt;
+// without knowing where the row came from. This names that row's line; none
+// when every row reads.
+std::optional<UnreadableRowError> unreadable_row(const ExportResult& result, const RowShifts& row_shifts,
+                                                 const ValueError& count_error) {
+  const auto unreadable = row_shifts.first_unreadable();
+  if (!unreadable) return std::nullopt;
+  return UnreadableRowError(count_error.what(), result.line_numbers[unreadable->first], unreadable->second);
 }
 
 }  // namespace
@@ -48,8 +43,10 @@ ExportResult export_report(const ReportSource& source, const ExportRequest& requ
   if (request.steps) request.steps(listed(TaskStep::CheckingReport, EXPORT_STEPS));
 
   ExportResult result{std::move(parsed.rows), std::move(parsed.line_numbers), std::move(parsed.findings)};
+  // Each row's shift is read once, for the range check and the count.
+  const RowShifts row_shifts(result.rows);
   result.findings.outside_range =
-      lines_outside_range(result.rows, result.line_numbers, request.start_date, request.end_date);
+      lines_outside_range(row_shifts, result.line_numbers, request.start_date, request.end_date);
   result.warnings = finding_texts(result.findings);
   for (const std::string& warning : result.warnings) say(request.warning, warning);
   if (request.findings_gate) request.findings_gate(result.warnings);
@@ -58,10 +55,10 @@ ExportResult export_report(const ReportSource& source, const ExportRequest& requ
   if (long_range) add_note(result, request, long_range_note());
   // One count makes the figures and their audit.
   try {
-    result.audit =
-        audit_employee_hours(result.rows, checked_report_day(request.start_date, "Start date"), request.detail);
+    result.audit = audit_employee_hours(result.rows, row_shifts, checked_report_day(request.start_date, "Start date"),
+                                        request.detail);
   } catch (const ValueError& error) {
-    if (std::optional<UnreadableRowError> named = unreadable_row(result, error)) throw *std::move(named);
+    if (std::optional<UnreadableRowError> named = unreadable_row(result, row_shifts, error)) throw *std::move(named);
     throw;
   }
   result.table = make_summary_table(summary_of(result.audit));

@@ -19,8 +19,7 @@ using namespace std::chrono;
 // a long audit writes two dates per line.
 class DateWriter {
  public:
-  explicit DateWriter(DateTime moment)
-      : day_(floor<days>(moment)), date_(day_), time_(moment - DateTime(day_)) {}
+  explicit DateWriter(DateTime moment) : day_(floor<days>(moment)), date_(day_), time_(moment - DateTime(day_)) {}
 
   DateWriter& year(int width) { return number(static_cast<int>(date_.year()), width); }
   DateWriter& year_in_century() { return number(static_cast<int>(date_.year()) % 100, 2); }
@@ -28,9 +27,7 @@ class DateWriter {
   DateWriter& day(int width) { return number(static_cast<unsigned>(date_.day()), width); }
   DateWriter& report_date() { return month(2).mark('-').day(2).mark('-').year(4); }
   DateWriter& short_date() { return month(2).mark('/').day(2).mark('/').year_in_century(); }
-  DateWriter& weekday() {
-    return text(WEEKDAY_ABBREVIATIONS[std::chrono::weekday(day_).iso_encoding() - 1]);
-  }
+  DateWriter& weekday() { return text(WEEKDAY_ABBREVIATIONS[std::chrono::weekday(day_).iso_encoding() - 1]); }
   // Hours and minutes, and the seconds when there are any or always.
   DateWriter& clock(bool always_seconds) {
     number(time_.hours().count(), 2).mark(':').number(time_.minutes().count(), 2);
@@ -72,9 +69,7 @@ class DateWriter {
 
 }  // namespace
 
-std::string report_date_text(local_days day) {
-  return DateWriter(DateTime(day)).report_date().str();
-}
+std::string report_date_text(local_days day) { return DateWriter(DateTime(day)).report_date().str(); }
 
 std::string date_input_text(local_days day) {
   return DateWriter(DateTime(day)).year(4).mark('-').month(2).mark('-').day(2).str();
@@ -84,17 +79,11 @@ std::string long_date_text(local_days day) {
   return DateWriter(DateTime(day)).month(1).mark('/').day(1).mark('/').year(4).str();
 }
 
-std::string short_date_text(local_days day) {
-  return DateWriter(DateTime(day)).short_date().str();
-}
+std::string short_date_text(local_days day) { return DateWriter(DateTime(day)).short_date().str(); }
 
-std::string day_text(local_days day) {
-  return DateWriter(DateTime(day)).weekday().mark(' ').short_date().str();
-}
+std::string day_text(local_days day) { return DateWriter(DateTime(day)).weekday().mark(' ').short_date().str(); }
 
-std::string stamp_text(DateTime moment) {
-  return DateWriter(moment).report_date().mark(' ').clock(true).str();
-}
+std::string stamp_text(DateTime moment) { return DateWriter(moment).report_date().mark(' ').clock(true).str(); }
 
 std::string moment_text(DateTime moment) {
   return DateWriter(moment).weekday().mark(' ').month(2).mark('/').day(2).mark(' ').clock(false).str();

@@ -12,7 +12,8 @@ namespace punchtally {
 namespace {
 
 // A weekday difference counts forward, 0 to 6 days.
-constexpr std::chrono::hours WEEKEND_LENGTH = WEEKEND_END_DAY - WEEKEND_START_DAY - WEEKEND_START_HOUR + WEEKEND_END_HOUR;
+constexpr std::chrono::hours WEEKEND_LENGTH =
+    WEEKEND_END_DAY - WEEKEND_START_DAY - WEEKEND_START_HOUR + WEEKEND_END_HOUR;
 
 }  // namespace
 

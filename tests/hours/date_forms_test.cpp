@@ -65,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"MomentWithoutSeconds", moment_text, local_days{2024y / March / 8} + 16h, "Fri 03/08 16:00"},
         FormCase{"MomentWithSeconds", moment_text, local_days{2024y / March / 10} + 7h + 5min + 9s,
                  "Sun 03/10 07:05:09"},
-        FormCase{"DateTimeWithoutSeconds", date_time_text, local_days{2024y / March / 8} + 16h,
-                 "2024-03-08 16:00"},
+        FormCase{"DateTimeWithoutSeconds", date_time_text, local_days{2024y / March / 8} + 16h, "2024-03-08 16:00"},
         FormCase{"DateTimeWithSeconds", date_time_text, local_days{2024y / March / 8} + 23h + 59min + 1s,
                  "2024-03-08 23:59:01"}),
     [](const ::testing::TestParamInfo<FormCase>& case_info) { return std::string(case_info.param.name); });

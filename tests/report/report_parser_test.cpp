@@ -302,18 +302,18 @@ TEST_P(ReportLineKindOf, TellsReportTextFromThePageAroundIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReportLineKindOf,
-    ::testing::Values(
-        LineKindCase{"Employee Punch Report for 3/4/2024", ReportLineKind::Header},
-        LineKindCase{"Store 12 - EMPLOYEE PUNCH REPORT FOR 3/4/2024", ReportLineKind::Header},
-        LineKindCase{"Employee Job Day Shift Begin Shift End Hours", ReportLineKind::ColumnHeadings},
-        LineKindCase{"employee job shift begin shift end hours", ReportLineKind::ColumnHeadings},
-        LineKindCase{"Employee Total 16.00", ReportLineKind::EmployeeTotal},
-        LineKindCase{"EMPLOYEE TOTAL: 16.00", ReportLineKind::EmployeeTotal},
-        LineKindCase{"Doe, Jane Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00", ReportLineKind::PunchLine},
-        LineKindCase{"Doe, Jane Cook 9:00 AM 5:00 PM 8.00", ReportLineKind::PunchLine},
-        LineKindCase{"Session ends in 14:59", ReportLineKind::None}, LineKindCase{"", ReportLineKind::None},
-        LineKindCase{"Employee Punch Report", ReportLineKind::None},
-        LineKindCase{"Total for the store 120.00", ReportLineKind::None}));
+    ::testing::Values(LineKindCase{"Employee Punch Report for 3/4/2024", ReportLineKind::Header},
+                      LineKindCase{"Store 12 - EMPLOYEE PUNCH REPORT FOR 3/4/2024", ReportLineKind::Header},
+                      LineKindCase{"Employee Job Day Shift Begin Shift End Hours", ReportLineKind::ColumnHeadings},
+                      LineKindCase{"employee job shift begin shift end hours", ReportLineKind::ColumnHeadings},
+                      LineKindCase{"Employee Total 16.00", ReportLineKind::EmployeeTotal},
+                      LineKindCase{"EMPLOYEE TOTAL: 16.00", ReportLineKind::EmployeeTotal},
+                      LineKindCase{"Doe, Jane Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00", ReportLineKind::PunchLine},
+                      LineKindCase{"Doe, Jane Cook 9:00 AM 5:00 PM 8.00", ReportLineKind::PunchLine},
+                      LineKindCase{"Session ends in 14:59", ReportLineKind::None},
+                      LineKindCase{"", ReportLineKind::None},
+                      LineKindCase{"Employee Punch Report", ReportLineKind::None},
+                      LineKindCase{"Total for the store 120.00", ReportLineKind::None}));
 
 TEST(ShowsReportLines, NotOnAPageOfOtherLinesAlone) {
   EXPECT_FALSE(shows_report_lines({}));

@@ -35,16 +35,16 @@ TEST_P(DecimalFigureAt, ReadsDigitsAndAFractionAfterAPoint) {
   EXPECT_EQ(is_decimal_figure(std::string_view(c.text).substr(c.pos)), c.end == std::string_view(c.text).size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, DecimalFigureAt,
-    ::testing::Values(FigureCase{"8", 0, 1, 1, 0}, FigureCase{"8.00", 0, 4, 1, 2}, FigureCase{"1234.5", 0, 6, 4, 1},
-                      FigureCase{"PM 8.25", 3, 7, 1, 2}, FigureCase{"8.25 *", 0, 4, 1, 2},
-                      FigureCase{"12 AM", 0, 2, 2, 0}, FigureCase{"8.5.5", 0, 3, 1, 1},
-                      // A point must have digits on both sides.
-                      FigureCase{"8.", 0, NONE, 1, 0}, FigureCase{"8. ", 0, NONE, 1, 0},
-                      FigureCase{".50", 0, NONE, 0, 0}, FigureCase{"", 0, NONE, 0, 0},
-                      FigureCase{"$8.00", 0, NONE, 0, 0}, FigureCase{"8:30", 0, 1, 1, 0},
-                      FigureCase{"1,234", 0, 1, 1, 0}, FigureCase{"8", 1, NONE, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Texts, DecimalFigureAt,
+                         ::testing::Values(FigureCase{"8", 0, 1, 1, 0}, FigureCase{"8.00", 0, 4, 1, 2},
+                                           FigureCase{"1234.5", 0, 6, 4, 1}, FigureCase{"PM 8.25", 3, 7, 1, 2},
+                                           FigureCase{"8.25 *", 0, 4, 1, 2}, FigureCase{"12 AM", 0, 2, 2, 0},
+                                           FigureCase{"8.5.5", 0, 3, 1, 1},
+                                           // A point must have digits on both sides.
+                                           FigureCase{"8.", 0, NONE, 1, 0}, FigureCase{"8. ", 0, NONE, 1, 0},
+                                           FigureCase{".50", 0, NONE, 0, 0}, FigureCase{"", 0, NONE, 0, 0},
+                                           FigureCase{"$8.00", 0, NONE, 0, 0}, FigureCase{"8:30", 0, 1, 1, 0},
+                                           FigureCase{"1,234", 0, 1, 1, 0}, FigureCase{"8", 1, NONE, 0, 0}));
 
 }  // namespace
 }  // namespace punchtally
