@@ -140,7 +140,7 @@ void add_segment(QTreeWidgetItem& item, const SegmentAudit& segment, const PerBu
   if (segment.overtime_from) mark_crossing(*part);
 }
 
-// The line under the segment where the running total passed 40 hours; it
+// The line under the segment where the running total passed the threshold; it
 // is spanned across the row only once the items are in the tree.
 QTreeWidgetItem* add_crossing(QTreeWidgetItem& item, DateTime overtime_from) {
   mark_crossing(item);
