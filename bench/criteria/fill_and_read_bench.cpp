@@ -6,6 +6,7 @@
 #include <chrono>
 #include <utility>
 
+#include "app/captions.h"
 #include "portal/result_rows.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
@@ -22,7 +23,8 @@ namespace {
 // of one run in chromedriver's own log.
 void BM_FillAndReadReport(benchmark::State& state) {
   test_support::StandInPortal portal;
-  RosnetAutomation automation([](const std::string&) {}, test_support::stand_in_portal_addresses(portal));
+  RosnetAutomation automation([](const std::string&) {}, window_captions(),
+                              test_support::stand_in_portal_addresses(portal));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
   const auto session = automation.browser().driver();

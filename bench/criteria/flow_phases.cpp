@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "app/captions.h"
 #include "error/error.h"
 #include "portal/rosnet_automation.h"
 
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
     if (begun == punchtally::TaskStep::OpeningPortal) portal_opened = Clock::now();
   };
   try {
-    punchtally::RosnetAutomation automation([](const std::string&) {}, addresses, {}, mark);
+    punchtally::RosnetAutomation automation([](const std::string&) {}, punchtally::window_captions(), addresses, {},
+                                            mark);
     const auto start = Clock::now();
     automation.login("demo.manager", "punchtally-demo", punchtally::BrowserMode::Headless);
     const auto signed_in = Clock::now();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/captions.h"
 #include "document/export_to_word.h"
 #include "export/export_road.h"
 #include "support/generated_report.h"
@@ -70,7 +71,7 @@ void BM_ExportLargeResultInNewTab(benchmark::State& state) {
           end_step(next_step);
         }
       },
-      test_support::stand_in_portal_addresses(portal, {.result = "new-tab-table"}));
+      window_captions(), test_support::stand_in_portal_addresses(portal, {.result = "new-tab-table"}));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
   const auto session = automation.browser().driver();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <utility>
 
+#include "app/captions.h"
 #include "portal/result_rows.h"
 #include "support/generated_report.h"
 #include "support/stand_in_portal.h"
@@ -37,7 +38,7 @@ void BM_ExportPagedResult(benchmark::State& state) {
   test_support::StandInPortalOptions options;
   options.report_file = (folder / "report.txt").string();
   test_support::StandInPortal portal(options);
-  RosnetAutomation automation([](const std::string&) {},
+  RosnetAutomation automation([](const std::string&) {}, window_captions(),
                               test_support::stand_in_portal_addresses(portal, {.design = design}));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/captions.h"
 #include "narration/task_step.h"
 #include "portal/result_rows.h"
 #include "support/stand_in_portal.h"
@@ -71,7 +72,7 @@ void sign_in_and_export(benchmark::State& state, int slow_assets_ms, PageLoadStr
   double exporting = 0;
   StepRecorder recorder;
   for (auto _ : state) {
-    RosnetAutomation automation([](const std::string&) {}, addresses, PortalLimits{},
+    RosnetAutomation automation([](const std::string&) {}, window_captions(), addresses, PortalLimits{},
                                 channel == StepChannel::Recorded ? recorder.sink() : StepSink{});
     const auto start = Clock::now();
     automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "app/captions.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
 #include "support/stand_in_portal_addresses.h"
@@ -19,7 +20,7 @@ using namespace std::chrono_literals;
 void BM_LoginThenClose(benchmark::State& state) {
   testing_support::adopt_orphans();
   punchtally::test_support::StandInPortal portal;
-  punchtally::RosnetAutomation automation([](const std::string&) {},
+  punchtally::RosnetAutomation automation([](const std::string&) {}, punchtally::window_captions(),
                                           punchtally::test_support::stand_in_portal_addresses(portal));
   for (auto _ : state) {
     automation.login(std::string(punchtally::test_support::DEMO_USER),

@@ -22,6 +22,7 @@
 #include <future>
 #include <system_error>
 
+#include "app/captions.h"
 #include "app/input_text.h"
 #include "app/sized_widgets.h"
 #include "app/summary_window.h"
@@ -108,7 +109,7 @@ void add_inputs(QGridLayout& grid, QWidget* frame, WindowInputs& inputs, const s
   QObject::connect(browse_button, &QPushButton::clicked, browse);
   grid.addLayout(padded(browse_button, CELL, Qt::AlignCenter), 4, 2);
 
-  auto* headless = new QCheckBox("Run headless", frame);
+  auto* headless = new QCheckBox(RUN_HEADLESS_CAPTION, frame);
   bind_holder(headless, inputs.headless_var);
   grid.addLayout(padded(headless, CELL, Qt::AlignLeft), 5, 1);
 }
@@ -206,8 +207,8 @@ PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, Des
   // that they arrive in order with them. A stop of the window's tasks ends
   // the waits of its browser sessions.
   rosnet_ = std::make_shared<RosnetAutomation>(
-      [ui = UiHandle(gate_)](const std::string& message) { ui.log(message); }, std::move(addresses), PortalLimits{},
-      [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); }, runner_.stop_token());
+      [ui = UiHandle(gate_)](const std::string& message) { ui.log(message); }, window_captions(), std::move(addresses),
+      PortalLimits{}, [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); }, runner_.stop_token());
   build_ui();
 }
 
@@ -226,10 +227,10 @@ void PayrollApp::build_ui() {
   add_inputs(*grid, frame, *inputs_, [this] { pick_output(); });
   action_buttons_ = add_action_row(*grid, frame,
                                    {{
-                                       {"1) Login", [this] { start_login(); }},
-                                       {"2) Open Punch Report", [this] { start_open_report(); }},
-                                       {"3) Run Export", [this] { start_run_export(); }},
-                                       {"Close Browser", [this] { start_close_browser(); }},
+                                       {LOGIN_CAPTION, [this] { start_login(); }},
+                                       {OPEN_REPORT_CAPTION, [this] { start_open_report(); }},
+                                       {RUN_EXPORT_CAPTION, [this] { start_run_export(); }},
+                                       {CLOSE_BROWSER_CAPTION, [this] { start_close_browser(); }},
                                    }},
                                    progress_);
   add_help(*grid, frame);

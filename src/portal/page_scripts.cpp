@@ -62,6 +62,49 @@ const std::string_view SCROLL_INTO_VIEW = "arguments[0].scrollIntoView({block:'c
 
 const std::string_view IS_DATE_INPUT = "return arguments[0].type === 'date';";
 
+// Texts are cut by code point, as the input descriptions are; an ancestor's
+// text beyond the first few lines is no longer near the box.
+const std::string_view READ_SIGN_IN_ANSWER = R"js(
+const CODE_WORDS = /\b(verification|security|one[\s-]?time|authentication|authenticator)\s+(\S+\s+)?(pass)?codes?\b/i;
+const TEXT_TYPES = ['', 'text', 'tel', 'number', 'password', 'search'];
+const clean = (v) => (v === null || v === undefined ? '' : String(v)).replace(/\s+/g, ' ').trim();
+const cut = (v) => Array.from(clean(v)).slice(0, 200).join('');
+const isVisible = (el) => {
+  const style = window.getComputedStyle(el);
+  const box = el.getBoundingClientRect();
+  return style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0 && box.height > 0;
+};
+const labelsOf = (el) => {
+  const texts = Array.from(el.labels || []).map((label) => label.innerText);
+  for (const id of clean(el.getAttribute('aria-labelledby')).split(' ')) {
+    const named = id ? document.getElementById(id) : null;
+    if (named) texts.push(named.innerText);
+  }
+  texts.push(el.getAttribute('aria-label'), el.placeholder, el.title);
+  return texts;
+};
+const nearbyTexts = (el) => {
+  const texts = [];
+  let node = el.parentElement;
+  for (let step = 0; step < 3 && node; step++, node = node.parentElement) texts.push(cut(node.innerText));
+  return texts;
+};
+const asksForCode = (el) => {
+  if (el.tagName !== 'INPUT' || !TEXT_TYPES.includes(el.type) || el.disabled || el.readOnly || !isVisible(el)) {
+    return false;
+  }
+  const tokens = clean(el.getAttribute('autocomplete')).toLowerCase().split(' ');
+  if (tokens.includes('one-time-code')) return true;
+  if (el.type === 'password') return false;
+  return labelsOf(el).concat(nearbyTexts(el)).some((text) => CODE_WORDS.test(clean(text)));
+};
+return {
+  url: document.URL,
+  title: document.title,
+  code: Array.from(document.querySelectorAll('input')).some(asksForCode),
+};
+)js";
+
 const std::string_view SIGN_IN_MARKS = R"js(
 const box = document.getElementById(arguments[1]);
 return [document.title.includes(arguments[0]), box !== null && box.getClientRects().length > 0];

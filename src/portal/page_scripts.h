@@ -64,6 +64,10 @@ extern const std::string CHANGES_SINCE_READ;
 // control clicked, or null when there is none.
 extern const std::string FOLLOW_NEXT_PAGE;
 
+// The current tab's address and title and whether the page asks for a
+// verification code, as read_sign_in_answer reads them: {url, title, code}.
+extern const std::string_view READ_SIGN_IN_ANSWER;
+
 // Two marks of a page: whether its title holds the text arguments[0], and
 // whether an element with the id arguments[1] is shown (has a box).
 extern const std::string_view SIGN_IN_MARKS;

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <string>
+
 #include "error/error.h"
+#include "portal/window_captions.h"
 
 namespace punchtally {
 
@@ -37,11 +40,11 @@ class CodeWaitEndedError : public PortalError {
 
 // The portal showed its sign-in page where a report page was asked for: it
 // ended the session, as portals do after some idle minutes.
-inline constexpr const char* SIGNED_OUT_MESSAGE =
-    "The ROSNET portal has signed you out. Press \"1) Login\" to sign in again, then run the export.";
 class SignedOutError : public PortalError {
  public:
-  SignedOutError() : PortalError(SIGNED_OUT_MESSAGE) {}
+  explicit SignedOutError(const WindowCaptions& captions)
+      : PortalError("The ROSNET portal has signed you out. Press \"" + captions.login +
+                    "\" to sign in again, then run the export.") {}
 };
 
 // A portal page did not load within the session's page-load limit.

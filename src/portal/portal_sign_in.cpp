@@ -5,16 +5,20 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 
+#include "error/stop_error.h"
 #include "narration/task_plans.h"
 #include "portal/page_basics.h"
 #include "portal/page_load_limit.h"
+#include "portal/portal_error.h"
 #include "portal/portal_navigation.h"
 #include "portal/sign_in_page.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
+#include "webdriver/waiter.h"
 
 namespace punchtally {
 
@@ -58,6 +62,44 @@ std::optional<webdriver::Element> next_step_button(const std::shared_ptr<webdriv
     }
   }
   return std::nullopt;
+}
+
+constexpr auto SIGNED_IN_WAIT = 40s;
+// A person types a code in seconds: a quarter second between looks is soon
+// enough and costs the browser nothing.
+constexpr auto CODE_POLL = 250ms;
+
+std::string still_signing_in_message(const WindowCaptions& captions) {
+  return "The portal still shows its sign-in page 40 s after signing in, so the user name or password was probably "
+         "not accepted. Check them and press \"" +
+         captions.login + "\" again.";
+}
+std::string headless_code_message(const WindowCaptions& captions) {
+  return "The portal asks for a verification code, and a browser run headless has no window to type it in, so the "
+         "browser was closed. Untick \"" +
+         captions.run_headless + "\" and press \"" + captions.login + "\" again.";
+}
+
+// The page once it has lost the sign-in marker from its title, or asks for a
+// code.
+std::function<std::optional<SignInAnswer>(webdriver::Session&)> sign_in_answered() {
+  return [](webdriver::Session& driver) -> std::optional<SignInAnswer> {
+    SignInAnswer page = read_sign_in_answer(driver);
+    if (page.asks_for_code || page.title.find(LOGIN_TITLE_MARKER) == std::string::npos) return page;
+    return std::nullopt;
+  };
+}
+
+SignInAnswer wait_for_answer(const std::shared_ptr<webdriver::Session>& driver, const std::stop_token& stop,
+                             const WindowCaptions& captions) {
+  try {
+    return webdriver::Waiter(driver, SIGNED_IN_WAIT, std::chrono::milliseconds(100), stop)
+        .until(sign_in_answered(), "the page title to lose \"Login\"");
+  } catch (const webdriver::TimeoutError&) {
+    // The portal answers wrong credentials with its sign-in page again, so a
+    // title that keeps the marker is most likely a refused sign-in.
+    throw SignInRefusedError(still_signing_in_message(captions));
+  }
 }
 
 }  // namespace
@@ -111,6 +153,60 @@ void PortalSignIn::login(const std::string& username, const std::string& passwor
     narration_.log("Logged in. Current URL: " + signed_in.url);
     narration_.log("Logged in page title: " + signed_in.title);
   });
+}
+
+void PortalSignIn::end_code_wait() {
+  const std::lock_guard lock(code_wait_mutex_);
+  code_wait_.request_stop();
+}
+
+SignInAnswer PortalSignIn::wait_until_signed_in(const BrowserSession::State& current) {
+  // One stop for the waits of this sign-in: "Close Browser" during the code
+  // step requests it, and so does the window's own stop.
+  std::stop_source wait_stop;
+  {
+    const std::lock_guard lock(code_wait_mutex_);
+    code_wait_ = wait_stop;
+  }
+  const std::stop_callback window_stop(stop_, [&wait_stop] { wait_stop.request_stop(); });
+  try {
+    SignInAnswer answer = wait_for_answer(current.driver, wait_stop.get_token(), narration_.captions());
+    // A wrong code shows the code page again; each code page has the whole
+    // wait for a person.
+    while (answer.asks_for_code) {
+      wait_for_verification_code(current, wait_stop.get_token());
+      answer = wait_for_answer(current.driver, wait_stop.get_token(), narration_.captions());
+    }
+    return answer;
+  } catch (const StopRequestedError&) {
+    if (stop_.stop_requested()) throw;
+    throw CodeWaitEndedError();
+  }
+}
+
+void PortalSignIn::wait_for_verification_code(const BrowserSession::State& current, const std::stop_token& stop) {
+  if (current.mode == BrowserMode::Headless) {
+    // A headless browser reused by the next sign-in would stop at the same
+    // page: closing it lets "1) Login" open one with a window.
+    browser_.close_browser();
+    throw VerificationCodeError(headless_code_message(narration_.captions()));
+  }
+  // Announced before the log line, so that the window offers "Close Browser"
+  // by the time the person reads it.
+  narration_.step(listed(TaskStep::EnteringCode, SIGN_IN_STEPS));
+  const std::string wait = wait_text(code_entry_);
+  narration_.log("The portal asks for a verification code. Enter it in the browser window; waiting up to " + wait +
+                 "...");
+  try {
+    webdriver::Waiter(current.driver, code_entry_, CODE_POLL, stop)
+        .until([](webdriver::Session& driver) { return !read_sign_in_answer(driver).asks_for_code; },
+               "the verification code to be entered");
+  } catch (const webdriver::TimeoutError&) {
+    throw VerificationCodeError("No verification code was entered in the browser window within " + wait + ". Press \"" +
+                                narration_.captions().login +
+                                "\" again and type the code when the portal asks for it.");
+  }
+  narration_.log("The verification step is done.");
 }
 
 }  // namespace punchtally

@@ -10,7 +10,7 @@
 
 #include "portal/browser_session.h"
 #include "portal/portal_narration.h"
-#include "portal/verification_step.h"
+#include "portal/sign_in_answer.h"
 
 namespace punchtally {
 

@@ -108,7 +108,7 @@ CriteriaPage::DateInputs ReportSubmission::fill_dates(const BrowserSession::Stat
   narration_.step(listed(TaskStep::FindingDateFields, EXPORT_STEPS));
   wait_for_body(*current.wait, "the report criteria page body");
   if (shows_sign_in_page(*current.driver)) {
-    throw SignedOutError();
+    throw SignedOutError(narration_.captions());
   }
   CriteriaPage::DateInputs fields = criteria_.find_date_inputs_or_reopen_criteria(current);
   if (!fields.start || !fields.end) {
@@ -159,7 +159,7 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
     // A portal that ended the session answers the submission with its
     // sign-in page, and no later path can do better.
     if (any_tab_shows_sign_in_page(*driver)) {
-      throw SignedOutError();
+      throw SignedOutError(narration_.captions());
     }
     narration_.log("That submit path did not reach the report output, trying another method...");
   }

@@ -7,9 +7,9 @@
 
 namespace punchtally {
 
-RosnetAutomation::RosnetAutomation(LogSink logger, PortalAddresses addresses, PortalLimits limits, StepSink steps,
-                                   std::stop_token stop)
-    : narration_(std::move(logger), std::move(steps)),
+RosnetAutomation::RosnetAutomation(LogSink logger, WindowCaptions captions, PortalAddresses addresses,
+                                   PortalLimits limits, StepSink steps, std::stop_token stop)
+    : narration_(std::move(logger), std::move(steps), std::move(captions)),
       browser_(narration_, {std::move(addresses.browser_binary), limits.page_load, addresses.page_load, stop}),
       sign_in_(browser_, narration_, std::move(addresses.rosnet_url), limits.page_load, limits.code_entry,
                std::move(stop)),

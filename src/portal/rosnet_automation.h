@@ -19,6 +19,7 @@
 #include "portal/result_reader.h"
 #include "portal/result_watch.h"
 #include "portal/tab_reading.h"
+#include "portal/window_captions.h"
 #include "report/report_reading.h"
 
 namespace punchtally {
@@ -28,11 +29,12 @@ namespace punchtally {
 // session's: close_browser may run while a task is inside a browser command.
 class RosnetAutomation {
  public:
-  // steps, when given, hears each step of sign-in and export as it begins. A
-  // stop requested through stop ends every wait of the browser sessions that
-  // this object launches, so that a task using it ends soon.
-  explicit RosnetAutomation(LogSink logger, PortalAddresses addresses = default_portal_addresses(),
-                            PortalLimits limits = {}, StepSink steps = {}, std::stop_token stop = {});
+  // captions are the window's words for its controls, which the messages
+  // name. steps, when given, hears each step of sign-in and export as it
+  // begins. A stop requested through stop ends every wait of the browser
+  // sessions that this object launches, so that a task using it ends soon.
+  RosnetAutomation(LogSink logger, WindowCaptions captions, PortalAddresses addresses = default_portal_addresses(),
+                   PortalLimits limits = {}, StepSink steps = {}, std::stop_token stop = {});
   RosnetAutomation(const RosnetAutomation&) = delete;
   RosnetAutomation& operator=(const RosnetAutomation&) = delete;
 

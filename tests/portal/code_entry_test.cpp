@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/captions.h"
 #include "error/stop_error.h"
 #include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
@@ -112,7 +113,7 @@ class CodeEntry : public testing::Test {
 // first, which shows the code page again while the wait goes on.
 TEST_F(CodeEntry, TheSignInGoesOnOnceTheCodeIsTypedInTheBrowser) {
   Narration narration;
-  RosnetAutomation automation(narration.sink(),
+  RosnetAutomation automation(narration.sink(), window_captions(),
                               test_support::stand_in_portal_addresses(*shared_portal, {.code = "one-time-code"}),
                               PortalLimits{}, narration.steps());
   for (const bool wrong_code_first : {false, true}) {
@@ -163,7 +164,7 @@ TEST_F(CodeEntry, TheSignInGoesOnOnceTheCodeIsTypedInTheBrowser) {
 TEST_F(CodeEntry, TheWaitEndsWhenItsTimeRunsOutOnCloseBrowserAndOnTheWindowsStop) {
   std::stop_source window_stop;
   Narration narration;
-  RosnetAutomation automation(narration.sink(),
+  RosnetAutomation automation(narration.sink(), window_captions(),
                               test_support::stand_in_portal_addresses(*shared_portal, {.code = "label"}),
                               PortalLimits{.code_entry = 5s}, narration.steps(), window_stop.get_token());
   try {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/captions.h"
 #include "portal/browser_session.h"
 #include "portal/log_capture.h"
 #include "portal/portal_error.h"
@@ -37,7 +38,8 @@ class BrowserLifecycle : public testing::Test {
 
   RosnetAutomation& automation(const std::string& login_variant = "") {
     automation_ = std::make_unique<RosnetAutomation>(
-        log_.sink(), test_support::stand_in_portal_addresses(*shared_portal, {.login = login_variant}));
+        log_.sink(), window_captions(),
+        test_support::stand_in_portal_addresses(*shared_portal, {.login = login_variant}));
     return *automation_;
   }
 
@@ -163,7 +165,8 @@ TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) 
 // without the rest of the automation, it leaves nothing.
 TEST_F(BrowserLifecycle, ABrowserSessionOnItsOwnLaunchesOnceAndClosesWithNothingLeft) {
   std::vector<TaskStep> steps;
-  BrowserSession browser(PortalNarration(log_.sink(), [&steps](TaskStep begun) { steps.push_back(begun); }),
+  BrowserSession browser(PortalNarration(
+                             log_.sink(), [&steps](TaskStep begun) { steps.push_back(begun); }, window_captions()),
                          {.browser_binary = test_support::stand_in_portal_addresses(*shared_portal).browser_binary});
   EXPECT_FALSE(browser.has_browser());
   EXPECT_FALSE(browser.session_is_alive());

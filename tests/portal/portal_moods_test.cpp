@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/captions.h"
 #include "error/stop_error.h"
 #include "portal/log_capture.h"
 #include "portal/portal_error.h"
@@ -44,8 +45,9 @@ class PortalMoods : public testing::Test {
   static void SetUpTestSuite() {
     testing_support::adopt_orphans();
     shared_portal = std::make_unique<test_support::StandInPortal>();
-    shared_automation = std::make_unique<RosnetAutomation>(
-        shared_log.sink(), test_support::stand_in_portal_addresses(*shared_portal), PortalLimits{PAGE_LOAD_LIMIT});
+    shared_automation = std::make_unique<RosnetAutomation>(shared_log.sink(), window_captions(),
+                                                           test_support::stand_in_portal_addresses(*shared_portal),
+                                                           PortalLimits{PAGE_LOAD_LIMIT});
     sign_in();
     shared_service = shared_automation->browser().driver_service_pid();
   }
@@ -216,7 +218,7 @@ TEST_F(PortalMoods, AStopDuringTheSubmissionEndsItAtTheFirstPath) {
   std::stop_source stop;
   test_support::LogCapture log;
   RosnetAutomation automation(
-      log.sink(), test_support::stand_in_portal_addresses(*shared_portal), {},
+      log.sink(), window_captions(), test_support::stand_in_portal_addresses(*shared_portal), {},
       [&stop](TaskStep begun) {
         if (begun == TaskStep::Submitting) stop.request_stop();
       },

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/captions.h"
 #include "portal/rosnet_automation.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
@@ -23,7 +24,7 @@ class PreparerSession {
  public:
   PreparerSession(const StandInPortalOptions& options, const PortalVariants& variants, PortalLimits limits = {})
       : portal(options),
-        automation([this](const std::string& line) { log.push_back(line); },
+        automation([this](const std::string& line) { log.push_back(line); }, window_captions(),
                    stand_in_portal_addresses(portal, variants), limits) {
     automation.login(std::string(DEMO_USER), std::string(DEMO_PASSWORD), BrowserMode::Headless);
     const auto session = automation.browser().driver();

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/captions.h"
 #include "portal/rosnet_automation.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
@@ -37,7 +38,7 @@ int closed_loopback_port() {
 TEST(SignInFailure, AnUnreachablePortalIsNamedWithTheReason) {
   const std::string address = "http://127.0.0.1:" + std::to_string(closed_loopback_port()) + "/";
   std::vector<std::string> log;
-  RosnetAutomation automation([&log](const std::string& line) { log.push_back(line); },
+  RosnetAutomation automation([&log](const std::string& line) { log.push_back(line); }, window_captions(),
                               {test_support::TEST_BROWSER, address, address + "Report/Select/115"});
   try {
     automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),

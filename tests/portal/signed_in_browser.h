@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/captions.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
@@ -38,8 +39,9 @@ class SignedInBrowser : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     shared_portal = std::make_unique<StandInPortal>();
-    shared_automation = std::make_unique<RosnetAutomation>([](const std::string& line) { shared_log.push_back(line); },
-                                                           stand_in_portal_addresses(*shared_portal));
+    shared_automation =
+        std::make_unique<RosnetAutomation>([](const std::string& line) { shared_log.push_back(line); },
+                                           window_captions(), stand_in_portal_addresses(*shared_portal));
     shared_automation->login(std::string(DEMO_USER), std::string(DEMO_PASSWORD), BrowserMode::Headless);
     shared_home_tab = driver().window_handles().at(0);
   }

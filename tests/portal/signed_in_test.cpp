@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/captions.h"
 #include "portal/log_capture.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
@@ -35,7 +36,8 @@ TEST(BrowserLaunchArguments, HeadlessComesFirstAndTheRestKeepTheirOrder) {
 
 TEST(WithoutABrowser, ReportOperationsRefuseAndCloseSaysSo) {
   LogCapture log;
-  RosnetAutomation automation(log.sink(), {"/usr/bin/chromium", "http://127.0.0.1:9/", "http://127.0.0.1:9/x"});
+  RosnetAutomation automation(log.sink(), window_captions(),
+                              {"/usr/bin/chromium", "http://127.0.0.1:9/", "http://127.0.0.1:9/x"});
   const std::function<void()> operations[] = {[&] { automation.criteria_page().open_employee_punch_report(); },
                                               [&] { automation.focus_existing_report_tab_or_open(); }};
   for (const auto& operation : operations) {
@@ -57,8 +59,8 @@ class SignedIn : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     shared_portal = std::make_unique<test_support::StandInPortal>();
-    shared_automation =
-        std::make_unique<RosnetAutomation>(shared_log.sink(), test_support::stand_in_portal_addresses(*shared_portal));
+    shared_automation = std::make_unique<RosnetAutomation>(shared_log.sink(), window_captions(),
+                                                           test_support::stand_in_portal_addresses(*shared_portal));
     shared_automation->login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                              BrowserMode::Headless);
     shared_login_lines = shared_log.take();

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/captions.h"
 #include "portal/portal_error.h"
 #include "portal/rosnet_automation.h"
+#include "portal/sign_in_answer.h"
 #include "portal/signed_in_browser.h"
-#include "portal/verification_step.h"
 #include "support/plan_order.h"
 #include "support/stand_in_portal_addresses.h"
 
@@ -107,6 +108,26 @@ class TimedLog {
   std::vector<TaskStep> steps_;
 };
 
+// The message names the controls by the captions the automation was given,
+// which are the window's.
+TEST(VerificationStepHeadless, NamesTheControlsByTheCaptionsItWasGiven) {
+  const test_support::StandInPortal portal;
+  WindowCaptions captions = window_captions();
+  captions.login = "Sign In";
+  captions.run_headless = "No Window";
+  RosnetAutomation automation([](const std::string&) {}, captions,
+                              test_support::stand_in_portal_addresses(portal, {.code = "label"}));
+  try {
+    automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
+                     BrowserMode::Headless);
+    ADD_FAILURE() << "the headless sign-in did not fail";
+  } catch (const VerificationCodeError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "The portal asks for a verification code, and a browser run headless has no window to type it in, so "
+              "the browser was closed. Untick \"No Window\" and press \"Sign In\" again.");
+  }
+}
+
 // Each of the stand-in's code designs makes its box known by one means only.
 // Headless, nobody can type the code: the sign-in fails as soon as the code
 // page shows, and the browser is closed so that the next sign-in opens one
@@ -117,8 +138,9 @@ TEST(VerificationStepHeadless, FailsAtOnceWithWhatToDoAndClosesTheBrowser) {
   for (const char* design : {"one-time-code", "label", "placeholder", "nearby"}) {
     SCOPED_TRACE(design);
     TimedLog log;
-    RosnetAutomation automation(log.sink(), test_support::stand_in_portal_addresses(portal, {.code = design}),
-                                PortalLimits{}, log.steps());
+    RosnetAutomation automation(log.sink(), window_captions(),
+                                test_support::stand_in_portal_addresses(portal, {.code = design}), PortalLimits{},
+                                log.steps());
     std::string message;
     try {
       automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
