@@ -16,6 +16,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   chromium chromium-driver
   python3-docx unzip xvfb xauth x11-utils xdotool libx11-dev
+  dbus-x11 at-spi2-core python3-pyatspi
   procps
   lintian desktop-file-utils appstream
 )

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs two builds of punchtally-report on the same reports and fails unless
-# they give the same exit status, CSV bytes and .docx parts (the time stamps
+# they give the same exit status, CSV and audit bytes and .docx parts (the time stamps
 # of the document aside): a change to the readers or the parser's hot paths
 # must leave every figure as it was. Messages that differ are printed. The reports are the test
 # fixtures, the fuzz corpus, realistic reports of several sizes and the same
@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/reports"
 cp "$root"/tests/report/fixtures/*.txt "$root"/fuzz/corpus/report_parser/* "$work/reports/"
-for lines in 1 40 1000 20000; do
+for lines in 1 40 1000 20000 200000; do
   "$after/bench/parser/make_punch_report" "$lines" "$work/reports/realistic_$lines.txt"
 done
 /usr/bin/python3 - "$work" "$before/tools/report_converter/punchtally-report" \
@@ -74,25 +74,26 @@ def parts(path):
 
 def run(program, report, name):
     out = f"{work}/{name}"
-    for suffix in (".docx", ".csv"):
+    for suffix in (".docx", ".csv", ".audit.csv"):
         if os.path.exists(out + suffix):
             os.remove(out + suffix)
     child = subprocess.run([program, report, "--start", "03-04-2024", "--end", "03-10-2024", "--output",
-                            out + ".docx", "--csv", out + ".csv"], capture_output=True)
-    csv = open(out + ".csv", "rb").read() if os.path.exists(out + ".csv") else None
+                            out + ".docx", "--csv", out + ".csv", "--audit", out + ".audit.csv"], capture_output=True)
+    csv, audit = (open(path, "rb").read() if os.path.exists(path) else None
+                  for path in (out + ".csv", out + ".audit.csv"))
     text = lambda b: b.replace(out.encode(), b"OUT")
-    return child.returncode, text(child.stdout), text(child.stderr), csv, parts(out + ".docx")
+    return child.returncode, text(child.stdout), text(child.stderr), csv, parts(out + ".docx"), audit
 
-# The exit status, the CSV file and the document must be the same; messages
+# The exit status, the CSV files and the document must be the same; messages
 # that differ are shown for review, since a change may mean to name more
 # lines as not read.
 reports = sorted(glob.glob(f"{work}/reports/*"))
 differing = []
 for report in reports:
     before, after = (run(program, report, name) for name, program in programs.items())
-    status, _, _, csv, _ = after
+    status, _, _, csv, _, _ = after
     employees = "no CSV" if csv is None else f"{csv.count(bytes([10])) - 2} employees"
-    if (before[0], before[3], before[4]) != (after[0], after[3], after[4]):
+    if (before[0], *before[3:]) != (after[0], *after[3:]):
         verdict = "DIFFERS"
         differing.append(os.path.basename(report))
     elif before != after:
@@ -109,6 +110,6 @@ for report in reports:
         if len(changed) > 4:
             print(f"    {stream} ... and {len(changed) - 4} more changed lines")
 if differing:
-    sys.exit("status, CSV or document differ for: " + ", ".join(differing))
-print(f"all {len(reports)} reports give the same status, CSV bytes and document parts")
+    sys.exit("status, CSV, audit or document differ for: " + ", ".join(differing))
+print(f"all {len(reports)} reports give the same status, CSV and audit bytes and document parts")
 PYTHON

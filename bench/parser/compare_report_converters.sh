@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 ROSNET Punchtally developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Times two builds of punchtally-report on the same realistic report, runs
-# alternating, and prints the median wall and processor time of each: the
-# cost of a change to the converter, measured against the build before it.
+# alternating, and prints the median wall and processor time and the peak
+# memory of each: the cost of a change to the converter, measured against the
+# build before it.
 # Arguments after RUNS go to the after build alone, "{work}" in them standing
 # for the run's temporary folder (e.g. --audit {work}/audit.csv).
 # Usage: compare_report_converters.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR [LINES] [RUNS] [AFTER_ARGS...]
@@ -33,9 +34,12 @@ for _ in range(runs):
         _, status, usage = os.wait4(child.pid, 0)
         if status != 0:
             sys.exit(f"{program} failed with status {status}")
-        times[name].append((time.perf_counter() - start, usage.ru_utime + usage.ru_stime))
+        times[name].append((time.perf_counter() - start, usage.ru_utime + usage.ru_stime, usage.ru_maxrss * 1024))
+size = os.path.getsize(f"{work}/report.txt")
 for name, samples in times.items():
     wall = statistics.median(s[0] for s in samples) * 1000
     cpu = statistics.median(s[1] for s in samples) * 1000
-    print(f"{name:6}: wall {wall:7.1f} ms, processor {cpu:7.1f} ms (medians)")
+    peak = max(s[2] for s in samples)
+    print(f"{name:6}: wall {wall:7.1f} ms, processor {cpu:7.1f} ms (medians); "
+          f"peak memory {peak / 2**20:6.1f} MiB, {peak / size:4.2f} times the report")
 PYTHON

@@ -68,12 +68,18 @@ wait_for_window() {
 # wait has no end, so each try is cut short.
 focus_window() { timeout 5 xdotool windowfocus --sync "$1" 2> /dev/null; }
 
-# The window's controls in its focus order, counted in Tab presses from the
-# user name: the one place that knows the order.
-declare -A TABS_FROM_USER_NAME=(
-  [password]=1 [start-date]=2 [end-date]=3 [output]=4 [browse]=5 [headless]=6
-  [login]=7 [open-report]=8 [run-export]=9 [close-browser]=10
-)
+# The window's controls counted in Tab presses from the user name, read from
+# the window's own table of its controls in focus order (a key's "_" as "-").
+declare -A TABS_FROM_USER_NAME=()
+read_focus_order() {
+  local key presses=0
+  while read -r key; do
+    TABS_FROM_USER_NAME[${key//_/-}]=$presses
+    presses=$((presses + 1))
+  done < <(sed -n 's/^WINDOW_CONTROL(\([a-z_]*\),.*/\1/p' \
+    "$(dirname "${BASH_SOURCE[0]}")/../../src/app/window_controls.def")
+}
+read_focus_order
 
 # Tab presses as xdotool key names.
 tabs() { local n; for ((n = 0; n < $1; n++)); do printf 'Tab '; done; }

@@ -3,24 +3,20 @@
 
 #pragma once
 
+#include "app/window_controls.h"
 #include "portal/window_captions.h"
 
 namespace punchtally {
 
-// The captions of the window's controls. The window shows them, and the
-// portal's messages name them through window_captions.
-inline constexpr const char* LOGIN_CAPTION = "1) Login";
-inline constexpr const char* OPEN_REPORT_CAPTION = "2) Open Punch Report";
-inline constexpr const char* RUN_EXPORT_CAPTION = "3) Run Export";
-inline constexpr const char* CLOSE_BROWSER_CAPTION = "Close Browser";
-inline constexpr const char* RUN_HEADLESS_CAPTION = "Run headless";
-
+// The words of the window's captions, from its table of controls, for the
+// portal's messages to name the controls by.
 inline WindowCaptions window_captions() {
-  return {.login = LOGIN_CAPTION,
-          .open_report = OPEN_REPORT_CAPTION,
-          .run_export = RUN_EXPORT_CAPTION,
-          .close_browser = CLOSE_BROWSER_CAPTION,
-          .run_headless = RUN_HEADLESS_CAPTION};
+  const auto words = [](WindowControl control) { return caption_words(control_text(control).caption); };
+  return {.login = words(WindowControl::login),
+          .open_report = words(WindowControl::open_report),
+          .run_export = words(WindowControl::run_export),
+          .close_browser = words(WindowControl::close_browser),
+          .run_headless = words(WindowControl::headless)};
 }
 
 }  // namespace punchtally

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <list>
 
+#include "app/shown_text.h"
+
 namespace punchtally {
 namespace {
 
@@ -39,8 +41,12 @@ std::list<OpenDialog>& open_dialogs() {
 // A box with OK as its default button and the request's buttons beside it;
 // returns the request's button that closed it, or nothing.
 const DialogButton* run_message_box(QWidget* parent, const DialogRequest& request) {
-  const QPointer<QMessageBox> box = new QMessageBox(icon_of(request.kind), QString::fromStdString(request.title),
-                                                    QString::fromStdString(request.text), QMessageBox::Ok, parent);
+  // The text may quote a page or a prompt: plain text, so that a screen
+  // reader, too, reads its characters as they are.
+  const QPointer<QMessageBox> box =
+      new QMessageBox(icon_of(request.kind), shown_text(request.title), {}, QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
+  box->setText(shown_text(request.text));
   box->setDefaultButton(QMessageBox::Ok);
   std::vector<QPushButton*> added;
   for (const DialogButton& button : request.buttons) {

@@ -24,10 +24,12 @@
 
 #include "app/captions.h"
 #include "app/input_text.h"
+#include "app/shown_text.h"
 #include "app/sized_widgets.h"
 #include "app/summary_window.h"
 #include "app/task_progress.h"
 #include "app/widget_binding.h"
+#include "app/window_controls.h"
 #include "hours/weekend_window.h"
 #include "narration/task_plans.h"
 #include "punchtally/build_constants.h"
@@ -76,24 +78,30 @@ QBoxLayout* padded(QWidget* widget, Padding padding, Qt::Alignment alignment = {
   return box;
 }
 
+// The window's controls by their place in the focus order.
+using Controls = std::array<QWidget*, WINDOW_CONTROLS.size()>;
+
+QWidget*& slot(Controls& controls, WindowControl control) { return controls[static_cast<std::size_t>(control)]; }
+
 // Rows 0 to 5: the labelled entries, "Browse" beside the output file, and the
-// check box.
-void add_inputs(QGridLayout& grid, QWidget* frame, WindowInputs& inputs, const std::function<void()>& browse) {
+// check box. Each label is its entry's buddy: its accelerator focuses it.
+void add_inputs(QGridLayout& grid, QWidget* frame, WindowInputs& inputs, const std::function<void()>& browse,
+                Controls& controls) {
   const struct {
-    const char* label;
+    WindowControl control;
     ValueHolder<std::string>& holder;
     bool masked;
   } entries[] = {
-      {"ROSNET Username", inputs.username_var, false},
-      {"ROSNET Password", inputs.password_var, true},
-      {"Start Date (MM-DD-YYYY)", inputs.start_date_var, false},
-      {"End Date (MM-DD-YYYY)", inputs.end_date_var, false},
-      {"Output File", inputs.output_var, false},
+      {WindowControl::user_name, inputs.username_var, false},    {WindowControl::password, inputs.password_var, true},
+      {WindowControl::start_date, inputs.start_date_var, false}, {WindowControl::end_date, inputs.end_date_var, false},
+      {WindowControl::output, inputs.output_var, false},
   };
   int row = 0;
   for (const auto& entry_row : entries) {
-    grid.addLayout(padded(new QLabel(entry_row.label, frame), CELL, Qt::AlignLeft), row, 0);
+    auto* label = new QLabel(control_text(entry_row.control).caption, frame);
+    grid.addLayout(padded(label, CELL, Qt::AlignLeft), row, 0);
     auto* entry = new CharWidthEntry(ENTRY_CHARACTERS, frame);
+    label->setBuddy(entry);
     if (entry_row.masked) {
       auto* style = new StarPasswordStyle;
       style->setParent(entry);
@@ -102,36 +110,40 @@ void add_inputs(QGridLayout& grid, QWidget* frame, WindowInputs& inputs, const s
     }
     bind_holder(entry, entry_row.holder);
     grid.addLayout(padded(entry, CELL), row, 1);
+    slot(controls, entry_row.control) = entry;
     ++row;
   }
 
-  auto* browse_button = new QPushButton("Browse", frame);
+  auto* browse_button = new QPushButton(control_text(WindowControl::browse).caption, frame);
   QObject::connect(browse_button, &QPushButton::clicked, browse);
   grid.addLayout(padded(browse_button, CELL, Qt::AlignCenter), 4, 2);
+  slot(controls, WindowControl::browse) = browse_button;
 
-  auto* headless = new QCheckBox(RUN_HEADLESS_CAPTION, frame);
+  auto* headless = new QCheckBox(control_text(WindowControl::headless).caption, frame);
   bind_holder(headless, inputs.headless_var);
   grid.addLayout(padded(headless, CELL, Qt::AlignLeft), 5, 1);
+  slot(controls, WindowControl::headless) = headless;
 }
 
 struct Action {
-  const char* text;
+  WindowControl control;
   std::function<void()> run;
 };
 
 // Row 6: the action buttons side by side from the left, and the task's
 // progress to their right.
 std::array<QPushButton*, 4> add_action_row(QGridLayout& grid, QWidget* frame, const std::array<Action, 4>& actions,
-                                           TaskProgress*& progress) {
+                                           TaskProgress*& progress, Controls& controls) {
   auto* button_row = new QWidget(frame);
   auto* buttons = new QHBoxLayout(button_row);
   buttons->setContentsMargins(0, 0, 0, 0);
   buttons->setSpacing(0);
   std::array<QPushButton*, 4> made{};
   for (std::size_t i = 0; i < actions.size(); ++i) {
-    made[i] = new QPushButton(actions[i].text, button_row);
+    made[i] = new QPushButton(control_text(actions[i].control).caption, button_row);
     QObject::connect(made[i], &QPushButton::clicked, actions[i].run);
     buttons->addLayout(padded(made[i], Padding{4, 0, 0}));
+    slot(controls, actions[i].control) = made[i];
   }
   progress = new TaskProgress(button_row);
   buttons->addWidget(progress);
@@ -151,13 +163,36 @@ void add_help(QGridLayout& grid, QWidget* frame) {
   grid.addLayout(padded(help, Padding{6, 0, 8}), 7, 0, 1, 3);
 }
 
-// Row 8: the log, the one part that grows taller with the window.
-QPlainTextEdit* add_log(QGridLayout& grid, QWidget* frame) {
+// Row 8: the log, the one part that grows taller with the window. It is read
+// only, and takes the focus so that a screen reader can go through it line
+// by line; Tab leaves it.
+QPlainTextEdit* add_log(QGridLayout& grid, QWidget* frame, Controls& controls) {
   auto* log_box = new LinesHighTextArea(LOG_LINES, frame);
   log_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   log_box->setWordWrapMode(QTextOption::WordWrap);
+  log_box->setReadOnly(true);
+  log_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  log_box->setTabChangesFocus(true);
+  log_box->setFocusPolicy(Qt::StrongFocus);
   grid.addLayout(padded(log_box, CELL), 8, 0, 1, 3);
+  slot(controls, WindowControl::log) = log_box;
   return log_box;
+}
+
+// Names each control for a screen reader, and chains the focus in the
+// table's order. Enter in an entry goes on to the next control: no task
+// starts but from its button.
+void name_and_order(const Controls& controls) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    QWidget* control = controls[i];
+    control->setAccessibleName(QString::fromStdString(caption_words(WINDOW_CONTROLS[i].caption)));
+    control->setAccessibleDescription(QString::fromUtf8(WINDOW_CONTROLS[i].description));
+    if (i + 1 < controls.size()) QWidget::setTabOrder(control, controls[i + 1]);
+    if (auto* entry = qobject_cast<QLineEdit*>(control); entry && i + 1 < controls.size()) {
+      QObject::connect(entry, &QLineEdit::returnPressed, controls[i + 1],
+                       [next = controls[i + 1]] { next->setFocus(Qt::TabFocusReason); });
+    }
+  }
 }
 
 }  // namespace
@@ -224,17 +259,20 @@ void PayrollApp::build_ui() {
   grid->setContentsMargins(12, 12, 12, 12);
   grid->setSpacing(0);
 
-  add_inputs(*grid, frame, *inputs_, [this] { pick_output(); });
+  Controls controls{};
+  add_inputs(
+      *grid, frame, *inputs_, [this] { pick_output(); }, controls);
   action_buttons_ = add_action_row(*grid, frame,
                                    {{
-                                       {LOGIN_CAPTION, [this] { start_login(); }},
-                                       {OPEN_REPORT_CAPTION, [this] { start_open_report(); }},
-                                       {RUN_EXPORT_CAPTION, [this] { start_run_export(); }},
-                                       {CLOSE_BROWSER_CAPTION, [this] { start_close_browser(); }},
+                                       {WindowControl::login, [this] { start_login(); }},
+                                       {WindowControl::open_report, [this] { start_open_report(); }},
+                                       {WindowControl::run_export, [this] { start_run_export(); }},
+                                       {WindowControl::close_browser, [this] { start_close_browser(); }},
                                    }},
-                                   progress_);
+                                   progress_, controls);
   add_help(*grid, frame);
-  log_box_ = add_log(*grid, frame);
+  log_box_ = add_log(*grid, frame, controls);
+  name_and_order(controls);
 
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(8, 1);
@@ -259,7 +297,7 @@ void PayrollApp::pick_output() {
 void PayrollApp::log(const std::string& message) {
   QTextCursor end(log_box_->document());
   end.movePosition(QTextCursor::End);
-  end.insertText(QString::fromStdString(message + "\n"));
+  end.insertText(shown_text(message + "\n"));
   log_box_->verticalScrollBar()->setValue(log_box_->verticalScrollBar()->maximum());
 }
 

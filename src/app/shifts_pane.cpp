@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/overtime_background.h"
+#include "app/shown_text.h"
 #include "document/summary_columns.h"
 #include "hours/date_forms.h"
 #include "hours/employee_hours.h"
@@ -45,7 +46,7 @@ const QColor SKIPPED_TEXT(128, 128, 128);
 constexpr int SHIFTS_PIXELS = 420;
 constexpr int WEEKS_PIXELS = 140;
 
-QString text_of(const std::string& text) { return QString::fromStdString(text); }
+QString text_of(const std::string& text) { return shown_text(text); }
 
 QString hours_text(double hours) { return text_of(q2(hours).to_string()); }
 
@@ -209,13 +210,17 @@ QString ShiftsPane::crossing_text(DateTime moment) {
 }
 
 ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
+  setAccessibleName("Shifts");
+  setAccessibleDescription("How the chosen employee's figures were counted, and each 7-day week's hours.");
   auto* column = new QVBoxLayout(this);
   heading_ = new QLabel(this);
   heading_->setObjectName("heading");
+  heading_->setTextFormat(Qt::PlainText);
   QFont bold = heading_->font();
   bold.setBold(true);
   heading_->setFont(bold);
   figures_ = new QLabel(this);
+  figures_->setTextFormat(Qt::PlainText);
   figures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   column->addWidget(heading_);
   column->addWidget(figures_);
@@ -227,18 +232,26 @@ ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
                << "Note";
   shifts_ = new_tree(split, shift_titles);
   shifts_->setObjectName("shifts");
+  shifts_->setAccessibleName("Shifts");
+  shifts_->setAccessibleDescription(
+      "The employee's report lines, each with its segments below it; the row where the running total passed 40 "
+      "hours, and the figures in the document at the end.");
   split->addWidget(shifts_);
   auto* weeks_box = new QWidget(split);
   auto* weeks_column = new QVBoxLayout(weeks_box);
   weeks_column->setContentsMargins(0, 0, 0, 0);
-  weeks_column->addWidget(new QLabel("Each 7-day week from the start date", weeks_box));
+  auto* weeks_title = new QLabel("Each 7-day &week from the start date", weeks_box);
+  weeks_column->addWidget(weeks_title);
   weeks_ = new_tree(weeks_box, {"Week", "Hours", "Overtime, per-week rule"});
+  weeks_title->setBuddy(weeks_);
+  weeks_->setAccessibleName("Each 7-day week from the start date");
   weeks_->setObjectName("weeks");
   weeks_->setRootIsDecorated(false);
   weeks_->header()->setStretchLastSection(false);
   weeks_column->addWidget(weeks_);
   overtime_ = new QLabel(weeks_box);
   overtime_->setObjectName("overtime");
+  overtime_->setTextFormat(Qt::PlainText);
   overtime_->setWordWrap(true);
   overtime_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   weeks_column->addWidget(overtime_);

@@ -8,6 +8,7 @@
 #include <QFont>
 
 #include "app/overtime_background.h"
+#include "app/shown_text.h"
 #include "document/summary_columns.h"
 
 namespace punchtally {
@@ -37,7 +38,7 @@ QVariant SummaryTableModel::data(const QModelIndex& index, int role) const {
   const bool overtime = shows_overtime(column) && figure_in(shown, column).hundredths() > 0;
   switch (role) {
     case Qt::DisplayRole:
-      return QString::fromStdString(cell_text(shown, column));
+      return shown_text(cell_text(shown, column));
     case SORT_ROLE:
       return is_name ? QVariant(QString::fromStdString(shown.name))
                      : QVariant(static_cast<qlonglong>(figure_in(shown, column).hundredths()));

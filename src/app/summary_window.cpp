@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "app/shifts_pane.h"
+#include "app/shown_text.h"
 #include "app/summary_table_model.h"
 #include "document/summary_columns.h"
 #include "hours/employee_hours.h"
@@ -34,7 +36,8 @@
 namespace punchtally {
 namespace {
 
-// Each bar's height, and the room for the chart's title, legend and axis.
+// Each bar's height, and the room for the chart's title, legend and axis, at
+// the usual font; at least one and a half and seven lines of the font.
 constexpr int BAR_PIXELS = 22;
 constexpr int CHART_FRAME_PIXELS = 120;
 // The panes' first heights, which the splitter scales to the window's. Left
@@ -73,7 +76,8 @@ QValueAxis* add_axes(QChart& chart, QHorizontalStackedBarSeries& bars, const std
   QStringList names;
   double longest = OVERTIME_THRESHOLD_HOURS;
   for (const SummaryLine* line : lines) {
-    names << QString::fromStdString(line->name);
+    // The chart draws its labels as rich text.
+    names << shown_text(line->name).toHtmlEscaped();
     longest = std::max(longest, hours_of(line->total));
   }
   auto* categories = new QBarCategoryAxis(&chart);
@@ -114,10 +118,17 @@ void add_threshold_marker(QChart& chart, QValueAxis& hours, int employees) {
 SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Payroll Summary");
   resize(900, 720);
+  // Escape closes the window, as it closes a dialog.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
   auto* column = new QVBoxLayout(this);
   range_ = new QLabel(this);
+  range_->setTextFormat(Qt::PlainText);
   output_ = new QLabel(this);
-  output_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  output_->setTextFormat(Qt::PlainText);
+  // The path can be selected and copied from the keyboard too.
+  output_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  output_->setFocusPolicy(Qt::StrongFocus);
   column->addWidget(range_);
   column->addWidget(output_);
 
@@ -128,6 +139,11 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   table_->verticalHeader()->hide();
+  table_->setAccessibleName("Summary table");
+  table_->setAccessibleDescription(
+      "Each employee's hours in the document's columns, the totals in the last row. Enter on an employee's row "
+      "shows how the figures were counted, on the Shifts pane.");
+  table_->setTabKeyNavigation(false);
   sorted_ = new SummarySortModel(this);
   table_->setModel(sorted_);
   split->addWidget(table_);
@@ -136,20 +152,32 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   scroll->setWidgetResizable(true);
   chart_view_ = new QChartView(scroll);
   chart_view_->setRenderHint(QPainter::Antialiasing, false);
+  // One stop for the chart: its scroll area, whose arrow keys scroll it.
+  chart_view_->setFocusPolicy(Qt::NoFocus);
+  chart_view_->viewport()->setFocusPolicy(Qt::NoFocus);
+  chart_view_->setAccessibleName("Hours per employee");
+  scroll->setAccessibleName("Hours per employee");
+  scroll->setAccessibleDescription(
+      "A stacked bar per employee of the table's hour columns, with a dashed line at 40 hours; the table holds the "
+      "same figures.");
   scroll->setWidget(chart_view_);
   split->addWidget(scroll);
 
   auto* checking = new QWidget(split);
   auto* checking_column = new QVBoxLayout(checking);
   checking_column->setContentsMargins(0, 0, 0, 0);
-  checking_column->addWidget(new QLabel("What needs checking", checking));
+  auto* checking_title = new QLabel("What needs &checking", checking);
+  checking_column->addWidget(checking_title);
   findings_ = new QListWidget(checking);
+  checking_title->setBuddy(findings_);
+  findings_->setAccessibleName("What needs checking");
   checking_column->addWidget(findings_);
   split->addWidget(checking);
   split->setSizes({TABLE_PIXELS, CHART_PIXELS, FINDINGS_PIXELS});
   panes_->addTab(split, "Summary");
   shifts_ = new ShiftsPane(panes_);
   panes_->addTab(shifts_, "Shifts");
+  panes_->setAccessibleName("Summary and Shifts panes");
   column->addWidget(panes_, 1);
 
   connect(sorted_, &QAbstractItemModel::layoutChanged, this, [this] { rebuild_chart(); });
@@ -161,8 +189,8 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void SummaryWindow::show_export(std::shared_ptr<const ExportOutcome> outcome) {
   outcome_ = std::move(outcome);
-  range_->setText(QString::fromStdString("Date range: " + outcome_->start_date + " to " + outcome_->end_date));
-  output_->setText(QString::fromStdString("Output: " + outcome_->output_path));
+  range_->setText(shown_text("Date range: " + outcome_->start_date + " to " + outcome_->end_date));
+  output_->setText(shown_text("Output: " + outcome_->output_path));
 
   auto* model = new SummaryTableModel(outcome_, this);
   sorted_->setSourceModel(model);
@@ -230,7 +258,12 @@ void SummaryWindow::rebuild_chart() {
   QChart* old = chart_view_->chart();
   chart_view_->setChart(chart);
   delete old;
-  chart_view_->setMinimumHeight(CHART_FRAME_PIXELS + BAR_PIXELS * employees);
+  // A large font gets taller bars, so that the names beside them do not
+  // run into each other.
+  const int line = fontMetrics().lineSpacing();
+  const int bar = std::max(BAR_PIXELS, line * 3 / 2);
+  const int frame = std::max(CHART_FRAME_PIXELS, line * 7);
+  chart_view_->setMinimumHeight(frame + bar * employees);
 }
 
 }  // namespace punchtally

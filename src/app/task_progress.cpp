@@ -35,6 +35,10 @@ TaskProgress::TaskProgress(QWidget* parent) : QWidget(parent) {
   bar_->setFixedSize(BAR_WIDTH, BAR_HEIGHT);
   label_ = new QLabel(this);
   label_->setTextFormat(Qt::PlainText);
+  // The label's text, the step, is its name for a screen reader.
+  bar_->setAccessibleName("Task progress");
+  bar_->setAccessibleDescription("How far the running task has come; the step is written beside it.");
+  label_->setAccessibleDescription("The running task's step.");
   row->addWidget(bar_, 0, Qt::AlignVCenter);
   row->addWidget(label_, 0, Qt::AlignVCenter);
   hide();

@@ -21,6 +21,10 @@ std::string weekend_note() {
          weekend_end_words() + ".";
 }
 
+// The columns' shares of the table's width.
+constexpr int NAME_SHARE = 5;
+constexpr int FIGURE_SHARE = 3;
+
 void append_row_texts(std::vector<std::string>& texts, const SummaryLine& line) {
   for (const SummaryColumn& column : SUMMARY_COLUMNS) texts.push_back(cell_text(line, column));
 }
@@ -44,15 +48,28 @@ void export_to_word(const SummaryTable& table, const std::string& start_date, co
 
   WordTable word_table = document.add_table(1, SUMMARY_COLUMNS.size());
   word_table.set_style("Table Grid");
+  std::vector<int> shares;
+  std::vector<TextLook> looks;
+  for (const SummaryColumn& column : SUMMARY_COLUMNS) {
+    const bool is_name = column.field == ColumnField::Name;
+    // A usual name, "Alvarez, Maria", fits on one line; each figure column
+    // has room for its title in two lines at most.
+    shares.push_back(is_name ? NAME_SHARE : FIGURE_SHARE);
+    looks.push_back(TextLook{!is_name, false});
+  }
+  word_table.set_column_shares(shares);
   WordRow header = word_table.row(0);
+  header.mark_as_header();
   for (std::size_t column = 0; column < SUMMARY_COLUMNS.size(); ++column) {
-    header.cell(column).set_text(SUMMARY_COLUMNS[column].title);
+    header.cell(column).set_text(SUMMARY_COLUMNS[column].title, TextLook{looks[column].right_aligned, true});
   }
   std::vector<std::string> texts;
-  texts.reserve((table.employees.size() + 1) * SUMMARY_COLUMNS.size());
+  texts.reserve(table.employees.size() * SUMMARY_COLUMNS.size());
   for (const SummaryLine& line : table.employees) append_row_texts(texts, line);
+  word_table.add_text_rows(texts, looks);
+  texts.clear();
   append_row_texts(texts, table.totals);
-  word_table.add_text_rows(texts);
+  word_table.add_text_rows(texts, looks, true);
 
   document.add_paragraph("Verified Grand Total: " + table.totals.total.to_string() + " hours");
   document.save(output_path);

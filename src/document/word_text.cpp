@@ -52,10 +52,17 @@ void append_escaped(std::string& out, std::string_view chunk) {
 
 }  // namespace
 
-void append_text_run(pugi::xml_node paragraph, std::string_view text) {
+void append_text_run(pugi::xml_node paragraph, std::string_view text, TextLook look) {
+  if (look.right_aligned) {
+    pugi::xml_node properties = paragraph.child("w:pPr");
+    // The schema wants the paragraph's properties first.
+    if (!properties) properties = paragraph.prepend_child("w:pPr");
+    properties.append_child("w:jc").append_attribute("w:val").set_value("right");
+  }
   const std::string safe = xml_safe_text(text);
   if (safe.empty()) return;
   pugi::xml_node run = paragraph.append_child("w:r");
+  if (look.bold) run.append_child("w:rPr").append_child("w:b");
   for_each_run_piece(safe, [&run](RunPiece piece, std::string_view chunk) {
     if (piece == RunPiece::Text) {
       pugi::xml_node text_node = run.append_child("w:t");
@@ -67,13 +74,16 @@ void append_text_run(pugi::xml_node paragraph, std::string_view text) {
   });
 }
 
-void append_paragraph_markup(std::string& out, std::string_view text) {
+void append_paragraph_markup(std::string& out, std::string_view text, TextLook look) {
   const std::string safe = xml_safe_text(text);
+  const char* const properties = look.right_aligned ? "<w:pPr><w:jc w:val=\"right\"/></w:pPr>" : "";
   if (safe.empty()) {
-    out += "<w:p/>";
+    out += look.right_aligned ? std::string("<w:p>") + properties + "</w:p>" : std::string("<w:p/>");
     return;
   }
-  out += "<w:p><w:r>";
+  out += "<w:p>";
+  out += properties;
+  out += look.bold ? "<w:r><w:rPr><w:b/></w:rPr>" : "<w:r>";
   for_each_run_piece(safe, [&out](RunPiece piece, std::string_view chunk) {
     if (piece == RunPiece::Text) {
       out += needs_preserved_space(chunk) ? "<w:t xml:space=\"preserve\">" : "<w:t>";

@@ -3,10 +3,7 @@
 
 #include "report/report_parser.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 
 #include "hours/shift_times.h"
@@ -183,18 +180,6 @@ std::string sample_line(std::string_view line) {
 void PunchReportReader::reserve(std::size_t rows) {
   main_.rows.reserve(rows);
   main_.line_numbers.reserve(rows);
-  // The rows of a large report fill tens of megabytes. In pages of 2 MiB they
-  // cost one page fault each instead of one per 4 KiB, which in a virtual
-  // machine is most of the time spent building them. The advice is only a
-  // hint: the kernel may decline it, and nothing else changes.
-  constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{2} << 20;
-  char* const begin = reinterpret_cast<char*>(main_.rows.data());
-  const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(begin);
-  const std::uintptr_t length = main_.rows.capacity() * sizeof(PunchRow);
-  const std::uintptr_t skip = (HUGE_PAGE - address % HUGE_PAGE) % HUGE_PAGE;
-  if (length > skip + HUGE_PAGE) {
-    madvise(begin + skip, (length - skip) / HUGE_PAGE * HUGE_PAGE, MADV_HUGEPAGE);
-  }
 }
 
 void PunchReportReader::add_line(std::string_view line, std::size_t line_number) {

@@ -76,7 +76,7 @@ void ReportTally::total_line(std::string_view line, std::size_t line_number, con
     if (const std::optional<Amount> figure = employee_total_figure(line)) {
       const Amount sum = Amount::from_hundredths(block_hundredths_);
       if (*figure != sum) {
-        const std::string& name = rows.size() > block_first_row_ ? rows.back().employee_name : block_unread_name_;
+        const std::string& name = rows.size() > block_first_row_ ? rows.back().employee_name.str() : block_unread_name_;
         findings_.total_mismatches.push_back({name, *figure, sum, line_number});
       }
     }

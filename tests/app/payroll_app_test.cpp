@@ -28,7 +28,7 @@ QLineEdit* entry(const WindowUnderTest& window, int index) {
 template <typename Widget>
 Widget* widget_with_text(const WindowUnderTest& window, const QString& text) {
   for (Widget* widget : window.window->findChildren<Widget*>()) {
-    if (widget->text() == text) return widget;
+    if (QString::fromStdString(caption_words(widget->text().toStdString())) == text) return widget;
   }
   ADD_FAILURE() << "no widget shows " << text.toStdString();
   return nullptr;

@@ -19,6 +19,7 @@
 
 #include "app/payroll_app.h"
 #include "app/task_progress.h"
+#include "app/window_controls.h"
 #include "ui_heartbeat.h"
 #include "window_under_test.h"
 
@@ -41,7 +42,7 @@ ClosingView look_at(PayrollApp& window) {
   view.visible = window.isVisible();
   for (const char* text : {"1) Login", "2) Open Punch Report", "3) Run Export", "Close Browser"}) {
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
-      if (button->text() == text) view.buttons_enabled.push_back(button->isEnabled());
+      if (caption_words(button->text().toStdString()) == text) view.buttons_enabled.push_back(button->isEnabled());
     }
   }
   const QStringList lines = window.findChild<QPlainTextEdit*>()->toPlainText().split('\n', Qt::SkipEmptyParts);

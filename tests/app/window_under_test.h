@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/payroll_app.h"
+#include "app/window_controls.h"
 #include "support/stand_in_portal.h"
 
 namespace punchtally::app_test {
@@ -91,7 +92,7 @@ class WindowUnderTest {
   // The action button that shows text.
   QPushButton* button(const char* text) const {
     for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
-      if (candidate->text() == text) return candidate;
+      if (caption_words(candidate->text().toStdString()) == text) return candidate;
     }
     ADD_FAILURE() << "no button " << text;
     return nullptr;
@@ -152,7 +153,7 @@ struct WindowWithBoxes {
 
   QPushButton* button(const char* text) const {
     for (QPushButton* candidate : window->findChildren<QPushButton*>()) {
-      if (candidate->text() == text) return candidate;
+      if (caption_words(candidate->text().toStdString()) == text) return candidate;
     }
     ADD_FAILURE() << "no button " << text;
     return nullptr;

@@ -103,7 +103,18 @@ TEST(ExportToWord, WritesTheThreeEmployeeExampleOverAnOlderFile) {
   const json& table = blocks[4];
   EXPECT_EQ(table["kind"], "table");
   EXPECT_EQ(table["style"], "Table Grid");
-  EXPECT_EQ(table["column_widths"], json({1560, 1560, 1560, 1560, 1560, 1560}));
+  // The name column holds a usual name on one line; the figures share the rest.
+  EXPECT_EQ(table["column_widths"], json({2340, 1404, 1404, 1404, 1404, 1404}));
+  // The header is marked as such, to repeat on each page; figures stand
+  // flush right, and the totals row is bold under a double rule.
+  EXPECT_EQ(table["header_rows"], 1);
+  const json header_look = {"left+bold", "right+bold", "right+bold", "right+bold", "right+bold", "right+bold"};
+  const json row_look = {"left", "right", "right", "right", "right", "right"};
+  EXPECT_EQ(table["looks"], json({header_look, row_look, row_look, row_look, header_look}));
+  const json no_rule = json::array({nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+  EXPECT_EQ(table["top_rules"],
+            json({no_rule, no_rule, no_rule, no_rule, {"double", "double", "double", "double", "double", "double"}}));
+  EXPECT_EQ(doc["core"]["language"], "en-US");
   EXPECT_EQ(table["rows"], json({
                                {"Name", "Regular", "Weekend", "Regular OT", "Weekend OT", "Total Hours"},
                                {"Worker, One", "2.00", "6.00", "0.00", "0.00", "8.00"},

@@ -11,6 +11,7 @@ import xml.etree.ElementTree as ElementTree
 import zipfile
 
 import docx
+from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.table import Table
 from docx.text.paragraph import Paragraph
 
@@ -41,6 +42,33 @@ def package_report(path):
         }
 
 
+def header_rows(table):
+    """How many rows at the top are marked to repeat as the table's header."""
+    count = 0
+    for row in table.rows:
+        properties = row._tr.trPr
+        if properties is None or properties.find(W + "tblHeader") is None:
+            break
+        count += 1
+    return count
+
+
+def cell_look(cell):
+    """"right" or "left" for the cell's first paragraph, "+bold" when all of
+    its text is bold."""
+    paragraph = cell.paragraphs[0]
+    side = "right" if paragraph.alignment == WD_ALIGN_PARAGRAPH.RIGHT else "left"
+    runs = [run for run in paragraph.runs if run.text]
+    return side + ("+bold" if runs and all(run.bold for run in runs) else "")
+
+
+def top_rule(cell):
+    """The cell's own top border, if it has one."""
+    borders = cell._tc.tcPr.find(W + "tcBorders") if cell._tc.tcPr is not None else None
+    top = borders.find(W + "top") if borders is not None else None
+    return top.get(W + "val") if top is not None else None
+
+
 def block_report(document, element):
     if element.tag == W + "p":
         paragraph = Paragraph(element, document)
@@ -52,6 +80,9 @@ def block_report(document, element):
             "style": table.style.name,
             "column_widths": [column.width.twips for column in table.columns],
             "rows": [[cell.text for cell in row.cells] for row in table.rows],
+            "header_rows": header_rows(table),
+            "looks": [[cell_look(cell) for cell in row.cells] for row in table.rows],
+            "top_rules": [[top_rule(cell) for cell in row.cells] for row in table.rows],
         }
     return None
 
@@ -69,7 +100,7 @@ def main(path):
                     section.bottom_margin.twips, section.left_margin.twips],
     }
     core = document.core_properties
-    report["core"] = {"title": core.title, "author": core.author,
+    report["core"] = {"title": core.title, "author": core.author, "language": core.language,
                       "created": core.created.isoformat() if core.created else None}
     json.dump(report, sys.stdout, ensure_ascii=False)
 

@@ -92,7 +92,7 @@ class PayPeriods : public testing::Test {
       std::set<std::string> names;
       for (const PunchRow& row : rows) {
         names.insert(row.employee_name);
-        const std::string date = row.day.substr(row.day.rfind(' ') + 1);
+        const std::string date = row.day.str().substr(row.day.str().rfind(' ') + 1);
         ASSERT_TRUE(week.contains(date)) << row.day << " is not in the week of " << step.period.first_day;
       }
       EXPECT_NE(names, previous_names);

@@ -20,7 +20,6 @@
 #include "error/value_error.h"
 #include "export/export_road.h"
 #include "export/unreadable_row_error.h"
-#include "heap_pages.h"
 #include "hours/date_forms.h"
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
@@ -35,10 +34,6 @@ namespace {
 // The shortest punch line, its line break included ("a, b c 1:00 AM 1:00 AM
 // 1"): no report holds more rows than its size over this.
 constexpr std::size_t SHORTEST_PUNCH_LINE_BYTES = 25;
-
-// From this size on, a report's rows fill enough of the heap that large pages
-// save time; below it, their first faults would cost more than they save.
-constexpr std::size_t LARGE_REPORT_BYTES = std::size_t{1} << 20;
 
 std::string trimmed(std::string_view text) { return std::string(trim_whitespace(text)); }
 
@@ -211,7 +206,6 @@ void convert_report(const ConverterOptions& options, std::ostream& out, std::ost
   std::ostream& progress = options.quiet ? static_cast<std::ostream&>(silence) : err;
 
   ReportInput input(options.report_path);
-  if (input.size_hint() >= LARGE_REPORT_BYTES) use_large_heap_pages();
   const ExportResult result = read_report(input, export_request(options, run, paths, progress, err));
   err.flush();
   write_outputs(result, run, out);
