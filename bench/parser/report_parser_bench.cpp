@@ -91,7 +91,7 @@ BENCHMARK(BM_SplitHostileText)->Unit(benchmark::kMillisecond);
 
 void BM_MatchPunchLine(benchmark::State& state) {
   const std::string line = "Worker12, Alexis Line Cook Fri 3/8/24 5:30 PM 1:15 AM 7.75";
-  for (auto _ : state) benchmark::DoNotOptimize(match_punch_line_with_day(line));
+  for (auto _ : state) benchmark::DoNotOptimize(match_punch_line(line));
 }
 BENCHMARK(BM_MatchPunchLine);
 

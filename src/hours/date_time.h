@@ -11,7 +11,4 @@ namespace punchtally {
 // hours: no time zone or daylight-saving rule can move a value.
 using DateTime = std::chrono::local_seconds;
 
-// Builds a date-time from calendar fields; the date must exist.
-DateTime make_date_time(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0);
-
 }  // namespace punchtally

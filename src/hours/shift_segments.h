@@ -4,7 +4,6 @@
 #pragma once
 
 #include <chrono>
-#include <vector>
 
 #include "hours/date_time.h"
 #include "hours/weekend_window.h"
@@ -39,8 +38,5 @@ void for_each_shift_segment(DateTime start_dt, DateTime end_dt, Visit&& visit) {
     current = next;
   }
 }
-
-// The same pieces as a list; empty when start is not before end.
-std::vector<ShiftSegment> split_shift_by_boundaries(DateTime start_dt, DateTime end_dt);
 
 }  // namespace punchtally

@@ -33,7 +33,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto NEW_TAB_WAIT = 10s;
-constexpr const char* OPEN_TAB_SCRIPT = "window.open(arguments[0], '_blank');";
 
 // The window handles once there are more than `count` of them.
 std::function<std::optional<std::vector<std::string>>(webdriver::Session&)> more_windows_than(std::size_t count) {
@@ -86,7 +85,7 @@ void CriteriaPage::open_report_tab(const std::vector<std::string>& handles_befor
 
   // The signed-in page opens the tab itself, so that the new tab shares its
   // browsing context's sign-in.
-  driver->execute_script(OPEN_TAB_SCRIPT, nlohmann::json::array({criteria_url_}));
+  driver->execute_script(page_scripts::OPEN_TAB, nlohmann::json::array({criteria_url_}));
   const std::vector<std::string> after =
       webdriver::Waiter(driver, NEW_TAB_WAIT).until(more_windows_than(handles_before.size()), "a new tab");
 

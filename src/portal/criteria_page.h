@@ -40,10 +40,8 @@ class CriteriaPage {
   // Opens the criteria page in a new tab.
   void open_employee_punch_report();
 
-  std::vector<InputDescriptor> _collect_input_metadata();
   // The value of each input of the current tab, in page order.
   std::vector<std::string> current_input_values();
-  DateInputs _find_best_date_inputs();
   // The date fields; when the tab shows an earlier result instead, the
   // criteria page is opened in it again first.
   DateInputs find_date_inputs_or_reopen_criteria(const BrowserSession::State& current);
@@ -51,6 +49,10 @@ class CriteriaPage {
   void set_input_value(const webdriver::Element& element, const std::string& value);
 
  private:
+  // Every input and text area of the current tab, described in one script.
+  std::vector<InputDescriptor> _collect_input_metadata();
+  // The best-scored pair of date fields of the current tab, as it is.
+  DateInputs _find_best_date_inputs();
   void open_report_tab(const std::vector<std::string>& handles_before);
 
   const BrowserSession& browser_;

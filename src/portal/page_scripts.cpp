@@ -3,15 +3,89 @@
 
 #include "portal/page_scripts.h"
 
+#include <initializer_list>
+
 namespace punchtally::page_scripts {
+
+namespace {
+
+// The helpers that several scripts use, each written once. A script is its
+// helpers, each after the ones it uses, and then its body; they are joined
+// once, when the program starts.
+constexpr std::string_view CLEAN = R"js(
+const clean = (v) => (v === null || v === undefined ? '' : String(v)).replace(/\s+/g, ' ').trim();
+)js";
+
+// Texts are cut by code point so that no surrogate pair is split.
+constexpr std::string_view CUT = R"js(
+const cut = (v, length) => Array.from(clean(v)).slice(0, length).join('');
+)js";
+
+constexpr std::string_view IS_VISIBLE = R"js(
+const isVisible = (el) => {
+  const style = window.getComputedStyle(el);
+  const box = el.getBoundingClientRect();
+  return style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0 && box.height > 0;
+};
+)js";
+
+// An element without a box is not shown to a person.
+constexpr std::string_view HAS_BOX = R"js(
+const hasBox = (el) => el.getClientRects().length > 0;
+)js";
+
+// The nearest count ancestors of el, nearest first.
+constexpr std::string_view ANCESTORS_OF = R"js(
+const ancestorsOf = (el, count) => {
+  const found = [];
+  for (let node = el.parentElement; node && found.length < count; node = node.parentElement) found.push(node);
+  return found;
+};
+)js";
+
+// Calls visit(doc, top) for the page and then for each shown frame whose
+// document the page may read, in document order, depth first; unreadable
+// hears the address of each shown frame whose document it may not read
+// (another site's).
+constexpr std::string_view WALK_FRAMES = R"js(
+const walkFrames = (visit, unreadable) => {
+  const walk = (doc, top) => {
+    visit(doc, top);
+    for (const frame of doc.querySelectorAll('iframe, frame')) {
+      if (!hasBox(frame)) continue;
+      let inner = null;
+      try {
+        inner = frame.contentDocument;
+      } catch (error) {
+        inner = null;
+      }
+      if (inner) {
+        walk(inner, false);
+      } else {
+        unreadable(frame.src || frame.getAttribute('src') || '');
+      }
+    }
+  };
+  walk(document, true);
+};
+)js";
+
+std::string script(std::initializer_list<std::string_view> helpers, std::string_view body) {
+  std::string joined;
+  for (const std::string_view helper : helpers) {
+    joined += helper;
+  }
+  joined += body;
+  return joined;
+}
+
+}  // namespace
 
 // One call describes the whole page. Label texts are matched by comparing each
 // label's for attribute with the id, so ids holding quotes or backslashes
 // need no selector escaping. Ancestor texts are cached because neighbouring
 // inputs share ancestors, and a large ancestor's text is costly to render.
-// Texts are cut by code point so that no surrogate pair is split.
-const std::string_view DESCRIBE_INPUTS = R"js(
-const clean = (v) => (v === null || v === undefined ? '' : String(v)).replace(/\s+/g, ' ').trim();
+const std::string DESCRIBE_INPUTS = script({CLEAN, CUT, IS_VISIBLE, ANCESTORS_OF}, R"js(
 const labels = Array.from(document.querySelectorAll('label'));
 const labelText = (id) => {
   if (!id) return '';
@@ -21,24 +95,11 @@ const labelText = (id) => {
 const ancestorTexts = new Map();
 const ancestorText = (node) => {
   if (!ancestorTexts.has(node)) {
-    ancestorTexts.set(node, Array.from(clean(node.innerText)).slice(0, 160).join(''));
+    ancestorTexts.set(node, cut(node.innerText, 160));
   }
   return ancestorTexts.get(node);
 };
-const nearbyText = (el) => {
-  const parts = [];
-  let node = el.parentElement;
-  for (let step = 0; step < 3 && node; step++, node = node.parentElement) {
-    const text = ancestorText(node);
-    if (text) parts.push(text);
-  }
-  return parts.join(' | ');
-};
-const isVisible = (el) => {
-  const style = window.getComputedStyle(el);
-  const box = el.getBoundingClientRect();
-  return style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0 && box.height > 0;
-};
+const nearbyText = (el) => ancestorsOf(el, 3).map(ancestorText).filter((text) => text).join(' | ');
 return Array.from(document.querySelectorAll('input, textarea')).map((el, idx) => ({
   idx: idx,
   tag: el.tagName.toLowerCase(),
@@ -56,7 +117,7 @@ return Array.from(document.querySelectorAll('input, textarea')).map((el, idx) =>
   nearbyText: nearbyText(el),
   labelText: labelText(el.id),
 }));
-)js";
+)js");
 
 const std::string_view SCROLL_INTO_VIEW = "arguments[0].scrollIntoView({block:'center'});";
 
@@ -64,16 +125,9 @@ const std::string_view IS_DATE_INPUT = "return arguments[0].type === 'date';";
 
 // Texts are cut by code point, as the input descriptions are; an ancestor's
 // text beyond the first few lines is no longer near the box.
-const std::string_view READ_SIGN_IN_ANSWER = R"js(
+const std::string READ_SIGN_IN_ANSWER = script({CLEAN, CUT, IS_VISIBLE, ANCESTORS_OF}, R"js(
 const CODE_WORDS = /\b(verification|security|one[\s-]?time|authentication|authenticator)\s+(\S+\s+)?(pass)?codes?\b/i;
 const TEXT_TYPES = ['', 'text', 'tel', 'number', 'password', 'search'];
-const clean = (v) => (v === null || v === undefined ? '' : String(v)).replace(/\s+/g, ' ').trim();
-const cut = (v) => Array.from(clean(v)).slice(0, 200).join('');
-const isVisible = (el) => {
-  const style = window.getComputedStyle(el);
-  const box = el.getBoundingClientRect();
-  return style.display !== 'none' && style.visibility !== 'hidden' && box.width > 0 && box.height > 0;
-};
 const labelsOf = (el) => {
   const texts = Array.from(el.labels || []).map((label) => label.innerText);
   for (const id of clean(el.getAttribute('aria-labelledby')).split(' ')) {
@@ -83,12 +137,7 @@ const labelsOf = (el) => {
   texts.push(el.getAttribute('aria-label'), el.placeholder, el.title);
   return texts;
 };
-const nearbyTexts = (el) => {
-  const texts = [];
-  let node = el.parentElement;
-  for (let step = 0; step < 3 && node; step++, node = node.parentElement) texts.push(cut(node.innerText));
-  return texts;
-};
+const nearbyTexts = (el) => ancestorsOf(el, 3).map((node) => cut(node.innerText, 200));
 const asksForCode = (el) => {
   if (el.tagName !== 'INPUT' || !TEXT_TYPES.includes(el.type) || el.disabled || el.readOnly || !isVisible(el)) {
     return false;
@@ -103,12 +152,12 @@ return {
   title: document.title,
   code: Array.from(document.querySelectorAll('input')).some(asksForCode),
 };
-)js";
+)js");
 
-const std::string_view SIGN_IN_MARKS = R"js(
+const std::string SIGN_IN_MARKS = script({HAS_BOX}, R"js(
 const box = document.getElementById(arguments[1]);
-return [document.title.includes(arguments[0]), box !== null && box.getClientRects().length > 0];
-)js";
+return [document.title.includes(arguments[0]), box !== null && hasBox(box)];
+)js");
 
 const std::string_view SET_VALUE_AND_NOTIFY = R"js(
 const field = arguments[0];
@@ -147,7 +196,7 @@ const std::string_view READ_ADDRESS_AND_TITLE = "return {url: document.URL, titl
 // performance.now() from its own start.
 namespace {
 
-const std::string_view COLLECT_TEXT = R"js(
+constexpr std::string_view COLLECT_TEXT = R"js(
 const watchOf = (doc) => {
   if (!doc.__punchtallyWatch) {
     const watch = {changes: 0, since: Date.now()};
@@ -164,7 +213,8 @@ const collect = (withText) => {
   let changes = 0;
   let since = 0;
   let hasBody = false;
-  const visit = (doc, top) => {
+  walkFrames((doc, top) => {
+    if (!top) frames += 1;
     const watch = watchOf(doc);
     changes += watch.changes;
     since = Math.max(since, watch.since);
@@ -172,32 +222,12 @@ const collect = (withText) => {
       if (top) hasBody = true;
       if (withText && doc.body.tagName !== 'FRAMESET') pieces.push(doc.body.innerText);
     }
-    for (const frame of doc.querySelectorAll('iframe, frame')) {
-      if (frame.getClientRects().length === 0) continue;
-      let inner = null;
-      try {
-        inner = frame.contentDocument;
-      } catch (error) {
-        inner = null;
-      }
-      if (!inner) {
-        unreadable.push(frame.src || frame.getAttribute('src') || '');
-        continue;
-      }
-      frames += 1;
-      visit(inner, false);
-    }
-  };
-  visit(document, true);
+  }, (address) => unreadable.push(address));
   return {text: hasBody ? pieces.join('\n') : null, frames, unreadable, changes, quietMs: Date.now() - since};
 };
 )js";
 
-std::string with_collect(std::string_view body) {
-  std::string script(COLLECT_TEXT);
-  script += body;
-  return script;
-}
+std::string with_collect(std::string_view body) { return script({HAS_BOX, WALK_FRAMES, COLLECT_TEXT}, body); }
 
 }  // namespace
 
@@ -224,25 +254,14 @@ const seen = collect(false);
 return {changes: seen.changes, quietMs: seen.quietMs};
 )js");
 
-const std::string FOLLOW_NEXT_PAGE = R"js(
+// Another site's frame holds no control of this page, so the unreadable
+// frames are passed over.
+const std::string FOLLOW_NEXT_PAGE = script({CLEAN, HAS_BOX, WALK_FRAMES}, R"js(
 const docs = [];
-const gather = (doc) => {
-  docs.push(doc);
-  for (const frame of doc.querySelectorAll('iframe, frame')) {
-    if (frame.getClientRects().length === 0) continue;
-    try {
-      if (frame.contentDocument) gather(frame.contentDocument);
-    } catch (error) {
-      // Another site's frame holds no control of this page.
-    }
-  }
-};
-gather(document);
-const shown = (el) => el.getClientRects().length > 0 &&
-    el.ownerDocument.defaultView.getComputedStyle(el).visibility !== 'hidden';
+walkFrames((doc) => docs.push(doc), () => {});
+const shown = (el) => hasBox(el) && el.ownerDocument.defaultView.getComputedStyle(el).visibility !== 'hidden';
 const usable = (el) => !el.disabled && el.getAttribute('aria-disabled') !== 'true' && shown(el);
-const nameOf = (el) => (el.getAttribute('aria-label') || el.textContent || el.value || el.title || '')
-    .replace(/\s+/g, ' ').trim();
+const nameOf = (el) => clean(el.getAttribute('aria-label') || el.textContent || el.value || el.title);
 const ARROWS = /^[\u203a\u00bb>\s]+|[\u203a\u00bb>\s]+$/g;
 const SIGNS = ['\u203a', '\u00bb', '>'];
 const rank = (el) => {
@@ -280,7 +299,9 @@ if (!best) return null;
 const name = nameOf(best);
 best.click();
 return name;
-)js";
+)js");
+
+const std::string_view OPEN_TAB = "window.open(arguments[0], '_blank');";
 
 const std::string_view BLUR_ACTIVE_ELEMENT =
     "document.activeElement && document.activeElement.blur && document.activeElement.blur();";

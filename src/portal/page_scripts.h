@@ -12,7 +12,7 @@ namespace punchtally::page_scripts {
 
 // Describes every input and text area of the page in document order, as the
 // list of objects that input_descriptors_from_json reads.
-extern const std::string_view DESCRIBE_INPUTS;
+extern const std::string DESCRIBE_INPUTS;
 
 // Scrolls arguments[0] to the middle of the view.
 extern const std::string_view SCROLL_INTO_VIEW;
@@ -66,11 +66,15 @@ extern const std::string FOLLOW_NEXT_PAGE;
 
 // The current tab's address and title and whether the page asks for a
 // verification code, as read_sign_in_answer reads them: {url, title, code}.
-extern const std::string_view READ_SIGN_IN_ANSWER;
+extern const std::string READ_SIGN_IN_ANSWER;
 
 // Two marks of a page: whether its title holds the text arguments[0], and
 // whether an element with the id arguments[1] is shown (has a box).
-extern const std::string_view SIGN_IN_MARKS;
+extern const std::string SIGN_IN_MARKS;
+
+// Opens the address arguments[0] in a new tab of the page's browsing
+// context, which shares the page's sign-in.
+extern const std::string_view OPEN_TAB;
 
 // Takes the focus from whatever element holds it.
 extern const std::string_view BLUR_ACTIVE_ELEMENT;

@@ -11,6 +11,7 @@
 
 #include "portal/browser_session.h"
 #include "portal/criteria_page.h"
+#include "portal/earlier_result_tab.h"
 #include "portal/portal_narration.h"
 #include "portal/result_watch.h"
 #include "portal/tab_reading.h"
@@ -63,8 +64,7 @@ class ReportSubmission {
   PortalNarration narration_;
   std::chrono::seconds page_load_limit_;
   std::uint64_t marks_made_ = 0;
-  // The tab in which the latest export's result was found.
-  std::optional<std::string> result_tab_;
+  EarlierResultTab earlier_result_;
 };
 
 }  // namespace punchtally

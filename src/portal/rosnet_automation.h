@@ -48,11 +48,13 @@ class RosnetAutomation {
     sign_in_.login(username, password, mode);
   }
   void end_code_wait() { sign_in_.end_code_wait(); }
-  void focus_existing_report_tab_or_open() { criteria_.focus_existing_report_tab_or_open(); }
+  void focus_existing_report_tab_or_open() {
+    browser_.on_open_browser([this] { criteria_.focus_existing_report_tab_or_open(); });
+  }
 
   // The result page that the submission reached, for scrape_visible_table.
   ResultPage fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
-    return submission_.fill_report_dates_and_run(start_date, end_date);
+    return browser_.on_open_browser([&] { return submission_.fill_report_dates_and_run(start_date, end_date); });
   }
   // The result page's report lines, every page of a paged report, for the
   // export road to parse.

@@ -209,11 +209,6 @@ std::optional<PunchLineFields> match_punch_line(std::string_view line) {
   return with_head(line, *tail, tail->begin_clock, {});
 }
 
-std::optional<PunchLineFields> match_punch_line_with_day(std::string_view line) {
-  const std::optional<Tail> tail = match_tail(line);
-  return tail ? match_with_day(line, *tail) : std::nullopt;
-}
-
 std::optional<PunchLineFields> match_punch_line_without_day(std::string_view line) {
   const std::optional<Tail> tail = match_tail(line);
   return tail ? with_head(line, *tail, tail->begin_clock, {}) : std::nullopt;

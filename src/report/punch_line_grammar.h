@@ -24,9 +24,9 @@ struct PunchLineFields {
 // both readings.
 std::optional<PunchLineFields> match_punch_line(std::string_view line);
 
-// Each matcher covers the whole line and takes the report's preferred split;
-// they run in time linear in the line's length.
-std::optional<PunchLineFields> match_punch_line_with_day(std::string_view line);
+// The line's reading without a day field, even where it has one. Each reading
+// covers the whole line and takes the report's preferred split, in time
+// linear in the line's length.
 std::optional<PunchLineFields> match_punch_line_without_day(std::string_view line);
 
 // The loose test of the result-page watch: a punch line without a day field

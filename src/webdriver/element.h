@@ -23,7 +23,6 @@ class Element {
  public:
   Element(std::shared_ptr<Session> session, std::string id);
 
-  const std::string& id() const { return id_; }
   // The W3C web element reference, for script arguments.
   nlohmann::json to_json() const;
 

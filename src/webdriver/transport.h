@@ -42,8 +42,6 @@ class Transport {
   nlohmann::json send(std::string_view method, const std::string& path, const nlohmann::json& body,
                       Body kind = Body::Plain);
 
-  const std::string& base_url() const { return base_url_; }
-
   // True once a stop has ended a request before its reply: the driver
   // service may still be carrying that command out.
   bool abandoned_a_request() const { return abandoned_; }

@@ -9,6 +9,7 @@
 
 #include "error/value_error.h"
 #include "hours/case_name.h"
+#include "hours/civil_time.h"
 #include "hours/date_time.h"
 #include "hours/shift_times.h"
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, FmtMmddyyRefuses,
                                            "1/1/0000", ""),
                          [](const ::testing::TestParamInfo<const char*>& tested) { return case_name(tested.param); });
 
-DateTime at(int y, unsigned mo, unsigned d, int h, int mi = 0) { return make_date_time(y, mo, d, h, mi); }
+DateTime at(int y, unsigned mo, unsigned d, int h, int mi = 0) { return civil_time(y, mo, d, h, mi); }
 
 struct ShiftCase {
   const char* day;
@@ -176,43 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadShiftCase>& tested) {
       return case_name(std::string(tested.param.day) + "|" + tested.param.clock);
     });
-
-}  // namespace
-}  // namespace punchtally
-
-namespace punchtally {
-namespace {
-
-TEST(MakeDateTime, BuildsFromCalendarFields) {
-  EXPECT_EQ(make_date_time(2024, 2, 29, 23, 59, 59) + std::chrono::seconds{1}, make_date_time(2024, 3, 1));
-}
-
-struct CalendarCase {
-  const char* name;
-  int year;
-  unsigned month;
-  unsigned day;
-  int hour;
-  int minute;
-};
-
-void PrintTo(const CalendarCase& c, std::ostream* out) { *out << c.name; }
-
-class MakeDateTimeRefuses : public ::testing::TestWithParam<CalendarCase> {};
-
-TEST_P(MakeDateTimeRefuses, WhatDoesNotExist) {
-  const CalendarCase& c = GetParam();
-  EXPECT_THROW(make_date_time(c.year, c.month, c.day, c.hour, c.minute), ValueError);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Fields, MakeDateTimeRefuses,
-    ::testing::Values(CalendarCase{"February30", 2024, 2, 30, 0, 0},
-                      CalendarCase{"February29OfACommonYear", 2023, 2, 29, 0, 0},
-                      // 259 and 263 would wrap to March and to the 7th in 8 bits.
-                      CalendarCase{"Month259", 2024, 259, 1, 0, 0}, CalendarCase{"Day263", 2024, 3, 263, 0, 0},
-                      CalendarCase{"Hour24", 2024, 3, 7, 24, 0}, CalendarCase{"Minute60", 2024, 3, 7, 12, 60}),
-    [](const ::testing::TestParamInfo<CalendarCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace punchtally

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hours/case_name.h"
+#include "hours/civil_time.h"
 #include "hours/date_forms.h"
 #include "hours/date_time.h"
 #include "hours/shift_segments.h"
@@ -15,7 +16,7 @@ namespace punchtally {
 namespace {
 
 // March 2024: Friday 1, Monday 4, Thursday 7, Friday 8, Sunday 10, Monday 11.
-DateTime march(unsigned day, int hour, int minute = 0) { return make_date_time(2024, 3, day, hour, minute); }
+DateTime march(unsigned day, int hour, int minute = 0) { return civil_time(2024, 3, day, hour, minute); }
 
 struct WindowCase {
   DateTime moment;
@@ -57,13 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{march(8, 16), SECOND_WEEKEND, true}, WindowCase{march(9, 0), SECOND_WEEKEND, true},
                       WindowCase{march(10, 23), SECOND_WEEKEND, true}, WindowCase{march(11, 6), SECOND_WEEKEND, true},
                       // A window across the turn of a year and a leap day.
-                      WindowCase{make_date_time(2021, 1, 1, 12),
-                                 WeekendWindow{make_date_time(2021, 1, 1, 16), make_date_time(2021, 1, 4, 7)}, false},
-                      WindowCase{make_date_time(2024, 3, 2, 12),
-                                 WeekendWindow{make_date_time(2024, 3, 1, 16), make_date_time(2024, 3, 4, 7)}, true},
-                      WindowCase{make_date_time(1969, 12, 29, 6),
-                                 WeekendWindow{make_date_time(1969, 12, 26, 16), make_date_time(1969, 12, 29, 7)},
-                                 true}),
+                      WindowCase{civil_time(2021, 1, 1, 12),
+                                 WeekendWindow{civil_time(2021, 1, 1, 16), civil_time(2021, 1, 4, 7)}, false},
+                      WindowCase{civil_time(2024, 3, 2, 12),
+                                 WeekendWindow{civil_time(2024, 3, 1, 16), civil_time(2024, 3, 4, 7)}, true},
+                      WindowCase{civil_time(1969, 12, 29, 6),
+                                 WeekendWindow{civil_time(1969, 12, 26, 16), civil_time(1969, 12, 29, 7)}, true}),
     [](const ::testing::TestParamInfo<WindowCase>& tested) { return case_name(tested.param.moment); });
 
 struct SplitCase {
@@ -77,7 +77,8 @@ class SplitShift : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitShift, CutsAtBoundariesStrictlyInside) {
   const SplitCase& c = GetParam();
-  const std::vector<ShiftSegment> segments = split_shift_by_boundaries(c.start, c.end);
+  std::vector<ShiftSegment> segments;
+  for_each_shift_segment(c.start, c.end, [&segments](const ShiftSegment& s) { segments.push_back(s); });
   ASSERT_EQ(segments, c.segments);
   std::vector<bool> weekend;
   weekend.reserve(segments.size());

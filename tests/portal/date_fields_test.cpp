@@ -36,7 +36,7 @@ class DateFields : public SignedInBrowser {
   // listeners recorded.
   static nlohmann::json enter_start_date(const char* fields, const std::string& value) {
     open_criteria({.fields = fields});
-    const auto found = shared_automation->criteria_page()._find_best_date_inputs();
+    const auto found = find_date_inputs();
     EXPECT_TRUE(found.start);
     if (!found.start) return nlohmann::json::object();
     shared_automation->criteria_page().set_input_value(*found.start, value);
@@ -52,7 +52,7 @@ TEST_F(DateFields, ChoosesTheDateFieldsInEveryVariant) {
     SCOPED_TRACE(fields);
     open_criteria({.fields = fields});
     shared_log.clear();
-    const auto found = shared_automation->criteria_page()._find_best_date_inputs();
+    const auto found = find_date_inputs();
     ASSERT_TRUE(found.start && found.end);
     EXPECT_EQ(id_of(*found.start), "f1");
     EXPECT_EQ(id_of(*found.end), "f2");
@@ -114,7 +114,7 @@ TEST_F(DateFields, TheWordsOfEachInputDecideWhichWins) {
   for (const PagePicks& page : pages) {
     SCOPED_TRACE(page.name);
     show_page(page);
-    const auto found = shared_automation->criteria_page()._find_best_date_inputs();
+    const auto found = find_date_inputs();
     ASSERT_TRUE(found.start && found.end);
     EXPECT_EQ(id_of(*found.start), page.first);
     EXPECT_EQ(id_of(*found.end), page.second);
@@ -123,7 +123,7 @@ TEST_F(DateFields, TheWordsOfEachInputDecideWhichWins) {
 
 TEST_F(DateFields, LogsEveryCandidateWithItsScores) {
   open_criteria({.fields = "label"});
-  shared_automation->criteria_page()._find_best_date_inputs();
+  find_date_inputs();
   EXPECT_EQ(logged_starting_with("Input candidate "),
             (std::vector<std::string>{
                 "Input candidate idx=0 type=text name=c1 id=f1 placeholder= value= label=Start Date "
@@ -135,7 +135,7 @@ TEST_F(DateFields, LogsEveryCandidateWithItsScores) {
 
 TEST_F(DateFields, DecoysAreDescribedButNeverCandidates) {
   open_criteria({.fields = "decoys"});
-  const auto found = shared_automation->criteria_page()._find_best_date_inputs();
+  const auto found = find_date_inputs();
   ASSERT_EQ(found.inputs.size(), 11u);
   const auto by_id = [&](const std::string& id) {
     for (const InputDescriptor& input : found.inputs) {
@@ -180,7 +180,7 @@ TEST_F(DateFields, DescribesInputsAsThePageShowsThem) {
       "<input id='far' style='margin-top:3000px'>"
       "</body></html>"));
 
-  const std::vector<InputDescriptor> inputs = shared_automation->criteria_page()._collect_input_metadata();
+  const std::vector<InputDescriptor> inputs = find_date_inputs().inputs;
   ASSERT_EQ(inputs.size(), 7u);
   const InputDescriptor& quoted = inputs[0];
   EXPECT_EQ(quoted.idx, 0);
@@ -231,7 +231,7 @@ TEST_F(DateFields, NoPairIsReportedWithTheWholeList) {
     SCOPED_TRACE(c.what);
     c.open();
     shared_log.clear();
-    const auto found = shared_automation->criteria_page()._find_best_date_inputs();
+    const auto found = find_date_inputs();
     EXPECT_FALSE(found.start);
     EXPECT_FALSE(found.end);
     EXPECT_EQ(found.inputs.size(), c.inputs);

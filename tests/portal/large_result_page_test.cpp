@@ -90,13 +90,7 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
     for (std::size_t i = 0; i < rendered.size() && i < element.size(); ++i) {
       EXPECT_EQ(layout.ends_with("table") ? without_tabs(rendered[i]) : rendered[i], element[i]) << "line " << i;
     }
-    const auto fallback = [&session] {
-      std::vector<std::string> values;
-      for (const InputDescriptor& input : session.automation.criteria_page()._collect_input_metadata()) {
-        values.push_back(input.value);
-      }
-      return values;
-    };
+    const auto fallback = [&session] { return session.automation.current_input_values(); };
     expect_same_rows(rows, parse_punch_report_lines(
                                source_of(numbered_lines(element)), [](const std::string&) {}, fallback)
                                .rows);

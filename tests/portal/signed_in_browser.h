@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/captions.h"
+#include "portal/page_scripts.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
 #include "webdriver/errors.h"
@@ -76,7 +77,7 @@ class SignedInBrowser : public testing::Test {
   static void open_tab(const std::string& url) {
     webdriver::Session& session = driver();
     session.switch_to_window(shared_home_tab);
-    session.execute_script("window.open(arguments[0], '_blank');", nlohmann::json::array({url}));
+    session.execute_script(page_scripts::OPEN_TAB, nlohmann::json::array({url}));
     const webdriver::Waiter waiter(shared_automation->browser().driver(), std::chrono::seconds(10));
     waiter.until(webdriver::conditions::number_of_windows_greater_than(1), "the new tab");
     for (const std::string& handle : session.window_handles()) {
@@ -90,6 +91,13 @@ class SignedInBrowser : public testing::Test {
   // Puts the page's elements into the current tab's body.
   static void show_page(const PagePicks& page) {
     run_script("document.body.innerHTML = arguments[0];", nlohmann::json::array({page.html}));
+  }
+
+  // The date fields that an export finds in the current tab, with every
+  // input of the scan.
+  static CriteriaPage::DateInputs find_date_inputs() {
+    return shared_automation->criteria_page().find_date_inputs_or_reopen_criteria(
+        *shared_automation->browser().open_state());
   }
 
   // Runs the report for the sample week, as the export does.

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "reading_with_day.h"
+
 namespace punchtally {
 namespace {
 
@@ -82,7 +84,7 @@ class PunchLineReading : public ::testing::TestWithParam<Reading> {};
 
 TEST_P(PunchLineReading, TakesThePreferredSplit) {
   const Reading& r = GetParam();
-  const auto with_day = match_punch_line_with_day(r.line);
+  const auto with_day = reading_with_day(r.line);
   const auto without_day = match_punch_line_without_day(r.line);
   EXPECT_TRUE(is_loose_punch_line(r.line));
   ASSERT_EQ(with_day.has_value(), r.with_day);
@@ -112,7 +114,7 @@ class NoPunchLine : public ::testing::TestWithParam<RefusedLine> {};
 
 TEST_P(NoPunchLine, IsTurnedDown) {
   EXPECT_FALSE(is_loose_punch_line(GetParam().line));
-  EXPECT_FALSE(match_punch_line_with_day(GetParam().line).has_value());
+  EXPECT_FALSE(reading_with_day(GetParam().line).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +140,7 @@ TEST(PunchLineGrammar, JudgesAMegabyteOfCommasAndBlanks) {
   const std::string near_miss = "Doe" + body + "Cook Mon 1/1/24 9:00 AM 5:00 PM 8.";
   EXPECT_FALSE(is_loose_punch_line(near_miss));
   const std::string hit = "Doe" + body + "Cook Mon 1/1/24 9:00 AM 5:00 PM 8";
-  const auto fields = match_punch_line_with_day(hit);
+  const auto fields = reading_with_day(hit);
   ASSERT_TRUE(fields.has_value());
   EXPECT_EQ(fields->employee_name, "Doe, ,");
   EXPECT_EQ(fields->day, "Mon 1/1/24");
@@ -224,7 +226,7 @@ void expect_reference_reading(const std::string& line, int& with_day_matches, in
     std::smatch groups;
     const bool expected =
         std::regex_match(reference_line, groups, with_day ? REFERENCE_WITH_DAY : REFERENCE_WITHOUT_DAY);
-    const auto fields = with_day ? match_punch_line_with_day(line) : match_punch_line_without_day(line);
+    const auto fields = with_day ? reading_with_day(line) : match_punch_line_without_day(line);
     ASSERT_EQ(fields.has_value(), expected) << (with_day ? "with a day field" : "without a day field");
     if (!expected) continue;
     ++(with_day ? with_day_matches : without_day_matches);

@@ -16,6 +16,7 @@
 #include "error/value_error.h"
 #include "hours/shift_times.h"
 #include "numbered_lines.h"
+#include "reading_with_day.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_fields.h"
 #include "report/report_parser.h"
@@ -79,7 +80,7 @@ std::vector<PunchRow> plain_parse(const Lines& lines, std::vector<std::string>& 
   bool with_day = false;
   bool without_day = false;
   for (const std::string& line : lines) {
-    with_day = with_day || match_punch_line_with_day(line).has_value();
+    with_day = with_day || reading_with_day(line).has_value();
     without_day = without_day || match_punch_line_without_day(line).has_value();
   }
   if (!with_day && !without_day) {
@@ -118,7 +119,7 @@ std::vector<PunchRow> plain_parse(const Lines& lines, std::vector<std::string>& 
     } else if (current && (contains(line, "auto-clocked out") || contains(line, "unusually long shift") ||
                            contains(line, "please verify"))) {
       rows.back().note = line;
-    } else if (const auto fields = match_punch_line_with_day(line)) {
+    } else if (const auto fields = reading_with_day(line)) {
       rows.push_back({std::string(fields->employee_name), std::string(fields->crew_job), std::string(fields->day),
                       std::string(fields->shift_begin), std::string(fields->shift_end), read_decimal(fields->hours),
                       0.0, ""});
