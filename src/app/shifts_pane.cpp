@@ -234,8 +234,8 @@ ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
   shifts_->setObjectName("shifts");
   shifts_->setAccessibleName("Shifts");
   shifts_->setAccessibleDescription(
-      "The employee's report lines, each with its segments below it; the row where the running total passed 40 "
-      "hours, and the figures in the document at the end.");
+      text_of("The employee's report lines, each with its segments below it; the row where the running total passed " +
+              overtime_threshold_words() + ", and the figures in the document at the end."));
   split->addWidget(shifts_);
   auto* weeks_box = new QWidget(split);
   auto* weeks_column = new QVBoxLayout(weeks_box);

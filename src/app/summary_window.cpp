@@ -158,8 +158,8 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   chart_view_->setAccessibleName("Hours per employee");
   scroll->setAccessibleName("Hours per employee");
   scroll->setAccessibleDescription(
-      "A stacked bar per employee of the table's hour columns, with a dashed line at 40 hours; the table holds the "
-      "same figures.");
+      QString::fromStdString("A stacked bar per employee of the table's hour columns, with a dashed line at " +
+                             overtime_threshold_words() + "; the table holds the same figures."));
   scroll->setWidget(chart_view_);
   split->addWidget(scroll);
 
