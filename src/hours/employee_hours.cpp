@@ -3,6 +3,7 @@
 
 #include "hours/employee_hours.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ auto& field_in(Hours& hours, HourBucket bucket) {
 
 }  // namespace
 
+std::string overtime_threshold_words() {
+  char text[32];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, OVERTIME_THRESHOLD_HOURS);
+  return std::string(text, written.ptr) + " hours";
+}
+
 Amount& EmployeeHours::in(HourBucket bucket) { return field_in(*this, bucket); }
 
 Amount EmployeeHours::in(HourBucket bucket) const { return field_in(*this, bucket); }
@@ -37,7 +44,7 @@ Amount EmployeeHours::in(HourBucket bucket) const { return field_in(*this, bucke
 EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows) {
   EmployeeHoursSummary summary;
   detail::NoListener nobody;
-  const detail::ReadShifts read = detail::read_employee_shifts(rows);
+  const detail::ReadShifts read = detail::read_employee_shifts(rows, RowShifts(rows));
   for (const detail::EmployeeShifts& employee : read.employees) {
     summary.emplace(std::string(employee.name),
                     detail::rounded_hours(employee.name, detail::count_shifts(employee.name, employee.shifts, nobody)));

@@ -14,6 +14,7 @@
 #include "hours/employee_hours.h"
 #include "hours/hour_bucket.h"
 #include "hours/punch_row.h"
+#include "hours/row_shifts.h"
 
 namespace punchtally {
 
@@ -86,11 +87,11 @@ struct HoursAudit {
 // the figures and the per-week comparison.
 enum class AuditDetail : unsigned char { Shifts, WeeksOnly };
 
-// Counts the rows as summarize_employee_hours does, through the same code, and
-// keeps its steps, together with the weeks counted from first_week_day.
-// Raises what summarize_employee_hours raises.
-HoursAudit audit_employee_hours(const std::vector<PunchRow>& rows, std::chrono::local_days first_week_day,
-                                AuditDetail detail = AuditDetail::Shifts);
+// Counts the rows, whose shifts row_shifts holds, as summarize_employee_hours
+// does, through the same code, and keeps its steps, together with the weeks
+// counted from first_week_day. Raises what summarize_employee_hours raises.
+HoursAudit audit_employee_hours(const std::vector<PunchRow>& rows, const RowShifts& row_shifts,
+                                std::chrono::local_days first_week_day, AuditDetail detail = AuditDetail::Shifts);
 
 // The figures of the audit, as summarize_employee_hours gives them.
 EmployeeHoursSummary summary_of(const HoursAudit& audit);
