@@ -44,7 +44,10 @@ TEST(DriverDetailThroughTheWindow, TheDriversTraceFollowsTheMessageAndTypedTextS
   const std::string message = window.dialogs[1].text;
   EXPECT_TRUE(message.starts_with("no such element")) << message;
   const std::string found_log = window.log_text();
-  EXPECT_EQ(found_log.rfind("ERROR: " + message + "\n\nDriver's stack trace:\n", 0), 0u) << found_log;
+  EXPECT_EQ(found_log.rfind(
+                "Opening the Employee Punch Report page...\nERROR: " + message + "\n\nDriver's stack trace:\n", 0),
+            0u)
+      << found_log;
   EXPECT_TRUE(has(found_log, "\n\nTraceback (task thread):\n  runner\n  find_task\n")) << found_log;
   EXPECT_FALSE(has(message, "Driver's")) << "the dialog shows the message alone";
 

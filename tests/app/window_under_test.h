@@ -124,6 +124,7 @@ class WindowUnderTest {
     if (window) {
       // Let a task the test left running end while the window still takes
       // its posts, then close the browser it may have opened.
+      // A window that the test closed goes meanwhile.
       if (!QTest::qWaitFor([this] { return !busy(); }, 60000)) ADD_FAILURE() << "a task did not end";
       if (const auto units = portal(); units && units->browser.has_browser()) units->browser.close_browser();
       delete window.data();
@@ -145,8 +146,9 @@ class WindowUnderTest {
   QPlainTextEdit* log_box() const { return control<QPlainTextEdit>(*window, WindowControl::log); }
   std::string log_text() const { return log_box()->toPlainText().toStdString(); }
   // A task runs while the action buttons are off: the window turns them on
-  // again when it takes up the task's end, after all the task posted.
-  bool busy() const { return !button("1) Login")->isEnabled(); }
+  // again when it takes up the task's end, after all the task posted. A
+  // closing window keeps them off until it has gone.
+  bool busy() const { return window && !button("1) Login")->isEnabled(); }
   // Posts a line as the portal units do, from any thread: it shows once the
   // event loop takes it up.
   void post_log(const std::string& line) const { portal()->narration.log(line); }
@@ -224,7 +226,7 @@ struct WindowWithBoxes {
 
   WindowFields inputs() const { return WindowFields(*window); }
   // As the window under test's.
-  bool busy() const { return !button("1) Login")->isEnabled(); }
+  bool busy() const { return window && !button("1) Login")->isEnabled(); }
   WindowWithBoxes(const WindowWithBoxes&) = delete;
   WindowWithBoxes& operator=(const WindowWithBoxes&) = delete;
 
