@@ -21,15 +21,34 @@ std::string type_name(const std::type_info& type) {
   return status == 0 && readable ? std::string(readable.get()) : std::string(type.name());
 }
 
-// The driver's stack trace and data, when a WebDriver error carries them.
-std::string driver_detail(const std::exception& error) {
-  std::string detail;
+// One trace line per error, outermost first, following std::nested_exception.
+void trace_chain(const std::exception& error, std::string& trace) {
+  trace += "  " + type_name(typeid(error)) + ": " + error.what() + "\n";
+  try {
+    std::rethrow_if_nested(error);
+  } catch (const std::exception& cause) {
+    trace += "caused by\n";
+    trace_chain(cause, trace);
+  } catch (...) {
+    trace += "caused by\n  an error of unknown type\n";
+  }
+}
+
+// The driver's stack trace and data of every WebDriver error in the chain,
+// outermost first.
+void driver_detail_chain(const std::exception& error, std::string& detail) {
   if (const auto* driver_error = dynamic_cast<const webdriver::WebDriverError*>(&error)) {
     const webdriver::DriverDetail& said = driver_error->driver_detail();
     if (!said.stacktrace.empty()) detail += "Driver's stack trace:\n" + said.stacktrace + "\n";
     if (!said.data.empty()) detail += "Driver's data: " + said.data + "\n";
   }
-  return detail;
+  try {
+    std::rethrow_if_nested(error);
+  } catch (const std::exception& cause) {
+    driver_detail_chain(cause, detail);
+  } catch (...) {
+    // trace_chain names a cause of unknown type; it carries no detail.
+  }
 }
 
 }  // namespace
@@ -41,8 +60,8 @@ ErrorReport describe_error(const std::exception_ptr& error, const std::string& w
     std::rethrow_exception(error);
   } catch (const std::exception& raised) {
     report.message = raised.what();
-    report.detail = driver_detail(raised);
-    report.trace += "  " + type_name(typeid(raised)) + ": " + raised.what() + "\n";
+    driver_detail_chain(raised, report.detail);
+    trace_chain(raised, report.trace);
   } catch (...) {
     report.message = "Unknown error";
     report.trace += "  an error of unknown type\n";

@@ -10,8 +10,8 @@ namespace punchtally {
 
 // What the window shows of a task's failure: the error's own message; what
 // the browser's driver service said of it, its stack trace and data (empty
-// when the error is no WebDriver error or carries none); and a trace naming
-// the work body and the error.
+// when no WebDriver error in the chain carries them); and a trace naming the
+// work body and the error with every error nested in it.
 struct ErrorReport {
   std::string message;
   std::string detail;

@@ -17,15 +17,17 @@ namespace {
 
 constexpr auto DEFAULT_WAIT = std::chrono::seconds(30);
 
-std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const BrowserLaunch& launch) {
+std::shared_ptr<webdriver::Session> build_driver(BrowserMode mode, const BrowserLaunch& launch,
+                                                 const std::shared_ptr<BrowserPrompts>& prompts) {
   if (::access(launch.browser_binary.c_str(), X_OK) != 0) {
     throw webdriver::SessionNotCreatedError(
         "The browser " + launch.browser_binary +
         " is not installed. Install it, or build Punchtally with PUNCHTALLY_BROWSER_BINARY naming an installed "
         "Chromium-family browser (for example -DPUNCHTALLY_BROWSER_BINARY=/usr/bin/chromium).");
   }
-  return webdriver::Session::start(
-      {launch.browser_binary, browser_launch_arguments(mode), launch.page_load_limit, launch.page_load, launch.stop});
+  return webdriver::Session::start({launch.browser_binary, browser_launch_arguments(mode), launch.page_load_limit,
+                                    launch.page_load, launch.stop,
+                                    [prompts](const std::string& text) { return prompts->answer(text); }});
 }
 
 }  // namespace
@@ -47,7 +49,10 @@ std::vector<std::string> browser_launch_arguments(BrowserMode mode) {
 }
 
 BrowserSession::BrowserSession(PortalNarration narration, BrowserLaunch launch)
-    : narration_(std::move(narration)), launch_(std::move(launch)), state_(std::make_shared<const State>()) {}
+    : narration_(std::move(narration)),
+      launch_(std::move(launch)),
+      prompts_(std::make_shared<BrowserPrompts>(narration_)),
+      state_(std::make_shared<const State>()) {}
 
 bool BrowserSession::session_is_alive() const {
   const auto current = driver();
@@ -56,6 +61,9 @@ bool BrowserSession::session_is_alive() const {
   }
   try {
     current->current_url();
+    return true;
+  } catch (const webdriver::UnexpectedAlertOpenError&) {
+    // The browser answered; a prompt of the page holds its commands.
     return true;
   } catch (const webdriver::PageLoadTimeoutError&) {
     // The browser answered; it is its page that the portal left loading.
@@ -73,6 +81,9 @@ void BrowserSession::ensure_browser(BrowserMode mode) {
     try {
       current->driver->title();
       return;
+    } catch (const webdriver::UnexpectedAlertOpenError&) {
+      // A browser that shows a prompt still answers.
+      return;
     } catch (const webdriver::PageLoadTimeoutError&) {
       // A browser whose page the portal left loading still answers.
       return;
@@ -82,7 +93,7 @@ void BrowserSession::ensure_browser(BrowserMode mode) {
       publish({nullptr, nullptr, current->driver_service_pid});
     }
   }
-  auto driver = build_driver(mode, launch_);
+  auto driver = build_driver(mode, launch_, prompts_);
   auto waiter = std::make_shared<const webdriver::Waiter>(driver, DEFAULT_WAIT);
   const std::optional<process::ProcessId> service = driver->driver_service_process();
   publish({std::move(driver), std::move(waiter), service, mode});

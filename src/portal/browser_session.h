@@ -4,13 +4,17 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "portal/browser_prompts.h"
+#include "portal/portal_error.h"
 #include "portal/portal_narration.h"
 #include "webdriver/session.h"
 #include "webdriver/waiter.h"
@@ -56,8 +60,17 @@ class BrowserSession {
   // one is kept, in the mode it was launched in.
   void ensure_browser(BrowserMode mode = BrowserMode::Windowed);
   bool has_browser() const;
-  // Whether the open session still answers a command.
+  // Whether the open session still answers a command. A browser that shows
+  // a prompt is alive.
   bool session_is_alive() const;
+  // Runs a step's work on the open browser. A failure of the browser after
+  // which the session no longer answers means the browser went (closed by
+  // hand, or crashed): it becomes BrowserGoneError, with the driver's
+  // failure nested for the log.
+  template <class Action>
+  decltype(auto) on_open_browser(Action&& action) const;
+  // How the browser's prompts are answered.
+  BrowserPrompts& prompts() const { return *prompts_; }
   // Quits the session; the driver service's guard then ends its process tree
   // and removes the browser's profile folder.
   void close_browser();
@@ -75,10 +88,23 @@ class BrowserSession {
 
   PortalNarration narration_;
   BrowserLaunch launch_;
+  std::shared_ptr<BrowserPrompts> prompts_;
   // A lock rather than std::atomic<std::shared_ptr>, whose lock-bit
   // implementation in libstdc++ 12 ThreadSanitizer cannot follow.
   mutable std::mutex state_mutex_;
   std::shared_ptr<const State> state_;
 };
+
+template <class Action>
+decltype(auto) BrowserSession::on_open_browser(Action&& action) const {
+  try {
+    return std::forward<Action>(action)();
+  } catch (const webdriver::PageLoadTimeoutError&) {
+    throw;
+  } catch (const webdriver::WebDriverError&) {
+    if (!has_browser() || session_is_alive()) throw;
+    std::throw_with_nested(BrowserGoneError(narration_.captions()));
+  }
+}
 
 }  // namespace punchtally

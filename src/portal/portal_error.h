@@ -53,6 +53,22 @@ class PortalNotAnsweringError : public PortalError {
   using PortalError::PortalError;
 };
 
+// The browser went between two commands: the person closed its window, or
+// it crashed. The driver's words are the nested cause, for the log.
+class BrowserGoneError : public PortalError {
+ public:
+  explicit BrowserGoneError(const WindowCaptions& captions)
+      : PortalError("The browser window was closed. Press \"" + captions.login + "\" to open it and sign in again.") {}
+};
+
+// The portal answered the step with a prompt and nothing else: its words,
+// and what to do.
+class PortalSaidError : public PortalError {
+ public:
+  PortalSaidError(const std::string& said, const std::string& what_to_do)
+      : PortalError("The portal said: \xE2\x80\x9C" + said + "\xE2\x80\x9D " + what_to_do) {}
+};
+
 // An operation that needs the browser ran while none is open.
 class BrowserNotOpenError : public PortalError {
  public:

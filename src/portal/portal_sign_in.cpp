@@ -82,19 +82,25 @@ std::string headless_code_message(const WindowCaptions& captions) {
 
 // The page once it has lost the sign-in marker from its title, or asks for a
 // code.
-std::function<std::optional<SignInAnswer>(webdriver::Session&)> sign_in_answered() {
-  return [](webdriver::Session& driver) -> std::optional<SignInAnswer> {
+// A prompt after which the sign-in page stays is the portal's refusal, in
+// its words.
+std::function<std::optional<SignInAnswer>(webdriver::Session&)> sign_in_answered(const BrowserPrompts::AskedStep& asked,
+                                                                                 const WindowCaptions& captions) {
+  return [&asked, &captions](webdriver::Session& driver) -> std::optional<SignInAnswer> {
     SignInAnswer page = read_sign_in_answer(driver);
     if (page.asks_for_code || page.title.find(LOGIN_TITLE_MARKER) == std::string::npos) return page;
+    if (const std::optional<std::string> refusal = asked.refusal()) {
+      throw PortalSaidError(*refusal, "Do what it asks, then press \"" + captions.login + "\" again.");
+    }
     return std::nullopt;
   };
 }
 
 SignInAnswer wait_for_answer(const std::shared_ptr<webdriver::Session>& driver, const std::stop_token& stop,
-                             const WindowCaptions& captions) {
+                             const BrowserPrompts::AskedStep& asked, const WindowCaptions& captions) {
   try {
     return webdriver::Waiter(driver, SIGNED_IN_WAIT, std::chrono::milliseconds(100), stop)
-        .until(sign_in_answered(), "the page title to lose \"Login\"");
+        .until(sign_in_answered(asked, captions), "the page title to lose \"Login\"");
   } catch (const webdriver::TimeoutError&) {
     // The portal answers wrong credentials with its sign-in page again, so a
     // title that keeps the marker is most likely a refused sign-in.
@@ -141,15 +147,18 @@ void PortalSignIn::login(const std::string& username, const std::string& passwor
     fill_box(driver, PASSWORD_BOX, password);
     narration_.log("Entered password.");
 
-    webdriver::Waiter(driver, FIELD_WAIT)
-        .until(conditions::element_to_be_clickable(webdriver::by_xpath(SIGN_IN_BUTTON)),
-               "the sign-in button to be clickable")
-        .click();
+    const webdriver::Element sign_in_button =
+        webdriver::Waiter(driver, FIELD_WAIT)
+            .until(conditions::element_to_be_clickable(webdriver::by_xpath(SIGN_IN_BUTTON)),
+                   "the sign-in button to be clickable");
+    // From the click on, a prompt is the portal's answer to the sign-in.
+    const BrowserPrompts::AskedStep asked(browser_.prompts());
+    sign_in_button.click();
     narration_.log("Clicked sign in.");
     narration_.step(listed(TaskStep::SigningIn, SIGN_IN_STEPS));
     narration_.log("Waiting for login to complete...");
 
-    const SignInAnswer signed_in = wait_until_signed_in(*current);
+    const SignInAnswer signed_in = wait_until_signed_in(*current, asked);
     narration_.log("Logged in. Current URL: " + signed_in.url);
     narration_.log("Logged in page title: " + signed_in.title);
   });
@@ -160,7 +169,8 @@ void PortalSignIn::end_code_wait() {
   code_wait_.request_stop();
 }
 
-SignInAnswer PortalSignIn::wait_until_signed_in(const BrowserSession::State& current) {
+SignInAnswer PortalSignIn::wait_until_signed_in(const BrowserSession::State& current,
+                                                const BrowserPrompts::AskedStep& asked) {
   // One stop for the waits of this sign-in: "Close Browser" during the code
   // step requests it, and so does the window's own stop.
   std::stop_source wait_stop;
@@ -170,12 +180,12 @@ SignInAnswer PortalSignIn::wait_until_signed_in(const BrowserSession::State& cur
   }
   const std::stop_callback window_stop(stop_, [&wait_stop] { wait_stop.request_stop(); });
   try {
-    SignInAnswer answer = wait_for_answer(current.driver, wait_stop.get_token(), narration_.captions());
+    SignInAnswer answer = wait_for_answer(current.driver, wait_stop.get_token(), asked, narration_.captions());
     // A wrong code shows the code page again; each code page has the whole
     // wait for a person.
     while (answer.asks_for_code) {
       wait_for_verification_code(current, wait_stop.get_token());
-      answer = wait_for_answer(current.driver, wait_stop.get_token(), narration_.captions());
+      answer = wait_for_answer(current.driver, wait_stop.get_token(), asked, narration_.captions());
     }
     return answer;
   } catch (const StopRequestedError&) {

@@ -33,7 +33,8 @@ class PortalSignIn {
  private:
   // Once the password is sent: waits until the portal has signed in, through
   // a verification step if it asks for one, and gives the page then shown.
-  SignInAnswer wait_until_signed_in(const BrowserSession::State& current);
+  // `asked` hears the prompts answered since the sign-in was sent.
+  SignInAnswer wait_until_signed_in(const BrowserSession::State& current, const BrowserPrompts::AskedStep& asked);
   void wait_for_verification_code(const BrowserSession::State& current, const std::stop_token& stop);
 
   BrowserSession& browser_;

@@ -134,6 +134,9 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
       {"blur then click view button", [&] { return _blur_and_click_run(driver, fields.start, fields.end); }},
   };
   const SubmissionMark submission = prepare_tabs_for_submission(*driver);
+  // From here on a prompt is the portal's answer to the run the person asked
+  // for.
+  const BrowserPrompts::AskedStep asked(browser_.prompts());
   for (const SubmitPath& path : paths) {
     narration_.step(listed(TaskStep::Submitting, EXPORT_STEPS));
     narration_.log(std::string("Trying submit path: ") + path.label + "...");
@@ -146,7 +149,7 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
     if (!submitted) {
       continue;
     }
-    ResultWatch::WatchResult result = watch_.wait_for_report_refresh(submission);
+    ResultWatch::WatchResult result = watch_.wait_for_report_refresh(submission, asked);
     if (result.reached) {
       earlier_result_.remember(std::move(result.result_tab));
       return std::move(*result.page);
@@ -168,13 +171,19 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
 
 SubmissionMark ReportSubmission::prepare_tabs_for_submission(webdriver::Session& driver) {
   SubmissionMark submission{"submission-" + std::to_string(++marks_made_), driver.window_handle()};
+  const auto mark = [&] { driver.execute_script(page_scripts::MARK_TAB, nlohmann::json::array({submission.mark})); };
+  // The submitting tab first: a prompt that filling the dates raised there
+  // is answered before another tab is asked anything, for the browser holds
+  // the commands to the tabs of a page that shows a prompt.
+  webdriver::browser_failure(mark);
   earlier_result_.close_unless_submitting(driver, submission.submitting_tab, narration_);
   for (const std::string& handle : driver.window_handles()) {
+    if (handle == submission.submitting_tab) continue;
     // A tab that closed, or one whose page takes no script now, keeps no
     // mark; it then counts as changed, as it was before marks were made.
     webdriver::browser_failure([&] {
       driver.switch_to_window(handle);
-      driver.execute_script(page_scripts::MARK_TAB, nlohmann::json::array({submission.mark}));
+      mark();
     });
   }
   driver.switch_to_window(submission.submitting_tab);
@@ -200,8 +209,11 @@ bool ReportSubmission::submit_enclosing_form(webdriver::Session& driver,
     // A field gone stale, or a form whose submission fails, leaves the
     // buttons to try.
     webdriver::browser_failure([&] {
-      submitted = driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD,
-                                        nlohmann::json::array({field.element->to_json()})) == true;
+      const nlohmann::json answer =
+          driver.execute_script(page_scripts::SUBMIT_FORM_OF_FIELD, nlohmann::json::array({field.element->to_json()}));
+      // A prompt that the submission opened cuts the script's answer off: the
+      // form was submitted, and the prompt is the portal's answer to it.
+      submitted = answer == true || (answer.is_null() && driver.answer_open_prompt());
     });
     if (submitted) {
       narration_.log(std::string("Submitted enclosing form from ") + field.name + " date field.");

@@ -129,7 +129,8 @@ ResultWatch::ScoreRecord ResultWatch::score_handle(webdriver::Session& driver, c
   return record;
 }
 
-ResultWatch::WatchResult ResultWatch::wait_for_report_refresh(const SubmissionMark& submission) const {
+ResultWatch::WatchResult ResultWatch::wait_for_report_refresh(const SubmissionMark& submission,
+                                                              const BrowserPrompts::AskedStep& asked) const {
   narration_.step(listed(TaskStep::WaitingForReport, EXPORT_STEPS));
   narration_.log("Waiting for report results...");
   const auto current = browser_.state();
@@ -140,7 +141,7 @@ ResultWatch::WatchResult ResultWatch::wait_for_report_refresh(const SubmissionMa
   std::optional<BestTab> best;
   bool result_without_report = false;
   if (std::optional<WatchResult> result =
-          watch_tabs_until_deadline(*current->driver, submission, best, result_without_report)) {
+          watch_tabs_until_deadline(*current->driver, submission, asked, best, result_without_report)) {
     return std::move(*result);
   }
   return inspect_after_deadline(*current, submission, best, result_without_report);
@@ -148,6 +149,7 @@ ResultWatch::WatchResult ResultWatch::wait_for_report_refresh(const SubmissionMa
 
 std::optional<ResultWatch::WatchResult> ResultWatch::watch_tabs_until_deadline(webdriver::Session& driver,
                                                                                const SubmissionMark& submission,
+                                                                               const BrowserPrompts::AskedStep& asked,
                                                                                std::optional<BestTab>& best,
                                                                                bool& result_without_report) const {
   const auto deadline = std::chrono::steady_clock::now() + WATCH_DURATION;
@@ -164,6 +166,7 @@ std::optional<ResultWatch::WatchResult> ResultWatch::watch_tabs_until_deadline(w
     // The session test reads the current tab, and so does every scoring that
     // succeeds: the test before a tab is asked again only after a failure.
     bool current_tab_answered = true;
+    bool any_tab_changed = false;
     for (const std::string& handle : handles) {
       if (!current_tab_answered && session_lost()) {
         narration_.log("Browser session was lost while scanning tabs.");
@@ -173,6 +176,7 @@ std::optional<ResultWatch::WatchResult> ResultWatch::watch_tabs_until_deadline(w
       std::optional<TabReading> reading;
       const ScoreRecord record = score_handle(driver, handle, submission.mark, accepted, reading);
       current_tab_answered = record.score >= 0;
+      any_tab_changed = any_tab_changed || !reading || reading->fresh;
       // Among tabs of one score the one that submitted is kept: when nothing
       // changed after the submission, the inspection looks where it was made.
       if (!best || record.score > best->record.score ||
@@ -189,6 +193,11 @@ std::optional<ResultWatch::WatchResult> ResultWatch::watch_tabs_until_deadline(w
       narration_.log(selected_tab_line(record.title, record.url));
       TabReading settled = settled_reading(driver, std::move(*reading), submission.mark, deadline, narration_);
       return WatchResult{true, false, ResultPage{std::move(settled), submission.mark}, handle};
+    }
+    if (const std::optional<std::string> refusal = asked.refusal(); refusal && !any_tab_changed) {
+      // Another way to submit would meet the same form check.
+      narration_.log("Nothing changed after the prompt: the portal refused the submission.");
+      throw PortalSaidError(*refusal, "Check the dates and press \"" + narration_.captions().run_export + "\" again.");
     }
     webdriver::pause(driver.stop_token(), PASS_PAUSE);
   }

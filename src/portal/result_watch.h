@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "portal/browser_prompts.h"
 #include "portal/browser_session.h"
 #include "portal/portal_narration.h"
 #include "portal/tab_reading.h"
@@ -39,7 +40,10 @@ class ResultWatch {
 
   // The watch acts on the session it began with, so that a browser closed
   // meanwhile shows as failing commands.
-  WatchResult wait_for_report_refresh(const SubmissionMark& submission) const;
+  // `asked` hears the prompts answered since the submission. A prompt after
+  // which no tab changed is the portal's refusal of the submission: it
+  // raises PortalSaidError, which quotes it.
+  WatchResult wait_for_report_refresh(const SubmissionMark& submission, const BrowserPrompts::AskedStep& asked) const;
 
  private:
   struct ScoreRecord {
@@ -62,6 +66,7 @@ class ResultWatch {
   static ScoreRecord score_handle(webdriver::Session& driver, const std::string& handle, const std::string& mark,
                                   bool& accepted, std::optional<TabReading>& kept);
   std::optional<WatchResult> watch_tabs_until_deadline(webdriver::Session& driver, const SubmissionMark& submission,
+                                                       const BrowserPrompts::AskedStep& asked,
                                                        std::optional<BestTab>& best, bool& result_without_report) const;
   WatchResult inspect_after_deadline(const BrowserSession::State& current, const SubmissionMark& submission,
                                      const std::optional<BestTab>& best, bool result_without_report) const;

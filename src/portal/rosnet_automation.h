@@ -43,11 +43,14 @@ class RosnetAutomation {
     units_->sign_in.login(username, password, mode);
   }
   void end_code_wait() { units_->sign_in.end_code_wait(); }
-  void focus_existing_report_tab_or_open() { units_->criteria.focus_existing_report_tab_or_open(); }
+  void focus_existing_report_tab_or_open() {
+    units_->browser.on_open_browser([this] { units_->criteria.focus_existing_report_tab_or_open(); });
+  }
 
   // The result page that the submission reached, for scrape_visible_table.
   ResultPage fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
-    return units_->submission.fill_report_dates_and_run(start_date, end_date);
+    return units_->browser.on_open_browser(
+        [&] { return units_->submission.fill_report_dates_and_run(start_date, end_date); });
   }
   // The result page's report lines, every page of a paged report, for the
   // export road to parse.

@@ -93,6 +93,9 @@ inline constexpr SessionEndpoint FIND_ELEMENT{"Find Element", HttpMethod::Post, 
 inline constexpr SessionEndpoint FIND_ELEMENTS{"Find Elements", HttpMethod::Post, "/session/{sessionId}/elements"};
 inline constexpr SessionEndpoint EXECUTE_SCRIPT{"Execute Script", HttpMethod::Post,
                                                 "/session/{sessionId}/execute/sync"};
+inline constexpr SessionEndpoint GET_ALERT_TEXT{"Get Alert Text", HttpMethod::Get, "/session/{sessionId}/alert/text"};
+inline constexpr SessionEndpoint ACCEPT_ALERT{"Accept Alert", HttpMethod::Post, "/session/{sessionId}/alert/accept"};
+inline constexpr SessionEndpoint DISMISS_ALERT{"Dismiss Alert", HttpMethod::Post, "/session/{sessionId}/alert/dismiss"};
 inline constexpr ElementEndpoint FIND_ELEMENT_FROM_ELEMENT{"Find Element From Element", HttpMethod::Post,
                                                            "/session/{sessionId}/element/{elementId}/element"};
 inline constexpr ElementEndpoint FIND_ELEMENTS_FROM_ELEMENT{"Find Elements From Element", HttpMethod::Post,

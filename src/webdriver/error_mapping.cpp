@@ -30,12 +30,32 @@ constexpr ErrorCodeType error_code_type() {
 // The W3C error codes that callers tell apart by type. Each type names its own
 // code, so a row cannot pair a code with another code's type.
 constexpr std::array ERROR_CODE_TYPES{
-    error_code_type<NoSuchElementError>(),          error_code_type<StaleElementReferenceError>(),
-    error_code_type<NoSuchWindowError>(),           error_code_type<InvalidSessionIdError>(),
-    error_code_type<ElementNotInteractableError>(), error_code_type<JavascriptError>(),
-    error_code_type<SessionNotCreatedError>(),      error_code_type<PageLoadTimeoutError>(),
+    error_code_type<NoSuchElementError>(),
+    error_code_type<StaleElementReferenceError>(),
+    error_code_type<NoSuchWindowError>(),
+    error_code_type<InvalidSessionIdError>(),
+    error_code_type<ElementNotInteractableError>(),
+    error_code_type<JavascriptError>(),
+    error_code_type<SessionNotCreatedError>(),
+    error_code_type<PageLoadTimeoutError>(),
     error_code_type<ScriptTimeoutError>(),
+    error_code_type<UnexpectedAlertOpenError>(),
+    error_code_type<NoSuchAlertError>(),
 };
+
+// The open prompt's text: chromedriver gives it as the reply's data.text,
+// and in its message as "{Alert text : ...}".
+std::string prompt_text_of(const nlohmann::json& value, std::string_view message) {
+  if (value.contains("data") && value.at("data").is_object()) {
+    const nlohmann::json& data = value.at("data");
+    if (data.contains("text") && data.at("text").is_string()) return data.at("text").get<std::string>();
+  }
+  constexpr std::string_view OPENING = "{Alert text : ";
+  const std::size_t begin = message.find(OPENING);
+  const std::size_t end = message.rfind('}');
+  if (begin == std::string_view::npos || end == std::string_view::npos || end < begin + OPENING.size()) return {};
+  return std::string(message.substr(begin + OPENING.size(), end - begin - OPENING.size()));
+}
 
 [[noreturn]] void throw_unexpected(long http_status, const nlohmann::json& reply) {
   const std::string body = reply.is_discarded() ? std::string("a body that is not JSON") : reply.dump();
@@ -91,7 +111,11 @@ void throw_error_reply(long http_status, const nlohmann::json& reply, Body body)
     message = error;
   }
   // A driver may quote the command's body in its trace or data.
-  throw_error_code(error, message, body == Body::TypedText ? DriverDetail{} : driver_detail(value));
+  DriverDetail detail = body == Body::TypedText ? DriverDetail{} : driver_detail(value);
+  if (error == UNEXPECTED_ALERT_OPEN) {
+    throw UnexpectedAlertOpenError(message, std::move(detail), prompt_text_of(value, message));
+  }
+  throw_error_code(error, message, std::move(detail));
 }
 
 }  // namespace punchtally::webdriver

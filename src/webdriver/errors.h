@@ -61,6 +61,8 @@ inline constexpr std::string_view INVALID_SESSION_ID = "invalid session id";
 inline constexpr std::string_view ELEMENT_NOT_INTERACTABLE = "element not interactable";
 inline constexpr std::string_view JAVASCRIPT_ERROR = "javascript error";
 inline constexpr std::string_view SESSION_NOT_CREATED = "session not created";
+inline constexpr std::string_view UNEXPECTED_ALERT_OPEN = "unexpected alert open";
+inline constexpr std::string_view NO_SUCH_ALERT = "no such alert";
 inline constexpr std::string_view TIMEOUT = "timeout";
 inline constexpr std::string_view SCRIPT_TIMEOUT = "script timeout";
 // Codes of this client, not of the W3C standard.
@@ -86,6 +88,22 @@ class JavascriptError : public CodedError<JAVASCRIPT_ERROR> {
   using CodedError::CodedError;
 };
 class SessionNotCreatedError : public CodedError<SESSION_NOT_CREATED> {
+  using CodedError::CodedError;
+};
+// A user prompt (alert, confirm, prompt, "leave this page?") is open and
+// kept the command from running: the browser is alive and waits for an
+// answer. prompt_text() is the prompt's text as the driver quoted it.
+class UnexpectedAlertOpenError : public CodedError<UNEXPECTED_ALERT_OPEN> {
+ public:
+  explicit UnexpectedAlertOpenError(const std::string& message, DriverDetail detail = {}, std::string prompt_text = {})
+      : CodedError(message, std::move(detail)), prompt_text_(std::move(prompt_text)) {}
+  const std::string& prompt_text() const noexcept { return prompt_text_; }
+
+ private:
+  std::string prompt_text_;
+};
+// No user prompt is open.
+class NoSuchAlertError : public CodedError<NO_SUCH_ALERT> {
   using CodedError::CodedError;
 };
 // The driver service cannot be reached or did not answer in time.

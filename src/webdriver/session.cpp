@@ -33,6 +33,10 @@ constexpr auto SCRIPT_LIMIT = std::chrono::seconds(30);
 constexpr auto LEAST_COMMAND_TIMEOUT = std::chrono::seconds(120);
 constexpr auto COMMAND_TIMEOUT_MARGIN = std::chrono::seconds(30);
 
+// A command is sent again after this many answered prompts at most: a page
+// that opens a prompt from each prompt's answer does not hold it forever.
+constexpr int PROMPTS_PER_COMMAND = 5;
+
 const char* page_load_strategy_name(PageLoadStrategy strategy) {
   switch (strategy) {
     case PageLoadStrategy::Eager:
@@ -55,6 +59,7 @@ std::chrono::milliseconds command_timeout_for(std::chrono::milliseconds page_loa
 std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
   std::shared_ptr<Session> session(new Session());
   session->stop_ = options.stop;
+  session->prompt_handler_ = options.prompt_handler;
   session->service_ = DriverService::start(options.stop);
   session->transport_ = std::make_unique<Transport>(session->service_->base_url(),
                                                     command_timeout_for(options.page_load_timeout), options.stop);
@@ -78,6 +83,7 @@ std::shared_ptr<Session> Session::start(const ChromiumOptions& options) {
                                         {{"alwaysMatch",
                                           {{"browserName", "chrome"},
                                            {"pageLoadStrategy", page_load_strategy_name(options.page_load)},
+                                           {"unhandledPromptBehavior", "ignore"},
                                            {"goog:chromeOptions", chrome_options},
                                            {"timeouts", timeouts}}}}}};
   // A browser of another release than the driver service may never answer
@@ -195,6 +201,36 @@ void Session::switch_to_window(const std::string& handle) { command(SWITCH_TO_WI
 
 void Session::close_window() { command(CLOSE_WINDOW); }
 
+std::optional<std::string> Session::alert_text() {
+  try {
+    const nlohmann::json value = command(GET_ALERT_TEXT);
+    return value.is_string() ? value.get<std::string>() : std::string();
+  } catch (const NoSuchAlertError&) {
+    return std::nullopt;
+  }
+}
+
+void Session::accept_alert() { command(ACCEPT_ALERT); }
+
+void Session::dismiss_alert() { command(DISMISS_ALERT); }
+
+bool Session::answer_open_prompt() {
+  if (!prompt_handler_) return false;
+  const std::optional<std::string> text = alert_text();
+  if (!text) return false;
+  answer_prompt(*text);
+  return true;
+}
+
+void Session::answer_prompt(const std::string& text) {
+  const SessionEndpoint& answer = prompt_handler_(text) == PromptAnswer::Accept ? ACCEPT_ALERT : DISMISS_ALERT;
+  try {
+    send_once(answer.method, command_path(answer, session_id_), nullptr, answer.body);
+  } catch (const NoSuchAlertError&) {
+    // The page closed it itself, or its tab went.
+  }
+}
+
 Element Session::find_element(const Locator& locator) {
   return element_from(command(FIND_ELEMENT, locator_strategy(locator)));
 }
@@ -231,6 +267,19 @@ nlohmann::json Session::command(const ElementEndpoint& endpoint, std::string_vie
 }
 
 nlohmann::json Session::send(HttpMethod method, const std::string& path, const nlohmann::json& body, Body kind) {
+  // A command that a prompt blocked did not run: once the prompt is
+  // answered it is sent as if the prompt had never been there.
+  for (int answered = 0;; ++answered) {
+    try {
+      return send_once(method, path, body, kind);
+    } catch (const UnexpectedAlertOpenError& blocked) {
+      if (!prompt_handler_ || answered == PROMPTS_PER_COMMAND) throw;
+      answer_prompt(blocked.prompt_text());
+    }
+  }
+}
+
+nlohmann::json Session::send_once(HttpMethod method, const std::string& path, const nlohmann::json& body, Body kind) {
   // W3C wants a JSON object as the body of every POST, even when empty.
   const nlohmann::json payload = method == HttpMethod::Post && body.is_null() ? nlohmann::json::object() : body;
   return transport_->send(method_text(method), path, payload, kind);

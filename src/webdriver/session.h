@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -25,6 +26,11 @@ namespace punchtally::webdriver {
 // its last image and script; Eager once the document is parsed; None at once.
 enum class PageLoadStrategy { Normal, Eager, None };
 
+// How a user prompt that the browser shows is answered.
+enum class PromptAnswer { Accept, Dismiss };
+// Hears the text of a prompt that blocked a command and decides its answer.
+using PromptHandler = std::function<PromptAnswer(const std::string& text)>;
+
 struct ChromiumOptions {
   std::string binary;                  // browser executable
   std::vector<std::string> arguments;  // command-line arguments, in order
@@ -33,6 +39,13 @@ struct ChromiumOptions {
   std::chrono::milliseconds page_load_timeout = std::chrono::seconds(30);
   PageLoadStrategy page_load = PageLoadStrategy::Normal;  // the WebDriver default
   std::stop_token stop{};                                 // a stop request ends the session's waits
+  // The driver leaves every prompt open for the client (the capability
+  // unhandledPromptBehavior "ignore"), so that a confirm the person asked
+  // for is not dismissed behind the tool's back. With a handler, a command
+  // that an open prompt blocked has the prompt answered as the handler says
+  // and is sent again; without one, UnexpectedAlertOpenError reaches the
+  // caller.
+  PromptHandler prompt_handler{};
 };
 
 // The HTTP limit of every command of a session whose page-load limit is
@@ -70,6 +83,14 @@ class Session : public std::enable_shared_from_this<Session> {
   // Closes the current tab; no tab is current afterwards until a switch.
   void close_window();
 
+  // The open prompt's text, or nothing when no prompt is open.
+  std::optional<std::string> alert_text();
+  void accept_alert();
+  void dismiss_alert();
+  // Answers the open prompt through the handler; false when none is open or
+  // the session has no handler.
+  bool answer_open_prompt();
+
   Element find_element(const Locator& locator);
   std::vector<Element> find_elements(const Locator& locator);
 
@@ -100,10 +121,15 @@ class Session : public std::enable_shared_from_this<Session> {
  private:
   Session() = default;
   nlohmann::json send(HttpMethod method, const std::string& path, const nlohmann::json& body, Body kind);
+  nlohmann::json send_once(HttpMethod method, const std::string& path, const nlohmann::json& body, Body kind);
+  // Gives the handler's answer to the prompt of that text; a prompt that
+  // closed meanwhile needs none.
+  void answer_prompt(const std::string& text);
   std::unique_ptr<DriverService> service_;
   std::unique_ptr<Transport> transport_;
   std::string session_id_;
   std::stop_token stop_;
+  PromptHandler prompt_handler_;
   std::atomic<bool> quit_ = false;
 };
 

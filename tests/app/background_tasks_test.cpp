@@ -135,10 +135,12 @@ TEST(ClosingTheWindow, WhenIdleClosesTheBrowserAndDestroysTheWindow) {
 
 // The window's error handler writes what the driver service said of a
 // failure, its stack trace and data, after "ERROR: {message}" and before the
-// task's trace; the dialog shows the message alone. The errors come from the client's mapping of a driver reply.
+// task's trace, for each WebDriver error in the chain; the dialog shows the
+// message alone. The errors come from the client's mapping of a driver reply.
 struct DriverReplyCase {
   const char* name;
   nlohmann::json value;
+  bool nested;
   std::string message;
   std::string detail;
 };
@@ -150,7 +152,12 @@ class DriverDetailInTheLog : public ::testing::TestWithParam<DriverReplyCase> {}
 TEST_P(DriverDetailInTheLog, FollowsTheMessageAndPrecedesTheTrace) {
   const DriverReplyCase& c = GetParam();
   WindowUnderTest window(closing_with({"driver_task", [&c](const TaskContext&) {
-                                         webdriver::throw_error_reply(404, {{"value", c.value}});
+                                         if (!c.nested) webdriver::throw_error_reply(404, {{"value", c.value}});
+                                         try {
+                                           webdriver::throw_error_reply(404, {{"value", c.value}});
+                                         } catch (const webdriver::WebDriverError&) {
+                                           std::throw_with_nested(PortalError("The portal page could not be read."));
+                                         }
                                        }}));
   window.button("Close Browser")->click();
   ASSERT_TRUE(window.wait_idle());
@@ -168,18 +175,28 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"message", "no such element: Unable to locate element"},
                                        {"stacktrace", "#0 0x55d5c4a0 <unknown>\n#1 0x55d5c4b1 <unknown>"},
                                        {"data", {{"selector", "#absent"}}}},
+                                      false,
                                       "no such element: Unable to locate element",
                                       "Driver's stack trace:\n#0 0x55d5c4a0 <unknown>\n#1 0x55d5c4b1 <unknown>\n"
                                       "Driver's data: {\"selector\":\"#absent\"}\n\n"},
                       DriverReplyCase{
                           "NoDetail",
                           {{"error", "no such window"}, {"message", "no such window: target window already closed"}},
+                          false,
                           "no such window: target window already closed",
                           ""},
                       DriverReplyCase{"TraceOfTheWrongType",
                                       {{"error", "no such window"}, {"message", "no such window"}, {"stacktrace", 12}},
+                                      false,
                                       "no such window",
-                                      ""}),
+                                      ""},
+                      DriverReplyCase{"NestedInAPortalError",
+                                      {{"error", "stale element reference"},
+                                       {"message", "stale element reference: element is not attached"},
+                                       {"stacktrace", "#0 0x1"}},
+                                      true,
+                                      "The portal page could not be read.",
+                                      "Driver's stack trace:\n#0 0x1\n\n"}),
     [](const ::testing::TestParamInfo<DriverReplyCase>& tested) { return std::string(tested.param.name); });
 
 }  // namespace

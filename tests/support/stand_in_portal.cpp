@@ -137,8 +137,9 @@ StandInPortal::StandInPortal(const StandInPortalOptions& options) {
 
 StandInPortal::~StandInPortal() { stop(); }
 
-std::string StandInPortal::sign_in_url(std::string_view login_variant, std::string_view code_variant) const {
-  return with_query(base_url_, {{"login", login_variant}, {"code", code_variant}});
+std::string StandInPortal::sign_in_url(std::string_view login_variant, std::string_view code_variant,
+                                       std::string_view prompt_variant) const {
+  return with_query(base_url_, {{"login", login_variant}, {"code", code_variant}, {"prompt", prompt_variant}});
 }
 
 std::string StandInPortal::criteria_url(const PortalVariants& variants) const {
@@ -146,7 +147,8 @@ std::string StandInPortal::criteria_url(const PortalVariants& variants) const {
                                                       {"submit", variants.submit},
                                                       {"result", variants.result},
                                                       {"design", variants.design},
-                                                      {"periods", variants.periods}});
+                                                      {"periods", variants.periods},
+                                                      {"prompt", variants.prompt}});
 }
 
 namespace {

@@ -28,6 +28,7 @@ struct PortalVariants {
   std::string result{};
   std::string design{};   // how the result page presents the report
   std::string periods{};  // "own": each period's report differs
+  std::string prompt{};   // the browser prompts the pages raise (page_prompts.h)
 };
 
 struct StandInPortalOptions {
@@ -56,7 +57,8 @@ class StandInPortal {
   pid_t pid() const { return pid_; }
 
   // The sign-in page, with `?login=` and `?code=` when variants are named.
-  std::string sign_in_url(std::string_view login_variant = "", std::string_view code_variant = "") const;
+  std::string sign_in_url(std::string_view login_variant = "", std::string_view code_variant = "",
+                          std::string_view prompt_variant = "") const;
   // The criteria page with the fields, submit, result, design and periods
   // variants named.
   std::string criteria_url(const PortalVariants& variants = {}) const;

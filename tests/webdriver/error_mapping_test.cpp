@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"SessionNotCreated", "session not created", is<SessionNotCreatedError>},
                     CodeCase{"Timeout", "timeout", is<PageLoadTimeoutError>},
                     CodeCase{"ScriptTimeout", "script timeout", is<ScriptTimeoutError>},
+                    CodeCase{"UnexpectedAlertOpen", "unexpected alert open", is<UnexpectedAlertOpenError>},
+                    CodeCase{"NoSuchAlert", "no such alert", is<NoSuchAlertError>},
                     CodeCase{"UnknownError", "unknown error", is_plain},
                     CodeCase{"ElementClickIntercepted", "element click intercepted", is_plain},
                     CodeCase{"CodeOfALaterStandard", "detached shadow root", is_plain}),
@@ -105,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     own_code<TimeoutError>("Timeout", "timeout"),
                     own_code<PageLoadTimeoutError>("PageLoadTimeout", "timeout"),
                     own_code<ScriptTimeoutError>("ScriptTimeout", "script timeout"),
+                    own_code<UnexpectedAlertOpenError>("UnexpectedAlertOpen", "unexpected alert open"),
+                    own_code<NoSuchAlertError>("NoSuchAlert", "no such alert"),
                     own_code<TransportError>("Transport", "transport error"),
                     own_code<UnexpectedReplyError>("UnexpectedReply", "unexpected reply")),
     [](const testing::TestParamInfo<OwnCodeCase>& tested) { return std::string(tested.param.name); });
@@ -125,6 +129,43 @@ TEST(ThrowErrorReply, OnlyTheScriptTimeoutIsCaughtAsTimeoutError) {
   EXPECT_TRUE(caught_as_timeout("script timeout"));
   EXPECT_FALSE(caught_as_timeout("no such element"));
   EXPECT_FALSE(caught_as_timeout("unknown error"));
+}
+
+// An open prompt's text comes whole from the reply's data, or from the
+// message where a driver sends no data, and the typed-text rule that drops
+// the driver's detail keeps it.
+TEST(ThrowErrorReply, AnOpenPromptCarriesItsText) {
+  struct PromptCase {
+    const char* name;
+    nlohmann::json value;
+    Body body;
+    std::string text;
+  };
+  const std::string said = "The date range cannot be longer than 31 days. {Please} choose\na shorter range.";
+  const PromptCase cases[] = {
+      {"data",
+       {{"error", "unexpected alert open"}, {"message", "unexpected alert open"}, {"data", {{"text", said}}}},
+       Body::Plain,
+       said},
+      {"data of typed text",
+       {{"error", "unexpected alert open"}, {"message", "m"}, {"data", {{"text", said}}}},
+       Body::TypedText,
+       said},
+      {"message",
+       {{"error", "unexpected alert open"}, {"message", "unexpected alert open: {Alert text : " + said + "}"}},
+       Body::Plain,
+       said},
+      {"neither", {{"error", "unexpected alert open"}, {"message", "unexpected alert open"}}, Body::Plain, ""},
+  };
+  for (const PromptCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      throw_error_reply(500, {{"value", c.value}}, c.body);
+      ADD_FAILURE() << "no error raised";
+    } catch (const UnexpectedAlertOpenError& error) {
+      EXPECT_EQ(error.prompt_text(), c.text);
+    }
+  }
 }
 
 TEST(ThrowErrorReply, AMissingMessageFallsBackToTheCode) {

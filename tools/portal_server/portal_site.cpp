@@ -12,6 +12,7 @@
 #include "code_step_page.h"
 #include "criteria_page.h"
 #include "home_page.h"
+#include "page_prompts.h"
 #include "report_by_period.h"
 #include "result_designs.h"
 #include "result_page.h"
@@ -96,7 +97,17 @@ void PortalSite::sign_in(const httplib::Request& request, httplib::Response& res
   if (!variant) return unknown_variant(response, "login", name);
   const std::string code_name = request.get_param_value("code");
   if (!parse_code_variant(code_name)) return unknown_variant(response, "code", code_name);
-  serve_page(response, sign_in_page(*variant, name, false, code_name));
+  const std::string prompt_name = request.get_param_value("prompt");
+  const auto prompt = parse_prompt_variant(prompt_name);
+  if (!prompt) return unknown_variant(response, "prompt", prompt_name);
+  std::string page = sign_in_page(*variant, name, false, code_name);
+  // The form carries the design on to the page after the sign-in; a known
+  // name needs no escaping.
+  if (const std::size_t form_end = page.find("</form>");
+      *prompt != PromptVariant::None && form_end != std::string::npos) {
+    page.insert(form_end, "<input type=\"hidden\" name=\"prompt\" value=\"" + prompt_name + "\">\n");
+  }
+  serve_page(response, with_script(std::move(page), sign_in_prompt_script(*prompt)));
 }
 
 void PortalSite::log_in(const httplib::Request& request, httplib::Response& response) {
@@ -111,7 +122,7 @@ void PortalSite::log_in(const httplib::Request& request, httplib::Response& resp
     serve_page(response, sign_in_page(*variant, name, true, code_name));
     return;
   }
-  if (*code == CodeVariant::None) return open_session(response);
+  if (*code == CodeVariant::None) return open_session(response, request.get_param_value("prompt"));
   response.set_header("Set-Cookie",
                       std::string(CODE_STEP_COOKIE) + "=" + awaiting_code_.open() + "; Path=/; HttpOnly; SameSite=Lax");
   response.set_redirect("/verify?code=" + code_name, 303);
@@ -134,18 +145,23 @@ void PortalSite::verify(const httplib::Request& request, httplib::Response& resp
     serve_page(response, code_step_page(*variant, name, true));
     return;
   }
-  open_session(response);
+  open_session(response, "");
 }
 
-void PortalSite::open_session(httplib::Response& response) {
+void PortalSite::open_session(httplib::Response& response, const std::string& prompt_name) {
   response.set_header("Set-Cookie",
                       std::string(SESSION_COOKIE) + "=" + sessions_.open() + "; Path=/; HttpOnly; SameSite=Lax");
-  response.set_redirect("/home", 303);
+  response.set_redirect(
+      prompt_name.empty() ? std::string("/home") : "/home?prompt=" + httplib::detail::encode_query_param(prompt_name),
+      303);
 }
 
 void PortalSite::home(const httplib::Request& request, httplib::Response& response) {
   if (!signed_in(request, response)) return;
-  serve_page(response, home_page(account_.user));
+  const std::string prompt_name = request.get_param_value("prompt");
+  const auto prompt = parse_prompt_variant(prompt_name);
+  if (!prompt) return unknown_variant(response, "prompt", prompt_name);
+  serve_page(response, with_script(home_page(account_.user), home_prompt_script(*prompt)));
 }
 
 void PortalSite::criteria(const httplib::Request& request, httplib::Response& response) {
@@ -159,7 +175,10 @@ void PortalSite::criteria(const httplib::Request& request, httplib::Response& re
   if (!submit) return unknown_variant(response, "submit", submit_name);
   const auto result_variant = parse_result_variant(result_name);
   if (!result_variant) return unknown_variant(response, "result", result_name);
-  serve_page(response, criteria_page(*fields, *submit, *result_variant));
+  const std::string prompt_name = request.get_param_value("prompt");
+  const auto prompt = parse_prompt_variant(prompt_name);
+  if (!prompt) return unknown_variant(response, "prompt", prompt_name);
+  serve_page(response, with_script(criteria_page(*fields, *submit, *result_variant), criteria_prompt_script(*prompt)));
 }
 
 void PortalSite::result(const httplib::Request& request, httplib::Response& response) {

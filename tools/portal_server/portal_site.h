@@ -44,7 +44,8 @@ class PortalSite {
   void code_step(const httplib::Request& request, httplib::Response& response);
   void verify(const httplib::Request& request, httplib::Response& response);
   // Opens a signed-in session and sends the browser to the back office.
-  void open_session(httplib::Response& response);
+  // Signs in and leads to the home page, which raises the prompt design named.
+  void open_session(httplib::Response& response, const std::string& prompt_name);
   void home(const httplib::Request& request, httplib::Response& response);
   void criteria(const httplib::Request& request, httplib::Response& response);
   void result(const httplib::Request& request, httplib::Response& response);
