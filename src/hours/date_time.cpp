@@ -38,10 +38,4 @@ void append_date_time_text(std::string& out, DateTime moment) {
   out.append(text, end);
 }
 
-std::string date_time_text(DateTime moment) {
-  std::string text;
-  append_date_time_text(text, moment);
-  return text;
-}
-
 }  // namespace punchtally

@@ -12,10 +12,8 @@ namespace punchtally {
 // hours: no time zone or daylight-saving rule can move a value.
 using DateTime = std::chrono::local_seconds;
 
-// "2024-03-08 16:00", with ":SS" after the minutes when the seconds are not 0.
-std::string date_time_text(DateTime moment);
-
-// The same text, appended to out.
+// Appends "2024-03-08 16:00" to out, with ":SS" after the minutes when the
+// seconds are not 0.
 void append_date_time_text(std::string& out, DateTime moment);
 
 }  // namespace punchtally

@@ -30,6 +30,13 @@ std::string number(double value) {
   return std::string(buf, res.ptr);
 }
 
+// A moment as the audit's CSV writes it.
+std::string date_time_text(DateTime moment) {
+  std::string text;
+  append_date_time_text(text, moment);
+  return text;
+}
+
 // The audit as lines a person can check against the calendar; rows are
 // numbered from 1 in the order given.
 std::string rendered(const EmployeeAudit& audit) {
