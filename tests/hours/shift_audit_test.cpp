@@ -18,6 +18,7 @@
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
 #include "line_cook_row.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -236,7 +237,7 @@ TEST_P(ShiftAuditCase, ExplainsTheFiguresStepByStep) {
   ASSERT_EQ(audit.employees.size(), 1u);
   EXPECT_EQ(rendered(audit.employees[0]), c.expected);
   // The figures are the summary's, to the hundredth.
-  EXPECT_EQ(audit.employees[0].hours, summarize_employee_hours(c.rows).at(WORKER));
+  EXPECT_EQ(audit.employees[0].hours, test_support::counted_hours(c.rows).at(WORKER));
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendar, ShiftAuditCase, ::testing::ValuesIn(audit_cases()),

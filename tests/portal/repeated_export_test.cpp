@@ -15,6 +15,7 @@
 #include "hours/employee_hours.h"
 #include "portal/preparer_session.h"
 #include "portal/result_rows.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -62,7 +63,7 @@ class RepeatedExport : public testing::Test {
         test_support::read_result_rows(shared_session->automation, std::move(page), [](const std::string& line) {
           shared_session->log.push_back(line);
         }).rows;
-    export_to_word(make_summary_table(summarize_employee_hours(rows)), start, end, output.string());
+    export_to_word(make_summary_table(test_support::counted_hours(rows)), start, end, output.string());
     return rows;
   }
 
