@@ -77,6 +77,19 @@ class PortalMoods : public testing::Test {
                              BrowserMode::Headless);
   }
 
+  // Leaves the signed-in first tab alone, and opens the report's criteria
+  // page as "2) Open Punch Report" does when no tab shows it: in a new tab.
+  static void open_report_in_a_new_tab() {
+    webdriver::Session& driver = *shared_automation->units->browser.driver();
+    const std::vector<std::string> handles = driver.window_handles();
+    for (std::size_t i = 1; i < handles.size(); ++i) {
+      driver.switch_to_window(handles[i]);
+      driver.close_window();
+    }
+    driver.switch_to_window(handles.front());
+    shared_automation->focus_existing_report_tab_or_open();
+  }
+
   // The export's road through the portal, as "3) Run Export" takes it.
   static std::vector<PunchRow> run_export() {
     shared_automation->focus_existing_report_tab_or_open();
@@ -121,7 +134,7 @@ TEST_F(PortalMoods, ASessionThePortalEndedSendsTheUserToSignIn) {
   const Case cases[] = {
       {"SubmissionAnsweredWithSignIn",
        [] {
-         shared_automation->units->criteria.open_employee_punch_report();
+         open_report_in_a_new_tab();
          shared_portal->end_sessions();
          shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        },
@@ -129,7 +142,7 @@ TEST_F(PortalMoods, ASessionThePortalEndedSendsTheUserToSignIn) {
       {"CriteriaPageOpensAsSignIn",
        [] {
          shared_portal->end_sessions();
-         shared_automation->units->criteria.open_employee_punch_report();
+         open_report_in_a_new_tab();
          shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        },
        "Punch criteria tab title: ROSNET Login"},
@@ -166,10 +179,10 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
       {"SignIn", [] {}, [] { sign_in(); }},
       {"CriteriaPage", [] {},
        [] {
-         shared_automation->units->criteria.open_employee_punch_report();
+         open_report_in_a_new_tab();
          shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        }},
-      {"ResultPage", [] { shared_automation->units->criteria.open_employee_punch_report(); },
+      {"ResultPage", [] { open_report_in_a_new_tab(); },
        [] { shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }},
   };
   const std::string origin = shared_portal->base_url().substr(0, shared_portal->base_url().size() - 1);
@@ -194,7 +207,7 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
 // the page-load limit at the first submit path: every later path would wait
 // as long, so none is tried.
 TEST_F(PortalMoods, APortalThatStopsAnsweringAtTheSubmissionTriesNoOtherPath) {
-  shared_automation->units->criteria.open_employee_punch_report();
+  open_report_in_a_new_tab();
   shared_portal->stop_answering();
   shared_log.take();
   const Failure failure = failure_of([] { shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); });
@@ -228,7 +241,7 @@ TEST_F(PortalMoods, AStopDuringTheSubmissionEndsItAtTheFirstPath) {
       stop.get_token());
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  automation.units->criteria.open_employee_punch_report();
+  automation.focus_existing_report_tab_or_open();
   log.take();
   EXPECT_THROW(automation.fill_report_dates_and_run("03-04-2024", "03-10-2024"), StopRequestedError);
   const std::vector<std::string> lines = log.take();

@@ -41,15 +41,11 @@ TEST(WithoutABrowser, ReportOperationsRefuseAndCloseSaysSo) {
   LogCapture log;
   WiredAutomation automation(log.sink(), window_captions(),
                              {"/usr/bin/chromium", "http://127.0.0.1:9/", "http://127.0.0.1:9/x"});
-  const std::function<void()> operations[] = {[&] { automation.units->criteria.open_employee_punch_report(); },
-                                              [&] { automation.focus_existing_report_tab_or_open(); }};
-  for (const auto& operation : operations) {
-    try {
-      operation();
-      ADD_FAILURE() << "no error raised";
-    } catch (const std::runtime_error& error) {
-      EXPECT_STREQ(error.what(), "Browser is not open. Log in first.");
-    }
+  try {
+    automation.focus_existing_report_tab_or_open();
+    ADD_FAILURE() << "no error raised";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Browser is not open. Log in first.");
   }
   EXPECT_TRUE(log.take().empty());
   EXPECT_FALSE(automation.units->browser.session_is_alive());
