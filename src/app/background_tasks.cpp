@@ -34,7 +34,9 @@ void PayrollApp::set_busy(bool busy) {
 
 void PayrollApp::step_began(TaskStep begun) {
   progress_->begin_step(begun);
-  if (worker_running_) action_buttons_[3]->setEnabled(begun == TaskStep::EnteringCode && !close_after_task_);
+  // The sign-in's waits for the person: "Close Browser" ends them.
+  const bool person_answers = begun == TaskStep::EnteringCode || begun == TaskStep::AnsweringPortal;
+  if (worker_running_) action_buttons_[3]->setEnabled(person_answers && !close_after_task_);
 }
 
 void PayrollApp::task_ended() {

@@ -36,8 +36,11 @@ inline constexpr auto SIGN_IN_STEPS = std::to_array<PlannedStep>({
     {TaskStep::EnteringUserName},
     {TaskStep::EnteringPassword},
     {TaskStep::SigningIn},
-    // Only a portal that asks for a code; a wrong code shows its page again.
+    // Only a portal that asks for a code, or for something else (a new
+    // password, terms to accept); a wrong code shows its page again, and
+    // either may lead to the other.
     {TaskStep::EnteringCode, Presence::Skippable, Recurrence::InRound},
+    {TaskStep::AnsweringPortal, Presence::Skippable, Recurrence::InRound},
 });
 
 inline constexpr auto OPEN_REPORT_STEPS = std::to_array<PlannedStep>({{TaskStep::OpeningReportTab}});

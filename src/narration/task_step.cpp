@@ -20,6 +20,8 @@ std::string_view step_name(TaskStep step) {
     case TaskStep::EnteringCode:
       static_assert(CODE_ENTRY_WAIT == std::chrono::minutes(3), "the step's name gives the wait");
       return "enter the verification code in the browser window (waiting up to 3 minutes)";
+    case TaskStep::AnsweringPortal:
+      return "answer the portal in the browser window (waiting up to 3 minutes)";
     case TaskStep::OpeningReportTab:
       return "opening the report tab";
     case TaskStep::FindingDateFields:
@@ -47,6 +49,7 @@ StepMeasure step_measure(TaskStep step) {
     case TaskStep::OpeningBrowser:
     case TaskStep::SigningIn:
     case TaskStep::EnteringCode:
+    case TaskStep::AnsweringPortal:
     case TaskStep::WaitingForReport:
     case TaskStep::ClosingBrowser:
       return StepMeasure::OpenEnded;

@@ -19,6 +19,9 @@ enum class TaskStep : unsigned char {
   // The portal asks for a verification code after the password, and the
   // person types it in the browser window.
   EnteringCode,
+  // The portal asks for something else after the password (a new password,
+  // terms to accept), and the person answers it in the browser window.
+  AnsweringPortal,
   OpeningReportTab,
   FindingDateFields,
   FillingDates,
@@ -30,8 +33,8 @@ enum class TaskStep : unsigned char {
   ClosingBrowser,
 };
 
-// How long the sign-in waits for a person to type a verification code; the
-// step's name says so.
+// How long the sign-in waits for a person to type a verification code, or to
+// answer what else the portal asks; the steps' names say so.
 inline constexpr std::chrono::minutes CODE_ENTRY_WAIT{3};
 
 // How far a step's own progress can be told: a step that waits on the

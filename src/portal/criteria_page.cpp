@@ -13,6 +13,7 @@
 
 #include "hours/report_date.h"
 #include "narration/task_plans.h"
+#include "portal/covered_click.h"
 #include "portal/date_field_scoring.h"
 #include "portal/page_basics.h"
 #include "portal/page_load_limit.h"
@@ -182,7 +183,7 @@ void CriteriaPage::set_input_value(const webdriver::Element& element, const std:
   const auto driver = browser_.open_state()->driver;
   const nlohmann::json element_argument = nlohmann::json::array({element.to_json()});
   driver->execute_script(page_scripts::SCROLL_INTO_VIEW, element_argument);
-  element.click();
+  click_or_focus_beneath_layer(*driver, element, narration_);
   if (driver->execute_script(page_scripts::IS_DATE_INPUT, element_argument) == true) {
     // A date input's value is YYYY-MM-DD whatever it shows, and the order in
     // which it shows the month, day and year follows the browser's language,

@@ -123,9 +123,101 @@ const std::string_view SCROLL_INTO_VIEW = "arguments[0].scrollIntoView({block:'c
 
 const std::string_view IS_DATE_INPUT = "return arguments[0].type === 'date';";
 
+// The page's own message: the text of its shown alert-like elements (alert
+// roles, assertive live regions, elements named as errors), and its main
+// text, the main region's (else the body's) rendered lines less those of its
+// navigation, header, footer, dialogs and the form's own labels and
+// buttons. Each is cut to a few lines, by code point so that no surrogate
+// pair is split. What is left out of the main text is taken off its lines,
+// whole or at either end (a label and a button share the line of their
+// inline field), since innerText already leaves out what is not rendered.
+namespace {
+
+constexpr std::string_view PAGE_MESSAGE = R"js(
+const MESSAGE_LINES = 6;
+const MESSAGE_LENGTH = 400;
+const ALERT_LIKE = '[role="alert"], [role="alertdialog"], [aria-live="assertive"], .alert, ' +
+    '.validation-summary-errors, [class*="error" i], [id*="error" i]';
+const LEFT_OUT = 'nav, header, footer, [role="navigation"], [role="banner"], [role="contentinfo"], ' +
+    '[role="dialog"], [role="alertdialog"], [aria-modal="true"], [aria-hidden="true"], label, button, ' +
+    'select, option, script, style, noscript';
+const messageLines = (text) => String(text || '').split('\n').map((line) => line.replace(/\s+/g, ' ').trim())
+    .filter((line) => line !== '');
+const cutLines = (lines) => {
+  const kept = [];
+  let room = MESSAGE_LENGTH;
+  for (const line of lines.slice(0, MESSAGE_LINES)) {
+    if (room <= 0) break;
+    const piece = Array.from(line).slice(0, room);
+    kept.push(piece.join(''));
+    room -= piece.length;
+  }
+  return kept.join('\n');
+};
+const isShown = (el) => el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
+const alertText = () => {
+  const lines = [];
+  for (const el of document.querySelectorAll(ALERT_LIKE)) {
+    if (!isShown(el) || (el.parentElement && el.parentElement.closest(ALERT_LIKE))) continue;
+    for (const line of messageLines(el.innerText)) if (!lines.includes(line)) lines.push(line);
+  }
+  return cutLines(lines);
+};
+const mainText = () => {
+  const root = document.querySelector('main, [role="main"]') || document.body;
+  if (!root) return '';
+  const dropped = new Set();
+  for (const el of root.querySelectorAll(LEFT_OUT)) {
+    for (const line of messageLines(el.innerText)) dropped.add(line);
+  }
+  const pieces = Array.from(dropped).sort((a, b) => b.length - a.length);
+  const strip = (line) => {
+    let rest = line;
+    for (let again = true; again && rest !== '';) {
+      again = false;
+      for (const piece of pieces) {
+        if (rest.startsWith(piece)) {
+          rest = rest.slice(piece.length).trim();
+          again = true;
+        } else if (rest.endsWith(piece)) {
+          rest = rest.slice(0, rest.length - piece.length).trim();
+          again = true;
+        }
+      }
+    }
+    return rest;
+  };
+  return cutLines(messageLines(root.innerText).map(strip).filter((line) => line !== ''));
+};
+)js";
+
+}  // namespace
+
+const std::string READ_PAGE_MESSAGE = script({PAGE_MESSAGE}, "return {alert: alertText(), main: mainText()};");
+
+// A layer is the outermost element at the field's middle that does not hold
+// the field: the whole notice, not the paragraph that happens to lie there.
+const std::string DESCRIBE_COVER = script({PAGE_MESSAGE}, R"js(
+const field = arguments[0];
+const box = field.getBoundingClientRect();
+let layer = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+if (!layer || layer === field || field.contains(layer)) return null;
+while (layer.parentElement && !layer.parentElement.contains(field)) layer = layer.parentElement;
+return cutLines(messageLines(layer.innerText).slice(0, 3));
+)js");
+
+const std::string_view FOCUS_ELEMENT = "arguments[0].focus();";
+
+const std::string_view CLICK_ELEMENT = "arguments[0].click();";
+
 // Texts are cut by code point, as the input descriptions are; an ancestor's
-// text beyond the first few lines is no longer near the box.
-const std::string READ_SIGN_IN_ANSWER = script({CLEAN, CUT, IS_VISIBLE, ANCESTORS_OF}, R"js(
+// text beyond the first few lines is no longer near the box. A page asks for
+// a new password when it shows a box for one, or two password boxes (a new
+// one and its confirmation); it asks to accept terms when, no longer titled
+// as the sign-in page (arguments[0]), it shows a control to accept or agree
+// and speaks of terms, conditions or a policy: a sign-in page may ask to
+// agree to its terms beside the password.
+const std::string READ_SIGN_IN_ANSWER = script({CLEAN, CUT, IS_VISIBLE, ANCESTORS_OF, PAGE_MESSAGE}, R"js(
 const CODE_WORDS = /\b(verification|security|one[\s-]?time|authentication|authenticator)\s+(\S+\s+)?(pass)?codes?\b/i;
 const TEXT_TYPES = ['', 'text', 'tel', 'number', 'password', 'search'];
 const labelsOf = (el) => {
@@ -138,19 +230,29 @@ const labelsOf = (el) => {
   return texts;
 };
 const nearbyTexts = (el) => ancestorsOf(el, 3).map((node) => cut(node.innerText, 200));
+const tokensOf = (el) => clean(el.getAttribute('autocomplete')).toLowerCase().split(' ');
+const usable = (el) => !el.disabled && !el.readOnly && isVisible(el);
 const asksForCode = (el) => {
-  if (el.tagName !== 'INPUT' || !TEXT_TYPES.includes(el.type) || el.disabled || el.readOnly || !isVisible(el)) {
-    return false;
-  }
-  const tokens = clean(el.getAttribute('autocomplete')).toLowerCase().split(' ');
-  if (tokens.includes('one-time-code')) return true;
+  if (el.tagName !== 'INPUT' || !TEXT_TYPES.includes(el.type) || !usable(el)) return false;
+  if (tokensOf(el).includes('one-time-code')) return true;
   if (el.type === 'password') return false;
   return labelsOf(el).concat(nearbyTexts(el)).some((text) => CODE_WORDS.test(clean(text)));
 };
+const inputs = Array.from(document.querySelectorAll('input'));
+const passwordBoxes = inputs.filter((el) => el.type === 'password' && usable(el));
+const asksForNewPassword = passwordBoxes.length > 1 ||
+    passwordBoxes.some((el) => tokensOf(el).includes('new-password'));
+const ACCEPT_WORDS = /\b(accept|agree)\b/i;
+const acceptControl = Array.from(document.querySelectorAll('input[type="checkbox"], button, input[type="submit"]'))
+    .some((el) => usable(el) && labelsOf(el).concat([el.innerText, el.value]).some((text) => ACCEPT_WORDS.test(clean(text))));
+const asksToAccept = acceptControl && !document.title.includes(arguments[0]) && /\b(terms|conditions|agreement|policy)\b/i.test(document.body ? document.body.innerText : '');
+const code = inputs.some(asksForCode);
 return {
   url: document.URL,
   title: document.title,
-  code: Array.from(document.querySelectorAll('input')).some(asksForCode),
+  code: code,
+  message: alertText(),
+  asks: !code && (asksForNewPassword || asksToAccept) ? mainText() : null,
 };
 )js");
 

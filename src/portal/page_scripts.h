@@ -64,9 +64,28 @@ extern const std::string CHANGES_SINCE_READ;
 // control clicked, or null when there is none.
 extern const std::string FOLLOW_NEXT_PAGE;
 
-// The current tab's address and title and whether the page asks for a
-// verification code, as read_sign_in_answer reads them: {url, title, code}.
+// The current tab's address and title, whether the page asks for a
+// verification code, the text of its alert-like elements, and, when it asks
+// for something else (a new password, terms to accept), its main text, as
+// read_sign_in_answer reads them: {url, title, code, message, asks}.
+// arguments[0] is the sign-in page's title marker.
 extern const std::string READ_SIGN_IN_ANSWER;
+
+// The page's own message: {alert, main}, the text of its shown alert-like
+// elements and its main text without navigation, header, footer, dialogs
+// and the form's labels and buttons, each cut to a few lines.
+extern const std::string READ_PAGE_MESSAGE;
+
+// The text (cut to a few lines) of the layer that covers the middle of
+// element arguments[0], or null when the element itself is there.
+extern const std::string DESCRIBE_COVER;
+
+// Gives element arguments[0] the focus.
+extern const std::string_view FOCUS_ELEMENT;
+
+// Runs element arguments[0]'s click as a script: the page's handlers see a
+// click, wherever the pointer would land.
+extern const std::string_view CLICK_ELEMENT;
 
 // Two marks of a page: whether its title holds the text arguments[0], and
 // whether an element with the id arguments[1] is shown (has a box).

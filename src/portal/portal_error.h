@@ -18,8 +18,10 @@ class PortalError : public Error {
   using Error::Error;
 };
 
-// The portal still showed its sign-in page long after the credentials were
-// sent: it answers a wrong user name or password that way.
+// The portal did not sign in: it answered with a message on its sign-in page
+// (a password refused, an account locked), or still showed its sign-in page
+// long after the credentials were sent, as it answers a wrong user name or
+// password.
 class SignInRefusedError : public PortalError {
  public:
   using PortalError::PortalError;
@@ -32,10 +34,20 @@ class VerificationCodeError : public PortalError {
   using PortalError::PortalError;
 };
 
-// The wait for a verification code was ended on purpose ("Close Browser").
+// The portal asks for something else than a code after the password (a new
+// password, terms to accept) and it was not answered: the browser runs
+// headless, or the wait for the person ran out.
+class PortalAsksError : public PortalError {
+ public:
+  using PortalError::PortalError;
+};
+
+// A wait of the sign-in for the person (a verification code, an answer to
+// the portal) was ended on purpose ("Close Browser").
 class CodeWaitEndedError : public PortalError {
  public:
   CodeWaitEndedError() : PortalError("Stopped waiting for the verification code.") {}
+  explicit CodeWaitEndedError(const std::string& message) : PortalError(message) {}
 };
 
 // The portal showed its sign-in page where a report page was asked for: it

@@ -15,8 +15,10 @@
 namespace punchtally {
 
 // Signs in to the portal in the browser session, launching the browser when
-// none is open, and waits for a person to type a verification code when the
-// portal asks for one.
+// none is open, and waits for a person to type a verification code, or to
+// answer what else the portal asks (a new password, terms to accept), when
+// it asks for one. A sign-in page that answers with a message of its own is
+// a refused sign-in, in the portal's words.
 class PortalSignIn {
  public:
   // code_entry is how long a person has to type a code; page_load_limit,
@@ -33,9 +35,16 @@ class PortalSignIn {
  private:
   // Once the password is sent: waits until the portal has signed in, through
   // a verification step if it asks for one, and gives the page then shown.
-  // `asked` hears the prompts answered since the sign-in was sent.
-  SignInAnswer wait_until_signed_in(const BrowserSession::State& current, const BrowserPrompts::AskedStep& asked);
+  // `asked` hears the prompts answered since the sign-in was sent;
+  // message_before is what the sign-in page said before the password was
+  // sent.
+  SignInAnswer wait_until_signed_in(const BrowserSession::State& current, const BrowserPrompts::AskedStep& asked,
+                                    const std::string& message_before);
   void wait_for_verification_code(const BrowserSession::State& current, const std::stop_token& stop);
+  // The portal asks for something else (a new password, terms to accept):
+  // a person answers it in the browser window; headless, none can.
+  void wait_for_person_to_answer(const BrowserSession::State& current, const std::string& asks,
+                                 const std::stop_token& stop);
 
   BrowserSession& browser_;
   PortalNarration narration_;

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "narration/task_plans.h"
+#include "portal/covered_click.h"
 #include "portal/page_basics.h"
 #include "portal/page_load_limit.h"
 #include "portal/page_scripts.h"
@@ -97,6 +98,7 @@ ReportSubmission::ReportSubmission(const BrowserSession& browser, CriteriaPage& 
 ResultPage ReportSubmission::fill_report_dates_and_run(const std::string& start_date, const std::string& end_date) {
   return within_page_load_limit(criteria_.criteria_url(), page_load_limit_, [&] {
     narration_.log("Trying to fill report dates...");
+    asked_dates_ = start_date + " to " + end_date;
     const auto current = browser_.open_state();
     const CriteriaPage::DateInputs fields = fill_dates(*current, start_date, end_date);
     return submit_until_result(current->driver, fields);
@@ -170,7 +172,7 @@ ResultPage ReportSubmission::submit_until_result(const std::shared_ptr<webdriver
 }
 
 SubmissionMark ReportSubmission::prepare_tabs_for_submission(webdriver::Session& driver) {
-  SubmissionMark submission{"submission-" + std::to_string(++marks_made_), driver.window_handle()};
+  SubmissionMark submission{"submission-" + std::to_string(++marks_made_), driver.window_handle(), asked_dates_};
   const auto mark = [&] { driver.execute_script(page_scripts::MARK_TAB, nlohmann::json::array({submission.mark})); };
   // The submitting tab first: a prompt that filling the dates raised there
   // is answered before another tab is asked anything, for the browser holds
@@ -242,7 +244,7 @@ bool ReportSubmission::click_nearby_button(webdriver::Session& driver,
           return;
         }
         driver.execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({button.to_json()}));
-        button.click();
+        click_beneath_layer(driver, button, narration_);
         clicked = true;
       });
       if (clicked) {
@@ -265,7 +267,7 @@ bool ReportSubmission::click_page_wide_button(const std::shared_ptr<webdriver::S
       continue;
     }
     driver->execute_script(page_scripts::SCROLL_INTO_VIEW, nlohmann::json::array({button->to_json()}));
-    button->click();
+    click_beneath_layer(*driver, *button, narration_);
     narration_.log("Clicked report button: " + candidate);
     return true;
   }

@@ -65,6 +65,8 @@ class ReportSubmission {
   std::chrono::seconds page_load_limit_;
   std::uint64_t marks_made_ = 0;
   EarlierResultTab earlier_result_;
+  // The dates of the running submission, for the watch's messages.
+  std::string asked_dates_;
 };
 
 }  // namespace punchtally

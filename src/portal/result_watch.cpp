@@ -8,8 +8,12 @@
 #include <optional>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "narration/task_plans.h"
+#include "portal/page_scripts.h"
 #include "portal/portal_error.h"
+#include "portal/portal_words.h"
 #include "punchtally/build_constants.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_parser.h"
@@ -27,6 +31,7 @@ namespace {
 constexpr auto WATCH_DURATION = std::chrono::seconds(20);
 constexpr auto PASS_PAUSE = std::chrono::milliseconds(500);
 constexpr std::size_t SAMPLE_LINES = 25;
+constexpr std::size_t NOTHING_FOUND_LINES = 6;
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -70,6 +75,25 @@ std::string page_sample(const std::vector<std::string>& lines) {
     sample += sample_line(lines[i]);
   }
   return sample;
+}
+
+// The words of a result page that says it found nothing, or nothing when
+// its lines do not say so: its own message where that says it, else its
+// first lines.
+std::optional<std::string> nothing_found_words(webdriver::Session& driver, const std::vector<std::string>& lines) {
+  const auto says = [](const std::string& line) { return says_nothing_found(line); };
+  if (std::none_of(lines.begin(), lines.end(), says)) return std::nullopt;
+  const nlohmann::json message = driver.execute_script(page_scripts::READ_PAGE_MESSAGE);
+  for (const char* key : {"alert", "main"}) {
+    std::string words = page_scripts::text_at(message, key);
+    if (says_nothing_found(words)) return words;
+  }
+  std::string words;
+  for (std::size_t i = 0; i < lines.size() && i < NOTHING_FOUND_LINES; ++i) {
+    if (i > 0) words += '\n';
+    words += sample_line(lines[i]);
+  }
+  return words;
 }
 
 std::string selected_tab_line(const std::string& title, const std::string& url) {
@@ -188,6 +212,18 @@ std::optional<ResultWatch::WatchResult> ResultWatch::watch_tabs_until_deadline(w
       // taken once the report is drawn, and read once it stands still.
       if (!reading || !any(body_signs(reading->lines))) {
         result_without_report = true;
+        // A page still drawing its report says so in other words
+        // ("Loading report..."), and is waited for; one that says it found
+        // nothing is taken once it stands still, as a report is.
+        std::optional<std::string> words;
+        // A tab that closed meanwhile says nothing; the next pass looks again.
+        if (reading && reading->quiet >= SETTLE_TIME) {
+          webdriver::browser_failure([&] { words = nothing_found_words(driver, reading->lines); });
+        }
+        if (words) {
+          narration_.log(selected_tab_line(record.title, record.url));
+          throw PortalError(nothing_found_message(*words, submission.asked_dates));
+        }
         continue;
       }
       narration_.log(selected_tab_line(record.title, record.url));
@@ -240,6 +276,11 @@ ResultWatch::WatchResult ResultWatch::inspect_after_deadline(const BrowserSessio
     return {true, false, ResultPage{std::move(reading), submission.mark}, std::move(tab)};
   }
   if (result_without_report || (reading.fresh && shows_result_page(reading.url, signs))) {
+    // A page that never stood still (a ticking clock) may still have said
+    // it found nothing.
+    std::optional<std::string> words;
+    webdriver::browser_failure([&] { words = nothing_found_words(driver, reading.lines); });
+    if (words) throw PortalError(nothing_found_message(*words, submission.asked_dates));
     throw PortalError("The portal showed the result page, but no report appeared on it within " +
                       std::to_string(WATCH_DURATION.count()) + " s.");
   }

@@ -15,15 +15,18 @@
 
 namespace punchtally {
 
-// What a submission left behind for the watch: the mark it gave every tab
-// and the tab that submitted.
+// What a submission left behind for the watch: the mark it gave every tab,
+// the tab that submitted, and the dates it asked for, as the person wrote
+// them ("01-01-2024 to 01-07-2024").
 struct SubmissionMark {
   std::string mark;
   std::string submitting_tab;
+  std::string asked_dates;
 };
 
 // Watches the tabs after a submission until one shows this submission's
-// result page, drawn and standing still.
+// result page, drawn and standing still. A result page that says it found
+// nothing for the dates ends the watch at once, in the portal's words.
 class ResultWatch {
  public:
   // Outcome of the watch for the result page: reached (with the page and the

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "webdriver/session.h"
@@ -11,12 +12,16 @@
 namespace punchtally {
 
 // The page that the portal shows once the password is sent: its address and
-// title, and whether it asks for a verification code. A code page may keep
-// the sign-in marker in its title or lose it, so the title alone cannot tell.
+// title, whether it asks for a verification code, its alert-like message, and
+// what it asks for when that is something else than a code (a new password,
+// terms to accept), in its words. A code page may keep the sign-in marker in
+// its title or lose it, so the title alone cannot tell.
 struct SignInAnswer {
   std::string url;
   std::string title;
   bool asks_for_code = false;
+  std::string message;
+  std::optional<std::string> asks;
 };
 
 // Reads the current tab with one page script. A page asks for a code when it

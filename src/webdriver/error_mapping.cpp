@@ -41,6 +41,7 @@ constexpr std::array ERROR_CODE_TYPES{
     error_code_type<ScriptTimeoutError>(),
     error_code_type<UnexpectedAlertOpenError>(),
     error_code_type<NoSuchAlertError>(),
+    error_code_type<ElementClickInterceptedError>(),
 };
 
 // The open prompt's text: chromedriver gives it as the reply's data.text,

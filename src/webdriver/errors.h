@@ -59,6 +59,7 @@ inline constexpr std::string_view STALE_ELEMENT_REFERENCE = "stale element refer
 inline constexpr std::string_view NO_SUCH_WINDOW = "no such window";
 inline constexpr std::string_view INVALID_SESSION_ID = "invalid session id";
 inline constexpr std::string_view ELEMENT_NOT_INTERACTABLE = "element not interactable";
+inline constexpr std::string_view ELEMENT_CLICK_INTERCEPTED = "element click intercepted";
 inline constexpr std::string_view JAVASCRIPT_ERROR = "javascript error";
 inline constexpr std::string_view SESSION_NOT_CREATED = "session not created";
 inline constexpr std::string_view UNEXPECTED_ALERT_OPEN = "unexpected alert open";
@@ -82,6 +83,10 @@ class InvalidSessionIdError : public CodedError<INVALID_SESSION_ID> {
   using CodedError::CodedError;
 };
 class ElementNotInteractableError : public CodedError<ELEMENT_NOT_INTERACTABLE> {
+  using CodedError::CodedError;
+};
+// Another element, one laid over the page, would receive the click.
+class ElementClickInterceptedError : public CodedError<ELEMENT_CLICK_INTERCEPTED> {
   using CodedError::CodedError;
 };
 class JavascriptError : public CodedError<JAVASCRIPT_ERROR> {

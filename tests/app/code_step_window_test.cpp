@@ -97,7 +97,7 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
   ASSERT_TRUE(QTest::qWaitFor(
       [&window] {
         const auto* label = window.window->findChild<TaskProgress*>()->findChild<QLabel*>();
-        return label->text() == "6 of 6: enter the verification code in the browser window (waiting up to 3 minutes)";
+        return label->text() == "6 of 7: enter the verification code in the browser window (waiting up to 3 minutes)";
       },
       10000));
   const std::vector<QPushButton*> buttons = window.action_buttons();

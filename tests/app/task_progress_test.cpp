@@ -81,11 +81,11 @@ TEST(TaskProgress, ShowsEachStepOfSignInAndExportInOrderAndHidesAfterSuccessAndF
   ASSERT_TRUE(window.sign_in_to_demo_portal());
   ASSERT_EQ(window.dialogs.size(), 1u) << window.log_text();
   EXPECT_EQ(steps.take(), (std::vector<ShownStep>{
-                              busy("1 of 6: opening the browser"),
-                              counted("2 of 6: opening the portal"),
-                              counted("3 of 6: entering the user name"),
-                              counted("4 of 6: entering the password"),
-                              busy("5 of 6: signing in"),
+                              busy("1 of 7: opening the browser"),
+                              counted("2 of 7: opening the portal"),
+                              counted("3 of 7: entering the user name"),
+                              counted("4 of 7: entering the password"),
+                              busy("5 of 7: signing in"),
                           }));
   EXPECT_EQ(steps.departure(SIGN_IN_STEPS, TaskEnd::Finished), "");
   EXPECT_FALSE(steps.progress()->isVisible());

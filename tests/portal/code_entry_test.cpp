@@ -213,5 +213,43 @@ TEST_F(CodeEntry, TheWaitEndsWhenItsTimeRunsOutOnCloseBrowserAndOnTheWindowsStop
   automation.close_browser();
 }
 
+// A page that asks for something else than a code (a new password, terms
+// to accept) has the same wait: it runs out with the portal's words, and
+// the sign-in never says "Logged in" meanwhile. One windowed browser each.
+TEST_F(CodeEntry, AWaitForAnAnswerToThePortalRunsOutInItsWords) {
+  struct Case {
+    const char* account;
+    const char* asks;
+  };
+  for (const Case& tried :
+       {Case{"password-expired",
+             "\u201cChange your password\nYour password has expired. Passwords are changed every 90 days. Choose a "
+             "new password to continue.\u201d"},
+        Case{"terms", "\u201cTerms of use\nThe terms of use have changed. Read and accept them to continue.\u201d"}}) {
+    SCOPED_TRACE(tried.account);
+    Narration narration;
+    RosnetAutomation automation(narration.sink(), window_captions(),
+                                test_support::stand_in_portal_addresses(*shared_portal, {.account = tried.account}),
+                                PortalLimits{.code_entry = 3s}, narration.steps());
+    try {
+      sign_in(automation);
+      ADD_FAILURE() << "signed in without an answer";
+    } catch (const PortalAsksError& error) {
+      EXPECT_EQ(error.what(),
+                "The portal's question was not answered in the browser window within 3 seconds. It "
+                "asks: " +
+                    std::string(tried.asks) + "\n\nPress \"1) Login\" again and answer it in the browser window.");
+    }
+    const std::vector<std::string> lines = narration.take_lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "The portal asks: " + std::string(tried.asks) +
+                            "\nAnswer it in the browser window; waiting up to 3 seconds..."),
+              lines.end());
+    EXPECT_EQ(index_of(lines, "Logged in"), lines.size());
+    EXPECT_EQ(narration.take_steps().back(), TaskStep::AnsweringPortal);
+    automation.close_browser();
+  }
+}
+
 }  // namespace
 }  // namespace punchtally

@@ -39,10 +39,10 @@ class BrowserLifecycle : public testing::Test {
   }
   static void TearDownTestSuite() { shared_portal.reset(); }
 
-  WiredAutomation& automation(const std::string& login_variant = "") {
+  WiredAutomation& automation(const std::string& login_variant = "", const std::string& account_variant = "") {
     automation_ = std::make_unique<WiredAutomation>(
         log_.sink(), window_captions(),
-        test_support::stand_in_portal_addresses(*shared_portal, {.login = login_variant}));
+        test_support::stand_in_portal_addresses(*shared_portal, {.login = login_variant, .account = account_variant}));
     return *automation_;
   }
 
@@ -221,8 +221,10 @@ TEST_F(BrowserLifecycle, ALaterCandidateDoesTheNextStepWhenAnEarlierOneIsHiddenO
   EXPECT_TRUE(no_browser_left());
 }
 
+// A portal that answers a wrong password with its sign-in page again and no
+// message of its own.
 TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
-  WiredAutomation& rosnet = automation();
+  WiredAutomation& rosnet = automation("", "quiet-refusal");
   const std::string wrong_password = "not-the-demo-password";
   try {
     rosnet.login(std::string(test_support::DEMO_USER), wrong_password, BrowserMode::Headless);

@@ -171,6 +171,64 @@ TEST_F(PortalServerTest, ACodeStepOpensTheBackOfficeOnlyWithTheCode) {
   EXPECT_EQ(client().Get("/home", {{"Cookie", session.substr(0, session.find(';'))}})->status, 200);
 }
 
+// The pages between the password and the back office open the session only
+// once answered, and only for the sign-in that reached them.
+TEST_F(PortalServerTest, AnAccountPageOpensTheBackOfficeOnlyOnceAnswered) {
+  struct Case {
+    const char* account;
+    const char* path;
+    const char* title;
+    httplib::Params refused;
+    httplib::Params answered;
+  };
+  for (const Case& tried : {Case{"password-expired",
+                                 "/account/password-expired",
+                                 "Change password - Back Office",
+                                 {{"new", "a"}, {"confirm", "b"}},
+                                 {{"new", "a-new-one"}, {"confirm", "a-new-one"}}},
+                            Case{"terms", "/account/terms", "Terms of use - Back Office", {}, {{"accept", "on"}}}}) {
+    SCOPED_TRACE(tried.account);
+    httplib::Params params = credentials(DEMO_USER, DEMO_PASSWORD);
+    params.emplace("account", tried.account);
+    auto password = client().Post("/login", params);
+    ASSERT_TRUE(password);
+    EXPECT_EQ(password->status, 303);
+    EXPECT_EQ(password->get_header_value("Location"), tried.path);
+    const std::string cookie = password->get_header_value("Set-Cookie");
+    ASSERT_TRUE(cookie.starts_with("rosnet_account_step=")) << cookie;
+    const httplib::Headers step{{"Cookie", cookie.substr(0, cookie.find(';'))}};
+    EXPECT_EQ(client().Get("/home", step)->status, 302);
+    EXPECT_EQ(client().Get(tried.path)->status, 302);
+    auto page = client().Get(tried.path, step);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(title_of(page->body), tried.title);
+    auto refused = client().Post(tried.path, step, tried.refused);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 200);
+    EXPECT_FALSE(refused->has_header("Set-Cookie"));
+    auto answered = client().Post(tried.path, step, tried.answered);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->status, 303);
+    EXPECT_EQ(answered->get_header_value("Location"), "/home");
+    EXPECT_TRUE(answered->get_header_value("Set-Cookie").starts_with("rosnet_session="));
+  }
+}
+
+TEST_F(PortalServerTest, ALockedAccountAnswersEverySignInWithItsMessage) {
+  for (const char* password : {"punchtally-demo", "wrong"}) {
+    httplib::Params params = credentials(DEMO_USER, password);
+    params.emplace("account", "locked");
+    auto response = client().Post("/login", params);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_FALSE(response->has_header("Set-Cookie"));
+    EXPECT_EQ(title_of(response->body), "ROSNET Login");
+    EXPECT_NE(response->body.find("role=\"alert\">This account is locked after too many failed sign-ins. Contact "
+                                  "your administrator to unlock it.</div>"),
+              std::string::npos);
+  }
+}
+
 TEST_F(PortalServerTest, SwitchesHoldPagesUntilTheyAnswerAgainAndEndEverySession) {
   const auto session = signed_in();
   const auto switched = [](const char* path) {
@@ -198,7 +256,8 @@ TEST_F(PortalServerTest, UnknownVariantNamesAreRefused) {
   for (const std::string path :
        {"/?login=two-page", "/Report/Select/115?fields=labels", "/Report/Select/115?submit=button",
         "/Report/Select/115?result=delay-", "/Report/Select/115?result=delay-5s",
-        "/Report/Select/115?result=delay-999999", "/?code=sms", "/verify?code=otp"}) {
+        "/Report/Select/115?result=delay-999999", "/?code=sms", "/verify?code=otp", "/?account=expired",
+        "/?notice=cookies", "/Report/Select/115?notice=1", "/pyrPunch.cfm?start=3-4-2024&end=3-10-2024&design=none"}) {
     SCOPED_TRACE(path);
     auto response = client().Get(path, session);
     ASSERT_TRUE(response);

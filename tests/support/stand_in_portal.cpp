@@ -138,8 +138,13 @@ StandInPortal::StandInPortal(const StandInPortalOptions& options) {
 StandInPortal::~StandInPortal() { stop(); }
 
 std::string StandInPortal::sign_in_url(std::string_view login_variant, std::string_view code_variant,
-                                       std::string_view prompt_variant) const {
-  return with_query(base_url_, {{"login", login_variant}, {"code", code_variant}, {"prompt", prompt_variant}});
+                                       std::string_view prompt_variant, std::string_view account_variant,
+                                       std::string_view notice) const {
+  return with_query(base_url_, {{"login", login_variant},
+                                {"code", code_variant},
+                                {"prompt", prompt_variant},
+                                {"account", account_variant},
+                                {"notice", notice}});
 }
 
 std::string StandInPortal::criteria_url(const PortalVariants& variants) const {
@@ -148,7 +153,8 @@ std::string StandInPortal::criteria_url(const PortalVariants& variants) const {
                                                       {"result", variants.result},
                                                       {"design", variants.design},
                                                       {"periods", variants.periods},
-                                                      {"prompt", variants.prompt}});
+                                                      {"prompt", variants.prompt},
+                                                      {"notice", variants.notice}});
 }
 
 namespace {

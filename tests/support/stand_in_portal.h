@@ -29,6 +29,8 @@ struct PortalVariants {
   std::string design{};   // how the result page presents the report
   std::string periods{};  // "own": each period's report differs
   std::string prompt{};   // the browser prompts the pages raise (page_prompts.h)
+  std::string account{};  // what the account asks of a sign-in (locked, password-expired, terms, quiet-refusal)
+  std::string notice{};   // "session": the session notice over the sign-in and criteria pages
 };
 
 struct StandInPortalOptions {
@@ -58,7 +60,8 @@ class StandInPortal {
 
   // The sign-in page, with `?login=` and `?code=` when variants are named.
   std::string sign_in_url(std::string_view login_variant = "", std::string_view code_variant = "",
-                          std::string_view prompt_variant = "") const;
+                          std::string_view prompt_variant = "", std::string_view account_variant = "",
+                          std::string_view notice = "") const;
   // The criteria page with the fields, submit, result, design and periods
   // variants named.
   std::string criteria_url(const PortalVariants& variants = {}) const;

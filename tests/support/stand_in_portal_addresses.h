@@ -15,8 +15,10 @@ inline constexpr const char* TEST_BROWSER = "/usr/bin/chromium";
 // The automation's addresses for a running stand-in portal, with the variants
 // chosen for the sign-in and the criteria page.
 inline PortalAddresses stand_in_portal_addresses(const StandInPortal& portal, const PortalVariants& variants = {}) {
-  return PortalAddresses{TEST_BROWSER, portal.sign_in_url(variants.login, variants.code, variants.prompt),
-                         portal.criteria_url(variants)};
+  return PortalAddresses{
+      TEST_BROWSER,
+      portal.sign_in_url(variants.login, variants.code, variants.prompt, variants.account, variants.notice),
+      portal.criteria_url(variants)};
 }
 
 }  // namespace punchtally::test_support

@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"UnexpectedAlertOpen", "unexpected alert open", is<UnexpectedAlertOpenError>},
                     CodeCase{"NoSuchAlert", "no such alert", is<NoSuchAlertError>},
                     CodeCase{"UnknownError", "unknown error", is_plain},
-                    CodeCase{"ElementClickIntercepted", "element click intercepted", is_plain},
+                    CodeCase{"ElementClickIntercepted", "element click intercepted", is<ElementClickInterceptedError>},
+                    CodeCase{"ElementNotSelectable", "element not selectable", is_plain},
                     CodeCase{"CodeOfALaterStandard", "detached shadow root", is_plain}),
     [](const testing::TestParamInfo<CodeCase>& tested) { return std::string(tested.param.name); });
 
@@ -103,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     own_code<InvalidSessionIdError>("InvalidSessionId", "invalid session id"),
                     own_code<ElementNotInteractableError>("ElementNotInteractable", "element not interactable"),
                     own_code<JavascriptError>("JavascriptError", "javascript error"),
+                    own_code<ElementClickInterceptedError>("ElementClickIntercepted", "element click intercepted"),
                     own_code<SessionNotCreatedError>("SessionNotCreated", "session not created"),
                     own_code<TimeoutError>("Timeout", "timeout"),
                     own_code<PageLoadTimeoutError>("PageLoadTimeout", "timeout"),

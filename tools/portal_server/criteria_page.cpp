@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "session_notice.h"
+
 namespace punchtally::stand_in {
 namespace {
 
@@ -194,7 +196,7 @@ std::string_view result_mode_name(ResultMode mode) {
 
 }  // namespace
 
-std::string criteria_page(FieldsVariant fields, SubmitVariant submit, ResultVariant result) {
+std::string criteria_page(FieldsVariant fields, SubmitVariant submit, ResultVariant result, bool notice) {
   const bool in_form = submit == SubmitVariant::Form;
 
   std::string page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n";
@@ -212,7 +214,9 @@ std::string criteria_page(FieldsVariant fields, SubmitVariant submit, ResultVari
   // Outside every container of the date fields, so only a page-wide search finds it.
   if (submit == SubmitVariant::PageButton)
     page += "<p class=\"actions\"><button type=\"button\" data-run>View</button></p>\n";
-  page += "<p id=\"status\"></p>\n<script>\n";
+  page += "<p id=\"status\"></p>\n";
+  if (notice) page += session_notice_layer();
+  page += "<script>\n";
   page += "const RESULT_MODE = '" + std::string(result_mode_name(result.mode)) + "';\n";
   page += "const RESULT_DELAY_MS = " + std::to_string(result.delay_ms) + ";\n";
   page += std::string("const ENTER_RUNS = ") + (submit == SubmitVariant::EnterOnly ? "true" : "false") + ";\n";

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "account_pages.h"
 #include "code_step_page.h"
 #include "criteria_page.h"
 #include "home_page.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr std::string_view SESSION_COOKIE = "rosnet_session";
 constexpr std::string_view CODE_STEP_COOKIE = "rosnet_code_step";
+constexpr std::string_view ACCOUNT_STEP_COOKIE = "rosnet_account_step";
 constexpr const char* HTML = "text/html; charset=utf-8";
 // The switches that tests and demos use to play a portal's moods; they are
 // never held.
@@ -83,6 +85,14 @@ void PortalSite::install(httplib::Server& server) {
              [this](const httplib::Request& request, httplib::Response& response) { code_step(request, response); });
   server.Post("/verify",
               [this](const httplib::Request& request, httplib::Response& response) { verify(request, response); });
+  for (const AccountVariant account : {AccountVariant::PasswordExpired, AccountVariant::Terms}) {
+    const std::string path(account_page_path(account));
+    const auto handler = [this, account](const httplib::Request& request, httplib::Response& response) {
+      account_step(account, request, response);
+    };
+    server.Get(path, handler);
+    server.Post(path, handler);
+  }
   server.Get("/home",
              [this](const httplib::Request& request, httplib::Response& response) { home(request, response); });
   server.Get("/Report/Select/115",
@@ -97,10 +107,14 @@ void PortalSite::sign_in(const httplib::Request& request, httplib::Response& res
   if (!variant) return unknown_variant(response, "login", name);
   const std::string code_name = request.get_param_value("code");
   if (!parse_code_variant(code_name)) return unknown_variant(response, "code", code_name);
+  const std::string account_name = request.get_param_value("account");
+  if (!parse_account_variant(account_name)) return unknown_variant(response, "account", account_name);
+  const std::string notice = request.get_param_value("notice");
+  if (!notice.empty() && notice != "session") return unknown_variant(response, "notice", notice);
   const std::string prompt_name = request.get_param_value("prompt");
   const auto prompt = parse_prompt_variant(prompt_name);
   if (!prompt) return unknown_variant(response, "prompt", prompt_name);
-  std::string page = sign_in_page(*variant, name, false, code_name);
+  std::string page = sign_in_page({*variant, name, code_name, account_name, !notice.empty()}, SignInMessage::None);
   // The form carries the design on to the page after the sign-in; a known
   // name needs no escaping.
   if (const std::size_t form_end = page.find("</form>");
@@ -117,15 +131,38 @@ void PortalSite::log_in(const httplib::Request& request, httplib::Response& resp
   const std::string code_name = request.get_param_value("code");
   const auto code = parse_code_variant(code_name);
   if (!code) return unknown_variant(response, "code", code_name);
+  const std::string account_name = request.get_param_value("account");
+  const auto account = parse_account_variant(account_name);
+  if (!account) return unknown_variant(response, "account", account_name);
+  const SignInChoices choices{*variant, name, code_name, account_name, false};
+  if (*account == AccountVariant::Locked) return serve_page(response, sign_in_page(choices, SignInMessage::Locked));
   if (request.get_param_value("username") != account_.user ||
       request.get_param_value("password") != account_.password) {
-    serve_page(response, sign_in_page(*variant, name, true, code_name));
+    const bool quiet = *account == AccountVariant::QuietRefusal;
+    serve_page(response, sign_in_page(choices, quiet ? SignInMessage::None : SignInMessage::WrongPassword));
+    return;
+  }
+  if (const std::string_view asked = account_page_path(*account); !asked.empty()) {
+    response.set_header("Set-Cookie", std::string(ACCOUNT_STEP_COOKIE) + "=" + awaiting_answer_.open() +
+                                          "; Path=/; HttpOnly; SameSite=Lax");
+    response.set_redirect(std::string(asked), 303);
     return;
   }
   if (*code == CodeVariant::None) return open_session(response, request.get_param_value("prompt"));
   response.set_header("Set-Cookie",
                       std::string(CODE_STEP_COOKIE) + "=" + awaiting_code_.open() + "; Path=/; HttpOnly; SameSite=Lax");
   response.set_redirect("/verify?code=" + code_name, 303);
+}
+
+void PortalSite::account_step(AccountVariant account, const httplib::Request& request, httplib::Response& response) {
+  if (!awaiting_answer_.contains(cookie_value(request, ACCOUNT_STEP_COOKIE))) return response.set_redirect("/", 302);
+  if (request.method != "POST") return serve_page(response, account_page(account, false));
+  const bool answered = account == AccountVariant::Terms
+                            ? request.get_param_value("accept") == "on"
+                            : !request.get_param_value("new").empty() &&
+                                  request.get_param_value("new") == request.get_param_value("confirm");
+  if (!answered) return serve_page(response, account_page(account, true));
+  open_session(response, "");
 }
 
 void PortalSite::code_step(const httplib::Request& request, httplib::Response& response) {
@@ -175,10 +212,13 @@ void PortalSite::criteria(const httplib::Request& request, httplib::Response& re
   if (!submit) return unknown_variant(response, "submit", submit_name);
   const auto result_variant = parse_result_variant(result_name);
   if (!result_variant) return unknown_variant(response, "result", result_name);
+  const std::string notice = request.get_param_value("notice");
+  if (!notice.empty() && notice != "session") return unknown_variant(response, "notice", notice);
   const std::string prompt_name = request.get_param_value("prompt");
   const auto prompt = parse_prompt_variant(prompt_name);
   if (!prompt) return unknown_variant(response, "prompt", prompt_name);
-  serve_page(response, with_script(criteria_page(*fields, *submit, *result_variant), criteria_prompt_script(*prompt)));
+  serve_page(response, with_script(criteria_page(*fields, *submit, *result_variant, !notice.empty()),
+                                   criteria_prompt_script(*prompt)));
 }
 
 void PortalSite::result(const httplib::Request& request, httplib::Response& response) {
@@ -231,6 +271,10 @@ void PortalSite::serve_designed_result(const httplib::Request& request, httplib:
   switch (design.design) {
     case ResultDesign::Plain:
       return serve_page(response, result_page(report, start, end, layout));
+    case ResultDesign::NoPunches:
+      return serve_page(response, no_punches_page(start, end));
+    case ResultDesign::LateNoPunches:
+      return serve_page(response, late_page(no_punches_page(start, end), NO_PUNCHES_LATE_MS));
     case ResultDesign::Frame: {
       // Another site, as the browser counts origins: the same server under
       // the name "localhost".

@@ -11,6 +11,7 @@
 
 #include <httplib.h>
 
+#include "account_pages.h"
 #include "result_designs.h"
 #include "result_page.h"
 #include "session_store.h"
@@ -46,6 +47,8 @@ class PortalSite {
   // Opens a signed-in session and sends the browser to the back office.
   // Signs in and leads to the home page, which raises the prompt design named.
   void open_session(httplib::Response& response, const std::string& prompt_name);
+  // The page between the password and the back office, and its answer.
+  void account_step(AccountVariant account, const httplib::Request& request, httplib::Response& response);
   void home(const httplib::Request& request, httplib::Response& response);
   void criteria(const httplib::Request& request, httplib::Response& response);
   void result(const httplib::Request& request, httplib::Response& response);
@@ -70,6 +73,8 @@ class PortalSite {
   SessionStore sessions_;
   // Sign-ins whose password was right and whose code is still asked for.
   SessionStore awaiting_code_;
+  // Sign-ins whose account page (a new password, terms) is not answered yet.
+  SessionStore awaiting_answer_;
   std::mutex silence_mutex_;
   std::condition_variable silence_changed_;
   bool silent_ = false;

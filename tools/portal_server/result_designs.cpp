@@ -133,8 +133,10 @@ std::string page_content(const std::string& header, const std::vector<std::strin
 }  // namespace
 
 std::optional<DesignChoice> parse_result_design(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, DesignChoice>, 12> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, DesignChoice>, 14> NAMES{{
       {"", {ResultDesign::Plain}},
+      {"no-punches", {ResultDesign::NoPunches}},
+      {"late-no-punches", {ResultDesign::LateNoPunches}},
       {"ticking", {ResultDesign::Ticking}},
       {"plain", {ResultDesign::Plain}},
       {"frame", {ResultDesign::Frame}},
@@ -200,6 +202,20 @@ std::string late_page(const std::string& plain_page, int late_ms, int chunk_gap_
             "    document.getElementById('report').insertAdjacentHTML('beforeend', chunk);\n  }, i * " +
             std::to_string(chunk_gap_ms) + "));\n}, " + std::to_string(late_ms) + ");\n</script>\n";
   }
+  return page + "</body></html>\n";
+}
+
+std::string no_punches_page(const ReportDate& start, const ReportDate& end) {
+  const auto typed = [](const ReportDate& date) {
+    const auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    return two(date.month) + "-" + two(date.day) + "-" + std::to_string(date.year);
+  };
+  std::string page = report_page_head(STYLES);
+  // The message is one line of the page, so that the Late design's chunks
+  // draw it whole.
+  page += "<nav><a href=\"/home\">Back Office</a> <a href=\"/Report/Select/115\">Reports</a></nav>\n";
+  page += "<main><h1>No punches found</h1><p>No punches were recorded for " + typed(start) + " \u2013 " + typed(end) +
+          ".</p></main>\n";
   return page + "</body></html>\n";
 }
 

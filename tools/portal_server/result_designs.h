@@ -16,7 +16,7 @@ namespace punchtally::stand_in {
 // How the result page presents the report, chosen by the query's `design`
 // (docs/stand-in-portal.md); it applies on top of the result variant, which
 // decides where the page opens.
-enum class ResultDesign { Plain, Frame, Pages, Late, NeverDrawn, Ticking };
+enum class ResultDesign { Plain, Frame, Pages, Late, NeverDrawn, Ticking, NoPunches, LateNoPunches };
 
 // The pagers of the Pages design: the control to the next page, and how the
 // page marker is written.
@@ -56,6 +56,12 @@ std::string frame_viewer_page(const std::string& plain_address, const std::strin
 // and for good when late_ms is below 0. `plain_page` is the whole plain
 // result page.
 std::string late_page(const std::string& plain_page, int late_ms, int chunk_gap_ms = DEFAULT_CHUNK_GAP_MS);
+
+// The answer to a range in which nobody punched: "No punches found" and the
+// dates asked for, under the portal's navigation. The LateNoPunches design
+// draws it NO_PUNCHES_LATE_MS after "Loading report...".
+std::string no_punches_page(const ReportDate& start, const ReportDate& end);
+inline constexpr int NO_PUNCHES_LATE_MS = 2500;
 
 // A result page with a session countdown above the report that its script
 // rewrites every 400 ms, as portals that sign out after idle minutes show on

@@ -3,7 +3,9 @@
 
 #include "sign_in_page.h"
 
+#include "account_pages.h"
 #include "html.h"
+#include "session_notice.h"
 
 namespace punchtally::stand_in {
 namespace {
@@ -67,20 +69,30 @@ std::string tips_box(LoginVariant variant) {
 
 }  // namespace
 
-std::string sign_in_page(LoginVariant variant, std::string_view variant_name, bool invalid_password,
-                         std::string_view code_name) {
+std::string sign_in_page(const SignInChoices& choices, SignInMessage message) {
+  const LoginVariant variant = choices.variant;
   const bool one_page = variant == LoginVariant::OnePage;
   const std::string user_box_id = variant == LoginVariant::NoUserBox ? "userName" : "floatingInput";
 
   std::string page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n<title>";
-  page += invalid_password ? "ROSNET Login - Invalid password" : "ROSNET Login";
+  page += message == SignInMessage::WrongPassword ? "ROSNET Login - Invalid password" : "ROSNET Login";
   page += "</title>\n<style>";
   page += STYLE;
   page += "</style></head>\n<body>\n<main>\n<h1>ROSNET Back Office</h1>\n";
-  if (invalid_password) page += "<p class=\"error\">The user name or password is not correct.</p>\n";
+  if (message == SignInMessage::WrongPassword) {
+    page += "<p class=\"error\">The user name or password is not correct.</p>\n";
+  } else if (message == SignInMessage::Locked) {
+    page += "<div class=\"error\" role=\"alert\">" + std::string(LOCKED_MESSAGE) + "</div>\n";
+  }
   page += "<form id=\"signin\" method=\"post\" action=\"/login\">\n";
-  page += "<input type=\"hidden\" name=\"login\" value=\"" + html_escape(variant_name) + "\">\n";
-  if (!code_name.empty()) page += "<input type=\"hidden\" name=\"code\" value=\"" + html_escape(code_name) + "\">\n";
+  const auto hidden = [&page](std::string_view name, std::string_view value) {
+    if (!value.empty()) {
+      page += "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + html_escape(value) + "\">\n";
+    }
+  };
+  page += "<input type=\"hidden\" name=\"login\" value=\"" + html_escape(choices.variant_name) + "\">\n";
+  hidden("code", choices.code_name);
+  hidden("account", choices.account_name);
   page += "<div id=\"userStep\">\n<label for=\"" + user_box_id + "\">User name</label>\n";
   page += "<input id=\"" + user_box_id + "\" name=\"username\" type=\"text\" autocomplete=\"username\">\n";
   page += first_step_buttons(variant);
@@ -90,6 +102,7 @@ std::string sign_in_page(LoginVariant variant, std::string_view variant_name, bo
   page += "<input id=\"floatingPassword\" name=\"password\" type=\"password\" autocomplete=\"current-password\">\n";
   page += "<button type=\"submit\">Sign In</button>\n</div>\n</form>\n</main>\n";
   page += tips_box(variant);
+  if (choices.notice) page += session_notice_layer();
   page += "\n<script>";
   page += SCRIPT;
   page += "</script>\n</body></html>\n";
