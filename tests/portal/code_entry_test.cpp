@@ -228,9 +228,9 @@ TEST_F(CodeEntry, AWaitForAnAnswerToThePortalRunsOutInItsWords) {
         Case{"terms", "\u201cTerms of use\nThe terms of use have changed. Read and accept them to continue.\u201d"}}) {
     SCOPED_TRACE(tried.account);
     Narration narration;
-    RosnetAutomation automation(narration.sink(), window_captions(),
-                                test_support::stand_in_portal_addresses(*shared_portal, {.account = tried.account}),
-                                PortalLimits{.code_entry = 3s}, narration.steps());
+    WiredAutomation automation(narration.sink(), window_captions(),
+                               test_support::stand_in_portal_addresses(*shared_portal, {.account = tried.account}),
+                               PortalLimits{.code_entry = 3s}, narration.steps());
     try {
       sign_in(automation);
       ADD_FAILURE() << "signed in without an answer";
