@@ -251,7 +251,6 @@ std::optional<process::ProcessId> Session::driver_service_process() const {
   return service_ ? service_->process() : std::nullopt;
 }
 
-
 nlohmann::json Session::command(const ServiceEndpoint& endpoint, const nlohmann::json& body) {
   return send(endpoint.method, command_path(endpoint), body, endpoint.body);
 }
