@@ -210,10 +210,6 @@ std::optional<std::string> Session::alert_text() {
   }
 }
 
-void Session::accept_alert() { command(ACCEPT_ALERT); }
-
-void Session::dismiss_alert() { command(DISMISS_ALERT); }
-
 bool Session::answer_open_prompt() {
   if (!prompt_handler_) return false;
   const std::optional<std::string> text = alert_text();

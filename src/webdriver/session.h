@@ -85,8 +85,6 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // The open prompt's text, or nothing when no prompt is open.
   std::optional<std::string> alert_text();
-  void accept_alert();
-  void dismiss_alert();
   // Answers the open prompt through the handler; false when none is open or
   // the session has no handler.
   bool answer_open_prompt();

@@ -256,7 +256,12 @@ TEST(MainWindow, SaveDialogOffersWordDocumentsAndAddsTheSuffix) {
     EXPECT_EQ(dialog.nameFilters(), QStringList{"Word document (*.docx)"});
     EXPECT_EQ(dialog.defaultSuffix(), "docx");
     EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "employee_punch_report.docx");
-    dialog.selectFile(typed);
+    // Typed into the file name field, as a person does: the dialog's own
+    // selectFile leaves that field alone while it has the focus, which it
+    // may or may not have yet.
+    auto* file_name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(file_name, nullptr);
+    file_name->setText(typed);
     QMetaObject::invokeMethod(&dialog, "accept");
   });
   widget_with_text<QPushButton>(window, "Browse")->click();
