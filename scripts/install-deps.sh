@@ -15,7 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   chromium chromium-driver
-  python3-docx unzip xvfb xauth x11-utils xdotool libx11-dev
+  python3-docx python3-selenium unzip xvfb xauth x11-utils xdotool libx11-dev
   dbus-x11 at-spi2-core python3-pyatspi
   procps
   lintian desktop-file-utils appstream

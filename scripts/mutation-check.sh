@@ -29,6 +29,7 @@ FAULTS=(
   src/hours/hour_bucket.h 'return weekend ? HourBucket::WeekendOvertime : HourBucket::RegularOvertime;'
   'return weekend ? HourBucket::RegularOvertime : HourBucket::WeekendOvertime;'
   src/document/csv_field.cpp 'NEEDS_QUOTES = ",\"\r\n"' 'NEEDS_QUOTES = ",\"\n"'
+  src/document/csv_field.cpp 'NEEDS_QUOTES = ",\"\r\n"' 'NEEDS_QUOTES = ",\r\n"'
   src/document/csv_field.cpp 'FORMULA_STARTS = "=+-@"' 'FORMULA_STARTS = "=+-"'
   src/hours/employee_hours.h 'OVERTIME_THRESHOLD_HOURS = 40.0' 'OVERTIME_THRESHOLD_HOURS = 40.25'
   src/hours/hours_count.cpp 'const double scale = shift.hours / clocked;' 'const double scale = 1.0;'
@@ -65,6 +66,7 @@ FAULTS=(
   'result.line_numbers, request.start_date, request.start_date);'
   src/export/export_road.cpp 'for (const std::string& warning : result.warnings) say(request.warning, warning);'
   'for (const std::string& warning : result.notes) say(request.warning, warning);'
+  src/export/export_wording.cpp 'if (findings.empty()) return {};' 'if (texts.size() < 2) return {};'
   # The portal's own judgement, without a browser.
   src/portal/sign_in_page.cpp 'marks.marker_in_title || marks.user_name_box_shown'
   'marks.marker_in_title && marks.user_name_box_shown'

@@ -5,8 +5,9 @@
 # they give the same exit status, CSV and audit bytes and .docx parts (the time stamps
 # of the document aside): a change to the readers or the parser's hot paths
 # must leave every figure as it was. Messages that differ are printed. The reports are the test
-# fixtures, the fuzz corpus, realistic reports of several sizes and the same
-# reports with lines bent off the printed form from a fixed seed.
+# fixtures, the fuzz corpus, realistic reports of several sizes (up to 200,000
+# lines) and the same reports with lines bent off the printed form from a
+# fixed seed.
 # Usage: compare_converter_outputs.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR
 set -euo pipefail
 before="${1:?usage: compare_converter_outputs.sh BEFORE_BUILD_DIR AFTER_BUILD_DIR}"

@@ -4,7 +4,7 @@
 #include "app/input_text.h"
 #include "app/payroll_app.h"
 #include "error/value_error.h"
-#include "hours/report_date.h"
+#include "export/export_checks.h"
 
 namespace punchtally {
 
@@ -13,11 +13,12 @@ void PayrollApp::validate_credentials() const {
   if (trimmed(inputs_->password_var).empty()) throw ValueError("Password is required.");
 }
 
+// An end date before the start passes: the window asks the portal for
+// whatever range is typed.
 void PayrollApp::validate_dates_and_output() const {
-  if (trimmed(inputs_->output_var).empty()) throw ValueError("Output path is required.");
-  // Read only to test them: the dates go on as the text the user typed.
-  validate_report_date(trimmed(inputs_->start_date_var), "Start date");
-  validate_report_date(trimmed(inputs_->end_date_var), "End date");
+  check_export_inputs(
+      {trimmed(inputs_->start_date_var), trimmed(inputs_->end_date_var), !trimmed(inputs_->output_var).empty()},
+      EndBeforeStart::Allowed);
 }
 
 }  // namespace punchtally

@@ -8,12 +8,12 @@
 #include "app/input_text.h"
 #include "app/payroll_app.h"
 #include "app/task_progress.h"
-#include "document/export_to_word.h"
 #include "error/value_error.h"
+#include "export/export_files.h"
 #include "export/export_road.h"
+#include "export/export_wording.h"
 #include "narration/task_plans.h"
 #include "portal/portal_error.h"
-#include "report/finding_text.h"
 
 namespace punchtally {
 namespace {
@@ -48,40 +48,6 @@ void close_browser_worker(const TaskContext& task) {
   task.automation->close_browser();
 }
 
-// The findings the warning dialog lists; the log holds every one.
-constexpr std::size_t LISTED_FINDINGS = 5;
-
-// The text of the warning dialog that follows "Success" when the report's
-// reconciliation found something.
-std::string check_the_report_text(const ReportFindings& findings, const std::vector<std::string>& texts) {
-  const bool uncounted = findings.may_miss_hours();
-  std::string text = uncounted ? "The document was written, but the report may hold hours that it does not count.\n\n"
-                               : "The document was written, but the report holds punches outside its dates.\n\n";
-  if (findings.pages_not_read) {
-    const PagesNotRead& pages = *findings.pages_not_read;
-    text +=
-        "Pages of the report that were not read: " + std::to_string(pages.count - (pages.last_read - pages.first + 1)) +
-        "\n";
-  }
-  if (uncounted) {
-    text += "Lines that look like punches but were not read: " + std::to_string(findings.unread_lines.size()) + "\n";
-    text +=
-        "Employee totals that disagree with the rows read: " + std::to_string(findings.total_mismatches.size()) + "\n";
-    if (findings.last_block_without_total) text += "The report's last employee block has no Employee Total line.\n";
-  }
-  // Their hours are in the document, though they may belong to another
-  // period.
-  if (!findings.outside_range.empty()) {
-    text += "Punch lines dated outside the range, whose hours the document counts: " +
-            std::to_string(findings.outside_range.size()) + "\n";
-  }
-  for (std::size_t i = 0; i < texts.size() && i < LISTED_FINDINGS; ++i) text += "\n- " + texts[i];
-  text += texts.size() > LISTED_FINDINGS
-              ? "\n\n" + std::to_string(texts.size() - LISTED_FINDINGS) + " more: see the WARNING lines of the log."
-              : std::string("\n\nThe log holds each of them as a WARNING line.");
-  return text;
-}
-
 void export_worker(const TaskContext& task) {
   RosnetAutomation& rosnet = *task.automation;
   if (!rosnet.has_browser()) throw BrowserNotOpenError();
@@ -99,19 +65,19 @@ void export_worker(const TaskContext& task) {
   request.steps = [&rosnet](TaskStep begun) { rosnet.step(begun); };
   request.warning = [&task](const std::string& warning) { task.ui.log("WARNING: " + warning); };
   request.note = [&task](const std::string& note) { task.ui.log(note); };
-  ExportResult result = export_report(source_of(reading), request);
+  ExportResult result = export_report(source_of(reading, "the page after submit"), request);
 
   // Read here, after the report: an edit made meanwhile counts.
-  const std::string path = task.ui.read_inputs(task.stop).output;
+  const ExportTargets targets{task.ui.read_inputs(task.stop).output};
+  const std::string& path = targets.document;
   rosnet.step(listed(TaskStep::WritingDocument, EXPORT_STEPS));
   task.ui.log("Writing Word document: " + path);
-  const std::string done = export_done_line(result.rows.size()) + "\n" + path;
-  const ReportFindings findings = std::move(result.findings);
-  auto outcome = std::make_shared<ExportOutcome>(ExportOutcome{start_date, end_date, path, std::move(result.table),
-                                                               result.warnings, std::move(result.audit),
-                                                               std::move(result.rows), std::move(result.line_numbers)});
-  export_to_word(outcome->table, start_date, end_date, path);
-  task.ui.export_finished(std::move(outcome));
+  write_export_files(result, start_date, end_date, targets);
+  const std::string done = export_done_text(result.rows.size(), target_names(targets));
+  const std::string check_text = check_the_report_text(result.findings, result.warnings);
+  task.ui.export_finished(std::make_shared<ExportOutcome>(
+      ExportOutcome{start_date, end_date, path, std::move(result.table), std::move(result.warnings),
+                    std::move(result.audit), std::move(result.rows), std::move(result.line_numbers)}));
 
   task.ui.log(done);
   const UiHandle ui = task.ui;
@@ -120,9 +86,7 @@ void export_worker(const TaskContext& task) {
        "Success",
        done,
        {{"Open Document", [ui, path] { ui.open_document(path); }}, {"Show Summary", [ui] { ui.show_summary(); }}}}};
-  if (!findings.empty()) {
-    dialogs.push_back({DialogKind::Warning, "Check the Report", check_the_report_text(findings, result.warnings)});
-  }
+  if (!check_text.empty()) dialogs.push_back({DialogKind::Warning, "Check the Report", check_text});
   task.ui.dialogs_in_turn(std::move(dialogs));
 }
 

@@ -26,16 +26,27 @@ void add_note(ExportResult& result, const ExportRequest& request, std::string no
   result.notes.push_back(std::move(note));
 }
 
+// "Cannot read line 4 of report week10.txt: " and the line as it stands,
+// then why it cannot be read.
+std::string unreadable_line_text(const ReportSource& source, std::size_t line_number, const std::string& reason) {
+  std::string message = "Cannot read line " + std::to_string(line_number) + " of " + source.name;
+  if (source.line_text) {
+    if (const std::optional<std::string> line = source.line_text(line_number)) message += ": " + sample_line(*line);
+  }
+  return message + "\n" + reason;
+}
+
 // The count fails on the first row whose day or clock texts it cannot read,
 // without knowing where the row came from. This finds that row in report
 // order, so that the error names its line; none when every row reads.
-std::optional<UnreadableRowError> unreadable_row(const ExportResult& result, const ValueError& count_error) {
+std::optional<UnreadableRowError> unreadable_row(const ExportResult& result, const ReportSource& source) {
   for (std::size_t i = 0; i < result.rows.size(); ++i) {
     const PunchRow& row = result.rows[i];
     try {
       parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
     } catch (const ValueError& error) {
-      return UnreadableRowError(count_error.what(), result.line_numbers[i], error.what());
+      return UnreadableRowError(unreadable_line_text(source, result.line_numbers[i], error.what()),
+                                result.line_numbers[i]);
     }
   }
   return std::nullopt;
@@ -60,8 +71,8 @@ ExportResult export_report(const ReportSource& source, const ExportRequest& requ
   try {
     result.audit =
         audit_employee_hours(result.rows, checked_report_day(request.start_date, "Start date"), request.detail);
-  } catch (const ValueError& error) {
-    if (std::optional<UnreadableRowError> named = unreadable_row(result, error)) throw *std::move(named);
+  } catch (const ValueError&) {
+    if (std::optional<UnreadableRowError> named = unreadable_row(result, source)) throw *std::move(named);
     throw;
   }
   result.table = make_summary_table(summary_of(result.audit));
@@ -71,10 +82,6 @@ ExportResult export_report(const ReportSource& source, const ExportRequest& requ
     for (std::string& note : per_week_notes(result.audit)) add_note(result, request, std::move(note));
   }
   return result;
-}
-
-std::string export_done_line(std::size_t row_count) {
-  return "Done. Exported " + std::to_string(row_count) + " row(s) to:";
 }
 
 }  // namespace punchtally

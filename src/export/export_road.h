@@ -58,11 +58,9 @@ struct ExportResult {
 // The export road: reads the report's lines into rows, checks them against
 // the report's own totals and the range, counts the hours and makes the
 // summary table. Raises what the parser raises (NoPunchLinesError among
-// them), what the gate raises, UnreadableRowError for a row whose day or
-// clock cannot be read, and the count's other ValueErrors.
+// them), what the gate raises, UnreadableRowError naming the source's line of
+// the first row whose day or clock cannot be read, and the count's other
+// ValueErrors.
 ExportResult export_report(const ReportSource& source, const ExportRequest& request);
-
-// "Done. Exported 12 row(s) to:", which the paths written follow.
-std::string export_done_line(std::size_t row_count);
 
 }  // namespace punchtally

@@ -106,7 +106,7 @@ void BrowserSession::close_browser() {
     return;
   }
   // The quit stops the driver service's guard, which ends the whole tree and
-  // removes the profile folder whether or not Delete Session succeeded.
+  // removes the profile folder whether or not the driver service answered.
   try {
     current->driver->quit();
     narration_.log("Browser closed.");

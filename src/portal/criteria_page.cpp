@@ -24,8 +24,8 @@
 #include "punchtally/build_constants.h"
 #include "report/report_phrases.h"
 #include "text/whitespace.h"
+#include "webdriver/element_reference.h"
 #include "webdriver/keys.h"
-#include "webdriver/locator.h"
 
 namespace punchtally {
 
@@ -88,8 +88,7 @@ void CriteriaPage::open_report_tab(const std::vector<std::string>& handles_befor
   const std::string target = newest != after.rend() ? *newest : after.back();
 
   driver->switch_to_window(target);
-  wait_for_body(*current->wait);
-  const AddressAndTitle opened = address_and_title(*driver);
+  const AddressAndTitle opened = wait_for_body_then_address_and_title(*current->wait);
   narration_.log("Punch criteria tab title: " + opened.title);
   narration_.log("Punch criteria URL: " + opened.url);
 }
@@ -132,7 +131,11 @@ std::vector<std::string> CriteriaPage::current_input_values() {
 CriteriaPage::DateInputs CriteriaPage::_find_best_date_inputs() {
   narration_.log("Scanning page for report date fields...");
   DateInputs found;
-  found.inputs = _collect_input_metadata();
+  const auto driver = browser_.open_state()->driver;
+  // The descriptions and the elements come from one script, so that the
+  // elements chosen are those described.
+  const nlohmann::json described = driver->execute_script(page_scripts::DESCRIBE_INPUTS);
+  found.inputs = input_descriptors_from_json(described);
 
   const std::vector<DateFieldCandidate> candidates = score_date_field_candidates(found.inputs);
   if (candidates.empty()) {
@@ -146,16 +149,10 @@ CriteriaPage::DateInputs CriteriaPage::_find_best_date_inputs() {
     return found;
   }
 
-  const long long start_idx = found.inputs.at(candidates.at(choice->start).position).idx;
-  const long long end_idx = found.inputs.at(candidates.at(choice->end).position).idx;
-  std::vector<webdriver::Element> elements =
-      browser_.open_state()->driver->find_elements(webdriver::by_css("input, textarea"));
-  const auto count = static_cast<long long>(elements.size());
-  if (start_idx < 0 || end_idx < 0 || start_idx >= count || end_idx >= count) {
-    return found;
-  }
-  found.start = elements.at(static_cast<std::size_t>(start_idx));
-  found.end = elements.at(static_cast<std::size_t>(end_idx));
+  const std::size_t start = candidates.at(choice->start).position;
+  const std::size_t end = candidates.at(choice->end).position;
+  found.start = webdriver::element_from(driver, described.at(start).value("element", nlohmann::json()));
+  found.end = webdriver::element_from(driver, described.at(end).value("element", nlohmann::json()));
   return found;
 }
 
@@ -194,10 +191,8 @@ void CriteriaPage::set_input_value(const webdriver::Element& element, const std:
     return;
   }
   // One typing command carries Control+A, Delete and the value: the page sees
-  // the same key events as from three commands. The null key releases
-  // Control, so the typing that follows is never taken as shortcuts.
-  element.send_keys(std::string(webdriver::keys::CONTROL) + "a" + std::string(webdriver::keys::NULL_KEY) +
-                    std::string(webdriver::keys::DELETE) + value);
+  // the same key events as from three commands.
+  element.send_keys(webdriver::keys::replacing_text(value));
   driver->execute_script(page_scripts::SET_VALUE_AND_NOTIFY, nlohmann::json::array({element.to_json(), value}));
 }
 

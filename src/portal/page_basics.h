@@ -21,4 +21,9 @@ AddressAndTitle address_and_title(webdriver::Session& driver);
 // the waiter's time-out message.
 void wait_for_body(const webdriver::Waiter& waiter, const std::string& what = "the page body");
 
+// The same wait, and then the address and title, read by the one page script
+// that sees the body.
+AddressAndTitle wait_for_body_then_address_and_title(const webdriver::Waiter& waiter,
+                                                     const std::string& what = "the page body");
+
 }  // namespace punchtally

@@ -116,6 +116,7 @@ return Array.from(document.querySelectorAll('input, textarea')).map((el, idx) =>
   visible: isVisible(el),
   nearbyText: nearbyText(el),
   labelText: labelText(el.id),
+  element: el,
 }));
 )js");
 
@@ -261,6 +262,9 @@ const box = document.getElementById(arguments[1]);
 return [document.title.includes(arguments[0]), box !== null && hasBox(box)];
 )js");
 
+const std::string SIGN_IN_MARKS_OF_BODY =
+    "if (!document.querySelector('body')) return null;\n" + std::string(SIGN_IN_MARKS);
+
 const std::string_view SET_VALUE_AND_NOTIFY = R"js(
 const field = arguments[0];
 const value = arguments[1];
@@ -284,6 +288,9 @@ return true;
 // Get Title answer; one script spares a round trip.
 const std::string_view READ_ADDRESS_AND_TITLE = "return {url: document.URL, title: document.title};";
 
+const std::string_view READ_ADDRESS_AND_TITLE_OF_BODY =
+    "return document.querySelector('body') ? {url: document.URL, title: document.title} : null;";
+
 // innerText is the browser's own rendering of the text, computed in one
 // layout pass; the driver's element text walks the tree node by node and
 // takes seconds on a page of many thousand table rows. Both give the same
@@ -301,31 +308,56 @@ namespace {
 constexpr std::string_view COLLECT_TEXT = R"js(
 const watchOf = (doc) => {
   if (!doc.__punchtallyWatch) {
-    const watch = {changes: 0, since: Date.now()};
-    const observer = new MutationObserver(() => { watch.changes += 1; watch.since = Date.now(); });
+    const watch = {changes: 0, since: Date.now(), changed: 0};
+    const observer = new MutationObserver(() => {
+      watch.changes += 1;
+      watch.since = Date.now();
+      watch.changed = watch.since;
+    });
     observer.observe(doc, {subtree: true, childList: true, characterData: true});
     doc.__punchtallyWatch = watch;
   }
   return doc.__punchtallyWatch;
 };
-const collect = (withText) => {
+// What may still change a page's text after it has loaded: a script (also
+// one that a refresh, a javascript: frame or a plug-in brings, or one in an
+// event handler attribute), a running animation, or the document itself while
+// it loads or once it has changed since. A timer that a script set, or a
+// request it keeps open, shows in no API, so a page with a script may be
+// drawing whatever its text says.
+const DRAWERS = 'script, meta[http-equiv="refresh" i], iframe[src^="javascript:" i], frame[src^="javascript:" i], ' +
+    'object, embed';
+const HANDLERS = "boolean(//@*[starts-with(name(), 'on')])";
+const mayDraw = (doc, watch) => {
+  if (doc.readyState !== 'complete') return true;
+  const timing = doc.defaultView && doc.defaultView.performance;
+  const load = timing && timing.getEntriesByType('navigation')[0];
+  if (!load || load.loadEventEnd === 0 || watch.changed > timing.timeOrigin + load.loadEventEnd) return true;
+  if (doc.querySelector(DRAWERS) !== null) return true;
+  if (doc.getAnimations && doc.getAnimations().length > 0) return true;
+  return doc.evaluate(HANDLERS, doc, null, XPathResult.BOOLEAN_TYPE, null).booleanValue;
+};
+const collect = (withText, withSigns) => {
   const pieces = [];
   const unreadable = [];
   let frames = 0;
   let changes = 0;
   let since = 0;
   let hasBody = false;
+  let drawing = false;
   walkFrames((doc, top) => {
     if (!top) frames += 1;
     const watch = watchOf(doc);
     changes += watch.changes;
     since = Math.max(since, watch.since);
+    drawing = drawing || (withSigns && mayDraw(doc, watch));
     if (doc.body) {
       if (top) hasBody = true;
       if (withText && doc.body.tagName !== 'FRAMESET') pieces.push(doc.body.innerText);
     }
   }, (address) => unreadable.push(address));
-  return {text: hasBody ? pieces.join('\n') : null, frames, unreadable, changes, quietMs: Date.now() - since};
+  return {text: hasBody ? pieces.join('\n') : null, frames, unreadable, changes, quietMs: Date.now() - since,
+          drawing};
 };
 )js";
 
@@ -334,7 +366,7 @@ std::string with_collect(std::string_view body) { return script({HAS_BOX, WALK_F
 }  // namespace
 
 const std::string READ_TAB = with_collect(R"js(
-const seen = collect(true);
+const seen = collect(true, true);
 const mark = document.__punchtallyMark;
 const marked = !!mark && mark.token === arguments[0];
 const fresh = !marked || mark.text !== seen.text;
@@ -344,16 +376,16 @@ if (marked && fresh) {
   added = (seen.text || '').split('\n').filter((line) => !before.has(line)).slice(0, 200);
 }
 return {url: document.URL, title: document.title, text: seen.text, fresh, added, frames: seen.frames,
-        unreadable: seen.unreadable, quietMs: seen.quietMs, changes: seen.changes};
+        unreadable: seen.unreadable, quietMs: seen.quietMs, changes: seen.changes, drawing: seen.drawing};
 )js");
 
 const std::string MARK_TAB = with_collect(R"js(
-document.__punchtallyMark = {token: arguments[0], text: collect(true).text};
+document.__punchtallyMark = {token: arguments[0], text: collect(true, false).text};
 )js");
 
 const std::string CHANGES_SINCE_READ = with_collect(R"js(
-const seen = collect(false);
-return {changes: seen.changes, quietMs: seen.quietMs};
+const seen = collect(false, true);
+return {changes: seen.changes, quietMs: seen.quietMs, drawing: seen.drawing};
 )js");
 
 // Another site's frame holds no control of this page, so the unreadable

@@ -11,7 +11,8 @@
 namespace punchtally::page_scripts {
 
 // Describes every input and text area of the page in document order, as the
-// list of objects that input_descriptors_from_json reads.
+// list of objects that input_descriptors_from_json reads; each also holds the
+// element itself under "element", which the driver gives as its reference.
 extern const std::string DESCRIBE_INPUTS;
 
 // Scrolls arguments[0] to the middle of the view.
@@ -34,11 +35,15 @@ extern const std::string_view SUBMIT_FORM_OF_FIELD;
 // give them: {url, title}.
 extern const std::string_view READ_ADDRESS_AND_TITLE;
 
+// The same once the page has a body element, as the driver's Find Element
+// for the tag name "body" would find it; null until then.
+extern const std::string_view READ_ADDRESS_AND_TITLE_OF_BODY;
+
 // The address, the title and the rendered text of the page and of its
 // same-origin frames, the page's own text first and then each shown frame's
 // in document order, depth first (text is null when the page has no body
 // element): {url, title, text, fresh, added, frames, unreadable, quietMs,
-// changes}. fresh is false while the page is the document that MARK_TAB
+// changes, drawing}. fresh is false while the page is the document that MARK_TAB
 // marked with the token arguments[0] and its text is what it was then; when
 // that document's text has changed since, added holds its lines that the
 // marked text did not have (200 at the most), else it is null; frames counts the
@@ -46,14 +51,17 @@ extern const std::string_view READ_ADDRESS_AND_TITLE;
 // the page may not read (another site's). The call starts to watch the page
 // and its frames for changes: changes counts those seen so far, and quietMs
 // is how long nothing has changed, counted from the start of the watch at
-// the earliest.
+// the earliest. drawing is false only when no document read may change its
+// text any more by itself: each has loaded and not changed since, and holds
+// no script, event handler attribute, refresh, plug-in or running animation.
 extern const std::string READ_TAB;
 
 // Marks the page with the token arguments[0] and its text as READ_TAB reads
 // it, so that READ_TAB tells whether the page changed or was replaced since.
 extern const std::string MARK_TAB;
 
-// The watch of READ_TAB, without reading the text: {changes, quietMs}. A
+// The watch of READ_TAB, without reading the text: {changes, quietMs,
+// drawing}. A
 // frame that has come since counts as a change.
 extern const std::string CHANGES_SINCE_READ;
 
@@ -94,6 +102,10 @@ extern const std::string SIGN_IN_MARKS;
 // Opens the address arguments[0] in a new tab of the page's browsing
 // context, which shares the page's sign-in.
 extern const std::string_view OPEN_TAB;
+
+// The same once the page has a body element, as the driver's Find Element
+// for the tag name "body" would find it; null until then.
+extern const std::string SIGN_IN_MARKS_OF_BODY;
 
 // Takes the focus from whatever element holds it.
 extern const std::string_view BLUR_ACTIVE_ELEMENT;

@@ -21,6 +21,7 @@
 #include "portal/sign_in_page.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
+#include "webdriver/keys.h"
 #include "webdriver/waiter.h"
 
 namespace punchtally {
@@ -41,7 +42,9 @@ constexpr std::array NEXT_STEP_BUTTONS{
 };
 constexpr const char* SIGN_IN_BUTTON = "//button[contains(.,'Sign In') or contains(.,'Login') or contains(.,'Log In')]";
 
-// Clicks the box, clears it and types the text.
+// Clicks the box (or focuses it beneath a layer that takes the click) and
+// types the text in place of what it holds, Control+A and Delete in the same
+// typing command.
 void fill_box(const std::shared_ptr<webdriver::Session>& driver, std::string_view id, const std::string& text,
               const PortalNarration& narration) {
   const std::string box_id(id);
@@ -49,8 +52,7 @@ void fill_box(const std::shared_ptr<webdriver::Session>& driver, std::string_vie
                                      .until(conditions::visibility_of_element_located(webdriver::by_id(box_id)),
                                             "the element with id \"" + box_id + "\" to be displayed");
   click_or_focus_beneath_layer(*driver, box, narration);
-  box.clear();
-  box.send_keys(text);
+  box.send_keys(webdriver::keys::replacing_text(text));
 }
 
 // The portal may ask for the user name alone first; a page without that step
@@ -151,8 +153,7 @@ void PortalSignIn::login(const std::string& username, const std::string& passwor
     narration_.step(listed(TaskStep::OpeningPortal, SIGN_IN_STEPS));
     narration_.log("Opening ROSNET portal...");
     navigate_to_portal_page(*driver, rosnet_url_);
-    wait_for_body(*current->wait);
-    const AddressAndTitle opened = address_and_title(*driver);
+    const AddressAndTitle opened = wait_for_body_then_address_and_title(*current->wait);
     narration_.log("Current URL: " + opened.url);
     narration_.log("Page title: " + opened.title);
 

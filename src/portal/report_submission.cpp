@@ -13,7 +13,6 @@
 
 #include "narration/task_plans.h"
 #include "portal/covered_click.h"
-#include "portal/page_basics.h"
 #include "portal/page_load_limit.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
@@ -108,8 +107,7 @@ ResultPage ReportSubmission::fill_report_dates_and_run(const std::string& start_
 CriteriaPage::DateInputs ReportSubmission::fill_dates(const BrowserSession::State& current,
                                                       const std::string& start_date, const std::string& end_date) {
   narration_.step(listed(TaskStep::FindingDateFields, EXPORT_STEPS));
-  wait_for_body(*current.wait, "the report criteria page body");
-  if (shows_sign_in_page(*current.driver)) {
+  if (shows_sign_in_page_once_it_has_a_body(*current.wait, "the report criteria page body")) {
     throw SignedOutError(narration_.captions());
   }
   CriteriaPage::DateInputs fields = criteria_.find_date_inputs_or_reopen_criteria(current);

@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "webdriver/session.h"
+#include "webdriver/waiter.h"
 
 namespace punchtally {
 
@@ -27,5 +29,10 @@ bool is_sign_in_page(const SignInMarks& marks);
 // Whether the current tab shows the sign-in page. A portal that ended the
 // session shows it where a report page was asked for.
 bool shows_sign_in_page(webdriver::Session& driver);
+
+// The same, asked once the tab's page has a body: the waiter's wait for the
+// body and the look at the marks are one page script. `what` names the page
+// in the waiter's time-out message.
+bool shows_sign_in_page_once_it_has_a_body(const webdriver::Waiter& waiter, const std::string& what);
 
 }  // namespace punchtally

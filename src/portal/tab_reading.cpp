@@ -21,6 +21,14 @@ namespace {
 
 constexpr auto SETTLE_PROBE_PAUSE = std::chrono::milliseconds(100);
 
+// A report whose blocks all end with their "Employee Total" lines; one
+// without totals says nothing of its end.
+bool whole_by_its_structure(const std::vector<std::string>& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return is_employee_total_line(line); }) &&
+         !ends_in_block_without_total(lines);
+}
+
 }  // namespace
 
 TabReading read_tab(webdriver::Session& driver, const std::string& mark) {
@@ -51,6 +59,7 @@ TabReading read_tab(webdriver::Session& driver, const std::string& mark) {
   }
   reading.changes = page.value("changes", std::uint64_t{0});
   reading.quiet = std::chrono::milliseconds(page.value("quietMs", std::int64_t{0}));
+  reading.may_draw = page.value("drawing", true);
   if (const auto frames = page.find("unreadable"); frames != page.end() && frames->is_array()) {
     for (const nlohmann::json& address : *frames) {
       if (address.is_string()) reading.unreadable_frames.push_back(address.get<std::string>());
@@ -72,7 +81,10 @@ TabReading settled_reading(webdriver::Session& driver, TabReading reading, const
     return std::max(unfinished ? UNFINISHED_SETTLE_TIME : milliseconds{0},
                     std::min(2 * longest_pause, LONGEST_GROWTH_SETTLE_TIME));
   };
-  const auto settled = [&] { return reading.quiet >= SETTLE_TIME && steady_clock::now() - grown >= growth_settle(); };
+  const auto settled = [&] {
+    return (!reading.may_draw && whole_by_its_structure(reading.lines)) ||
+           (reading.quiet >= SETTLE_TIME && steady_clock::now() - grown >= growth_settle());
+  };
   while (!settled()) {
     if (steady_clock::now() >= deadline) {
       narration.log(
@@ -96,6 +108,7 @@ TabReading settled_reading(webdriver::Session& driver, TabReading reading, const
       reading = std::move(again);
     } else {
       reading.quiet = milliseconds(probe.value("quietMs", std::int64_t{0}));
+      reading.may_draw = probe.value("drawing", true);
     }
   }
   return reading;

@@ -33,6 +33,9 @@ struct TabReading {
   // long it has been quiet.
   std::uint64_t changes = 0;
   std::chrono::milliseconds quiet{0};
+  // False when nothing in the tab's documents can change their text any
+  // more: each has loaded, not changed since, and holds nothing that draws.
+  bool may_draw = true;
 };
 
 // The result page that a submission reached: the reading the watch took of
@@ -63,7 +66,9 @@ TabReading read_tab(webdriver::Session& driver, const std::string& mark);
 
 // The reading once the tab's text has not changed for the settle time and
 // its lines have stopped growing as long as the constants above ask, read
-// again if it changed since; the tab's text as it stands at the deadline.
+// again if it changed since; the tab's text as it stands at the deadline. A
+// reading of a page that can draw nothing more and whose report is whole by
+// its own structure (every block ends with its total) is taken at once.
 TabReading settled_reading(webdriver::Session& driver, TabReading reading, const std::string& mark,
                            std::chrono::steady_clock::time_point deadline, const PortalNarration& narration);
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <system_error>
@@ -19,6 +20,9 @@ namespace punchtally::process {
 
 namespace {
 
+// The guard ends a moment after its tree; the pause between two looks
+// grows from the first to the longest, so that a quick end is seen at once.
+constexpr auto FIRST_REAP_POLL = std::chrono::milliseconds(1);
 constexpr auto REAP_POLL = std::chrono::milliseconds(5);
 
 // A descriptor that closes itself; the guard's plan needs descriptors above
@@ -190,6 +194,7 @@ void Guard::stop(std::chrono::milliseconds margin) noexcept {
   }
   const auto deadline = std::chrono::steady_clock::now() + grace_ + margin;
   int status = 0;
+  auto poll = FIRST_REAP_POLL;
   for (;;) {
     const pid_t reaped = ::waitpid(pid_, &status, WNOHANG);
     if (reaped == pid_ || (reaped < 0 && errno != EINTR)) {
@@ -203,7 +208,8 @@ void Guard::stop(std::chrono::milliseconds margin) noexcept {
       }
       break;
     }
-    std::this_thread::sleep_for(REAP_POLL);
+    std::this_thread::sleep_for(poll);
+    poll = std::min(2 * poll, REAP_POLL);
   }
   status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

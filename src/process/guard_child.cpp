@@ -27,6 +27,10 @@ namespace {
 constexpr int MAX_FOLDER_DEPTH = 48;
 constexpr int MAX_SIGNALLED = 1024;
 constexpr long POLL_MILLISECONDS = 50;
+// The pause between two looks at the tree while it ends grows from the
+// first to the longest: a tree that ends at once (the browser already quit)
+// is seen gone at once, and a slow one costs few scans of /proc.
+constexpr long FIRST_STEP_MILLISECONDS = 1;
 constexpr long STEP_MILLISECONDS = 10;
 constexpr int EXEC_FAILED_STATUS = 127;
 
@@ -300,6 +304,11 @@ void stop_tree(pid_t program, long grace_milliseconds, int& program_status, bool
     ::kill(-program, SIGTERM);
   }
   const long deadline = now_milliseconds() + grace_milliseconds;
+  long step = FIRST_STEP_MILLISECONDS;
+  const auto pause = [&step] {
+    sleep_milliseconds(step);
+    step = step * 2 < STEP_MILLISECONDS ? step * 2 : STEP_MILLISECONDS;
+  };
   while (reap_and_check_children(program, program_status, program_ended) && now_milliseconds() < deadline) {
     for_each_child(self, [&](pid_t child) {
       for (int index = 0; index < signalled_count; ++index) {
@@ -312,14 +321,14 @@ void stop_tree(pid_t program, long grace_milliseconds, int& program_status, bool
         signalled[signalled_count++] = child;
       }
     });
-    sleep_milliseconds(STEP_MILLISECONDS);
+    pause();
   }
   while (reap_and_check_children(program, program_status, program_ended)) {
     if (!program_ended) {
       ::kill(-program, SIGKILL);
     }
     for_each_child(self, [](pid_t child) { ::kill(child, SIGKILL); });
-    sleep_milliseconds(STEP_MILLISECONDS);
+    pause();
   }
 }
 

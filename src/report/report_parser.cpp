@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "hours/shift_times.h"
 #include "report/punch_line_grammar.h"
@@ -34,6 +35,14 @@ std::string header_day(std::string_view line) {
     if (const std::size_t length = long_date_prefix_length(rest)) return fmt_mmddyy(rest.substr(0, length));
   }
   return {};
+}
+
+// The name as the first words of a sentence: "the report" gives "The report".
+std::string sentence_start(std::string_view name) {
+  std::string words(name);
+  if (!words.empty() && words.front() >= 'a' && words.front() <= 'z')
+    words.front() = static_cast<char>(words.front() - 'a' + 'A');
+  return words;
 }
 
 std::string failure_with_sample(std::string_view sentence, const std::vector<std::string>& sample) {
@@ -206,11 +215,21 @@ void PunchReportReader::add_line(std::string_view line, std::size_t line_number)
   if (ignoring_) walk_line(*ignoring_, facts, line_number, WithoutDay::Ignore, report_day_);
 }
 
+PunchReportReader::PunchReportReader(std::string source_name) : source_name_(std::move(source_name)) {}
+
 PunchReportReader::Result PunchReportReader::finish(const LogSink& log,
-                                                    const FallbackDateSource& fallback_date_values) {
+                                                    const FallbackDateSource& fallback_date_values) && {
+  // Whatever happens below, the reader is new again after this call.
+  PunchReportReader done(source_name_);
+  std::swap(*this, done);
+  return std::move(done).result(log, fallback_date_values);
+}
+
+PunchReportReader::Result PunchReportReader::result(const LogSink& log,
+                                                    const FallbackDateSource& fallback_date_values) && {
   if (!punch_line_seen_) {
-    throw NoPunchLinesError(
-        failure_with_sample("The page after submit does not look like the Employee Punch results page.", sample_));
+    throw NoPunchLinesError(failure_with_sample(
+        sentence_start(source_name_) + " holds no punch lines: it is empty or not an Employee Punch Report.", sample_));
   }
   detail::ReportWalk* walk = &main_;
   if (report_day_.empty() && with_day_seen_) {
@@ -228,7 +247,8 @@ PunchReportReader::Result PunchReportReader::finish(const LogSink& log,
     give_day(main_, fallback_day);
   }
   if (walk->rows.empty()) {
-    throw ReportError(failure_with_sample("Could not parse any employee punch rows from the report.", sample_));
+    throw ReportError(
+        failure_with_sample("Could not parse any employee punch rows from " + source_name_ + ".", sample_));
   }
   log("Parsed " + std::to_string(walk->rows.size()) + " employee punch rows.");
   walk->tally.report_ended(walk->rows, walk->line_numbers);
@@ -237,10 +257,10 @@ PunchReportReader::Result PunchReportReader::finish(const LogSink& log,
 
 PunchReportReader::Result parse_punch_report_lines(const ReportSource& source, const LogSink& log,
                                                    const FallbackDateSource& fallback_date_values) {
-  PunchReportReader reader;
+  PunchReportReader reader(source.name);
   reader.reserve(source.row_room);
   source.for_each_line([&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
-  PunchReportReader::Result result = reader.finish(log, fallback_date_values);
+  PunchReportReader::Result result = std::move(reader).finish(log, fallback_date_values);
   result.findings.pages_not_read = source.pages_not_read;
   return result;
 }

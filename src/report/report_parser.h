@@ -50,6 +50,10 @@ struct ReportWalk {
 // the employee totals that the rows read do not add up to.
 class PunchReportReader {
  public:
+  // A reader of the report that messages name as source_name ("report
+  // week10.txt", "the page after submit").
+  explicit PunchReportReader(std::string source_name = "the report");
+
   // Room for this many rows, so that a large report's rows are not copied as
   // their list grows.
   void reserve(std::size_t rows);
@@ -68,10 +72,16 @@ class PunchReportReader {
 
   // The rows of all lines taken. Raises NoPunchLinesError or ReportError
   // with the report's diagnostic messages, the ValueError of an impossible
-  // fallback date, or whatever fallback_date_values raises.
-  Result finish(const LogSink& log, const FallbackDateSource& fallback_date_values);
+  // fallback date, or whatever fallback_date_values raises. The rows move
+  // out, so only a reader that is done with may finish: the reader is left
+  // as a new one for the same source, and a report added after it is read
+  // on its own.
+  Result finish(const LogSink& log, const FallbackDateSource& fallback_date_values) &&;
 
  private:
+  Result result(const LogSink& log, const FallbackDateSource& fallback_date_values) &&;
+
+  std::string source_name_;
   std::string report_day_;  // empty until a header date is found
   bool punch_line_seen_ = false;
   bool with_day_seen_ = false;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "report/report_findings.h"
@@ -26,9 +27,15 @@ struct ReportSource {
   // reserved but never filled costs address space only.
   std::size_t row_room = 0;
   std::optional<PagesNotRead> pages_not_read;
+  // The source as a message names it after "of" or "from": "report
+  // week10.txt", "the page after submit".
+  std::string name = "the report";
+  // The text of a line by its number, for a message that shows it; none when
+  // the line cannot be had again. Unset, no line is shown.
+  std::function<std::optional<std::string>(std::size_t number)> line_text{};
 };
 
-// The lines of a reading, which must outlive the source.
-ReportSource source_of(const ReportReading& reading);
+// The lines of a reading, which must outlive the source, named as name.
+ReportSource source_of(const ReportReading& reading, std::string name = "the report");
 
 }  // namespace punchtally

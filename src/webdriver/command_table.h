@@ -79,8 +79,8 @@ using SessionEndpoint = Endpoint<Scope::Session>;
 using ElementEndpoint = Endpoint<Scope::Element>;
 
 // The commands this client sends, as the W3C standard names and routes them.
+inline constexpr ServiceEndpoint STATUS{"Status", HttpMethod::Get, "/status"};
 inline constexpr ServiceEndpoint NEW_SESSION{"New Session", HttpMethod::Post, "/session"};
-inline constexpr SessionEndpoint DELETE_SESSION{"Delete Session", HttpMethod::Delete, "/session/{sessionId}"};
 inline constexpr SessionEndpoint NAVIGATE_TO{"Navigate To", HttpMethod::Post, "/session/{sessionId}/url"};
 inline constexpr SessionEndpoint GET_CURRENT_URL{"Get Current URL", HttpMethod::Get, "/session/{sessionId}/url"};
 inline constexpr SessionEndpoint GET_TITLE{"Get Title", HttpMethod::Get, "/session/{sessionId}/title"};

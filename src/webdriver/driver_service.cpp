@@ -19,6 +19,7 @@
 #include "error/stop_error.h"
 #include "process/process_error.h"
 #include "webdriver/browser_profile.h"
+#include "webdriver/command_table.h"
 #include "webdriver/errors.h"
 #include "webdriver/transport.h"
 #include "webdriver/waiter.h"
@@ -151,7 +152,7 @@ void DriverService::wait_until_ready(const std::string& executable, const std::s
   const auto deadline = std::chrono::steady_clock::now() + STARTUP_TIMEOUT;
   for (;;) {
     try {
-      probe.send("GET", "/status", nullptr);
+      probe.send(method_text(STATUS.method), command_path(STATUS), nullptr);
       return;
     } catch (const WebDriverError&) {
       // Not listening yet.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace punchtally::webdriver::keys {
@@ -13,5 +14,17 @@ inline constexpr std::string_view TAB = "\xEE\x80\x84";       // U+E004
 inline constexpr std::string_view ENTER = "\xEE\x80\x87";     // U+E007
 inline constexpr std::string_view DELETE = "\xEE\x80\x97";    // U+E017
 inline constexpr std::string_view NULL_KEY = "\xEE\x80\x80";  // U+E000, releases held modifiers
+
+// The keys that put text in place of a field's text: Control+A, Delete and
+// the text, one typing command's worth. The null key releases Control, so the
+// text that follows is never taken as shortcuts.
+inline std::string replacing_text(std::string_view text) {
+  std::string typed(CONTROL);
+  typed += 'a';
+  typed += NULL_KEY;
+  typed += DELETE;
+  typed += text;
+  return typed;
+}
 
 }  // namespace punchtally::webdriver::keys

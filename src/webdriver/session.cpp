@@ -140,18 +140,18 @@ void Session::quit() {
     return;
   }
   std::exception_ptr failure;
-  // A command that a stop abandoned may still run in the driver service,
-  // which carries out a session's commands one at a time: Delete Session
-  // would wait behind it until its time-out. Stopping the tree ends the
-  // browser all the same.
+  // The browser shuts down on the tree's stop signal as it does on Delete
+  // Session, without the driver service's wait for its end (about 50 ms),
+  // after which the tree is stopped all the same. The driver service is only
+  // asked whether it still answers, so that a quit after it died says so. A
+  // command that a stop abandoned may still hold it up: it is not asked then.
   if (!transport_ || !transport_->abandoned_a_request()) {
     try {
-      // A connection of its own, so that the quit never queues behind a
+      // A connection of its own, so that the question never queues behind a
       // command that another thread has in flight (a click may wait for a
-      // slow page), and a short wait: the driver service's tree is stopped
-      // after it anyway.
+      // slow page), and a short wait.
       Transport closing(service_->base_url(), QUIT_TIMEOUT);
-      closing.send(method_text(DELETE_SESSION.method), command_path(DELETE_SESSION, session_id_), nullptr);
+      closing.send(method_text(STATUS.method), command_path(STATUS), nullptr);
     } catch (const WebDriverError&) {
       failure = std::current_exception();
     }

@@ -70,7 +70,9 @@ class Session : public std::enable_shared_from_this<Session> {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Deletes the session (closing the browser) and stops the driver service.
+  // Stops the driver service's whole tree, the browser with it, and removes
+  // the profile folder; raises the transport's error when the driver service
+  // no longer answered.
   void quit();
 
   void navigate(std::string_view url);

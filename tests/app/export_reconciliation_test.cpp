@@ -140,5 +140,66 @@ TEST(ExportThroughWindow, WarnsOfEachPunchLineDatedOutsideTheRange) {
   EXPECT_EQ(paragraphs.back(), "Verified Grand Total: 225.25 hours") << ::testing::PrintToString(paragraphs);
 }
 
+// One finding is enough for the report check to follow "Success".
+TEST(ExportThroughWindow, ChecksTheReportOfExactlyOneFinding) {
+  QTemporaryDir folder;
+  const std::string report_path = folder.filePath("report.txt").toStdString();
+  std::ofstream(report_path, std::ios::binary) << "Employee Punch Report for 3/4/2024\n"
+                                                  "Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n"
+                                                  "Worker, One Cook Mon 3/11/24 9:00 AM 5:00 PM 8.00\n"
+                                                  "Employee Total 16.00\n";
+  test_support::StandInPortal portal({.report_file = report_path});
+  WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
+  const std::string output = folder.filePath("payroll.docx").toStdString();
+  ASSERT_TRUE(window.sign_in_to_demo_portal());
+  const WindowFields inputs = window.inputs();
+  inputs.start_date_var.set("03-04-2024");
+  inputs.end_date_var.set("03-10-2024");
+  inputs.output_var.set(output);
+  window.button("3) Run Export")->click();
+  ASSERT_TRUE(window.wait_idle());
+
+  ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();
+  EXPECT_EQ(window.dialogs[1].title, "Success");
+  EXPECT_EQ(window.dialogs[2].kind, DialogKind::Warning);
+  EXPECT_EQ(window.dialogs[2].title, "Check the Report");
+  EXPECT_NE(window.dialogs[2].text.find("Punch lines dated outside the range, whose hours the document counts: 1\n"),
+            std::string::npos)
+      << window.dialogs[2].text;
+}
+
+// A punch whose day the calendar does not have ends the export: the error
+// names the line of the page and shows it, as the converter names the line
+// of its file, and no document is written.
+TEST(ExportThroughWindow, NamesTheLineOfAPunchThatCannotBeRead) {
+  QTemporaryDir folder;
+  const std::string monday = "Alvarez, Maria Line Cook Mon 3/4/24 6:00 AM 2:30 PM 8.50";
+  const std::string impossible = "Alvarez, Maria Line Cook Mon 2/30/24 6:00 AM 2:30 PM 8.50";
+  std::string report = test_support::sample_report_text();
+  report.replace(report.find(monday), monday.size(), impossible);
+  const std::string report_path = folder.filePath("report.txt").toStdString();
+  std::ofstream(report_path, std::ios::binary) << report;
+
+  test_support::StandInPortal portal({.report_file = report_path});
+  WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
+  const std::string output = folder.filePath("payroll.docx").toStdString();
+  ASSERT_TRUE(window.sign_in_to_demo_portal());
+  const WindowFields inputs = window.inputs();
+  inputs.start_date_var.set("03-04-2024");
+  inputs.end_date_var.set("03-10-2024");
+  inputs.output_var.set(output);
+  window.button("3) Run Export")->click();
+  ASSERT_TRUE(window.wait_idle());
+
+  ASSERT_EQ(window.dialogs.size(), 2u) << window.log_text();
+  EXPECT_EQ(window.dialogs[1],
+            (ShownDialog{DialogKind::Error, "Error",
+                         "Cannot read line 4 of the page after submit: " + impossible +
+                             "\ncannot read the shift start \"Mon 2/30/24 6:00 AM\" (day text \"Mon 2/30/24\", clock "
+                             "text \"6:00 AM\"): the date does not exist in the calendar; expected a text like \"Thu "
+                             "03/07/24 9:05 PM\""}));
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(output)));
+}
+
 }  // namespace
 }  // namespace punchtally::app_test

@@ -11,9 +11,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <functional>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "punchtally/build_constants.h"
 #include "window_under_test.h"
@@ -235,34 +236,61 @@ TEST(MainWindow, LineFromTheUiThreadShowsOnlyAfterTheHandlerReturns) {
   EXPECT_EQ(window.log_text(), "two\nlines\n");
 }
 
-// Runs answer on the save dialog once pick_output has opened it.
-void answer_save_dialog(std::function<void(QFileDialog&)> answer) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      poll->stop();
-      poll->deleteLater();
-      answer(*dialog);
+// Answers the save dialog that pick_output opens, in the dialog's own loop
+// once the dialog is shown: no timer guesses when it is there.
+class SaveDialogAnswer : public QObject {
+ public:
+  explicit SaveDialogAnswer(std::function<void(QFileDialog&)> answer) : answer_(std::move(answer)) {
+    qApp->installEventFilter(this);
+  }
+  ~SaveDialogAnswer() override { qApp->removeEventFilter(this); }
+  SaveDialogAnswer(const SaveDialogAnswer&) = delete;
+  SaveDialogAnswer& operator=(const SaveDialogAnswer&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* dialog = qobject_cast<QFileDialog*>(watched);
+    if (dialog != nullptr && event->type() == QEvent::Show && !answered_) {
+      answered_ = true;
+      QMetaObject::invokeMethod(
+          dialog, [this, dialog] { answer_(*dialog); }, Qt::QueuedConnection);
     }
-  });
-  poll->start(10);
+    return false;
+  }
+
+ private:
+  std::function<void(QFileDialog&)> answer_;
+  bool answered_ = false;
+};
+
+// The file name put in the name's box over the one the dialog offers:
+// QFileDialog::selectFile leaves the box alone while it has the focus, which
+// the dialog may or may not have been given yet, and keys typed there open
+// the box's completion list whenever the folder has loaded names that match.
+void enter_file_name(QFileDialog& dialog, const QString& name) {
+  auto* box = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(box, nullptr);
+  box->setText(name);
+}
+
+// A dialog that stays open after the answer fails the test instead of
+// keeping it waiting.
+void close_if_open(QFileDialog& dialog) {
+  if (!dialog.isVisible()) return;
+  ADD_FAILURE() << "the save dialog stayed open after its answer";
+  QMetaObject::invokeMethod(&dialog, "reject");
 }
 
 TEST(MainWindow, SaveDialogOffersWordDocumentsAndAddsTheSuffix) {
   WindowUnderTest window;
   QTemporaryDir folder;
   const QString typed = folder.filePath("week_ten");
-  answer_save_dialog([&](QFileDialog& dialog) {
+  const SaveDialogAnswer answer([&](QFileDialog& dialog) {
     EXPECT_EQ(dialog.nameFilters(), QStringList{"Word document (*.docx)"});
     EXPECT_EQ(dialog.defaultSuffix(), "docx");
     EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "employee_punch_report.docx");
-    // Typed into the file name field, as a person does: the dialog's own
-    // selectFile leaves that field alone while it has the focus, which it
-    // may or may not have yet.
-    auto* file_name = dialog.findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(file_name, nullptr);
-    file_name->setText(typed);
+    enter_file_name(dialog, typed);
     QMetaObject::invokeMethod(&dialog, "accept");
+    close_if_open(dialog);
   });
   widget_with_text<QPushButton>(window, "Browse")->click();
   EXPECT_EQ(window.inputs().output_var.get(), (typed + ".docx").toStdString());
@@ -272,7 +300,7 @@ TEST(MainWindow, SaveDialogOffersWordDocumentsAndAddsTheSuffix) {
 TEST(MainWindow, CancellingTheSaveDialogKeepsTheOutputFile) {
   WindowUnderTest window;
   window.inputs().output_var.set("/tmp/kept.docx");
-  answer_save_dialog([](QFileDialog& dialog) { dialog.reject(); });
+  const SaveDialogAnswer answer([](QFileDialog& dialog) { dialog.reject(); });
   widget_with_text<QPushButton>(window, "Browse")->click();
   EXPECT_EQ(window.inputs().output_var.get(), "/tmp/kept.docx");
   EXPECT_EQ(entry(window, 4)->text(), "/tmp/kept.docx");

@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/shifts_pane.h"
 #include "app/summary_window.h"
@@ -43,7 +44,7 @@ std::shared_ptr<const ExportOutcome> export_of(const std::string& report, const 
   PunchReportReader reader;
   for_each_report_line(report, [&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
   PunchReportReader::Result parsed =
-      reader.finish([](const std::string&) {}, [] { return std::vector<std::string>{}; });
+      std::move(reader).finish([](const std::string&) {}, [] { return std::vector<std::string>{}; });
   HoursAudit audit = audit_employee_hours(parsed.rows, *report_day(start));
   SummaryTable table = make_summary_table(summary_of(audit));
   return std::make_shared<ExportOutcome>(ExportOutcome{start,

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/summary_window.h"
 #include "document/docx_readback.h"
@@ -43,7 +44,7 @@ std::shared_ptr<const ExportOutcome> generated_export(std::size_t punch_lines, c
   for_each_report_line(test_support::generated_punch_report(punch_lines),
                        [&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
   const PunchReportReader::Result parsed =
-      reader.finish([](const std::string&) {}, [] { return std::vector<std::string>{}; });
+      std::move(reader).finish([](const std::string&) {}, [] { return std::vector<std::string>{}; });
   auto outcome = std::make_shared<ExportOutcome>(
       ExportOutcome{"03-04-2024",
                     "03-10-2024",

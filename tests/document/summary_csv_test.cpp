@@ -106,6 +106,8 @@ TEST(SummaryCsv, WritesCrLfLinesAndQuotesOnlyWhereNeeded) {
   // A lone carriage return ends a line for many readers, as a line feed does.
   table.employees.push_back({"Lone\rReturn", {}, {}});
   table.employees.push_back({"Lone\nFeed", {}, {}});
+  // A double quote needs the quotes without a comma as much as with one.
+  table.employees.push_back({"Say \"Hi\" Lee", {}, {}});
   table.totals.buckets = {{Amount::from_hundredths(755), {}, {}, {}}};
   table.totals.total = Amount::from_hundredths(755);
   EXPECT_EQ(summary_csv(table),
@@ -114,6 +116,7 @@ TEST(SummaryCsv, WritesCrLfLinesAndQuotesOnlyWhereNeeded) {
             "Roe =Pat,0.05,0.00,0.00,0.00,0.05\r\n"
             "\"Lone\rReturn\",0.00,0.00,0.00,0.00,0.00\r\n"
             "\"Lone\nFeed\",0.00,0.00,0.00,0.00,0.00\r\n"
+            "\"Say \"\"Hi\"\" Lee\",0.00,0.00,0.00,0.00,0.00\r\n"
             "TOTAL,7.55,0.00,0.00,0.00,7.55\r\n");
 }
 

@@ -9,6 +9,7 @@
 
 #include "document/summary_columns.h"
 #include "export/export_road.h"
+#include "export/export_wording.h"
 #include "export/unreadable_row_error.h"
 #include "hours/report_date.h"
 #include "report/numbered_lines.h"
@@ -155,15 +156,15 @@ TEST(ExportRoadUnreadableRow, NamesTheLineOfTheFirstRowTheCountCannotRead) {
   Heard heard;
   const ReportReading reading = numbered_lines(lines);
   try {
-    export_report(source_of(reading), heard.request("03-04-2024", "03-17-2024"));
+    export_report(source_of(reading, "the page after submit"), heard.request("03-04-2024", "03-17-2024"));
     FAIL() << "a report with an impossible date was counted";
   } catch (const UnreadableRowError& error) {
     EXPECT_EQ(error.line_number(), 4u);
-    const std::string reason =
+    EXPECT_EQ(
+        std::string(error.what()),
+        "Cannot read line 4 of the page after submit: Worker, Two Cook Fri 2/30/24 2:00 PM 10:00 PM 8.00\n"
         "cannot read the shift start \"Fri 2/30/24 2:00 PM\" (day text \"Fri 2/30/24\", clock text \"2:00 PM\"): the "
-        "date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\"";
-    EXPECT_EQ(error.reason(), reason);
-    EXPECT_EQ(std::string(error.what()), reason) << "the count's own message";
+        "date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\"");
   }
   // Said before the count failed.
   EXPECT_EQ(heard.said.back(), "note: " + std::string(LONG_RANGE_NOTE));
@@ -198,9 +199,10 @@ TEST(ExportRoadReportDay, AsksTheFallbackOnlyForAReportWithoutDates) {
   EXPECT_EQ(std::count(dated.said.begin(), dated.said.end(), "fallback asked"), 0);
 }
 
-TEST(ExportDoneLine, CountsRowsNotEmployees) {
-  EXPECT_EQ(export_done_line(12), "Done. Exported 12 row(s) to:");
-  EXPECT_EQ(export_done_line(1), "Done. Exported 1 row(s) to:");
+TEST(ExportDoneText, CountsRowsNotEmployeesAndNamesEachPlaceWritten) {
+  EXPECT_EQ(export_done_text(12, {"week10.docx"}), "Done. Exported 12 row(s) to:\nweek10.docx");
+  EXPECT_EQ(export_done_text(1, {"week10.docx", "standard output"}),
+            "Done. Exported 1 row(s) to:\nweek10.docx\nstandard output");
 }
 
 }  // namespace

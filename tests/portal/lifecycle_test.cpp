@@ -221,6 +221,16 @@ TEST_F(BrowserLifecycle, ALaterCandidateDoesTheNextStepWhenAnEarlierOneIsHiddenO
   EXPECT_TRUE(no_browser_left());
 }
 
+// Boxes that hold another sign-in's words are typed over, not added to: the
+// portal refuses "former.managerdemo.manager".
+TEST_F(BrowserLifecycle, TheSignInTypesOverWhatTheBoxesAlreadyHold) {
+  RosnetAutomation& rosnet = automation("remembered");
+  rosnet.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD), BrowserMode::Headless);
+  EXPECT_EQ(log_.take().back(), "Logged in page title: ROSNET Back Office");
+  rosnet.close_browser();
+  EXPECT_TRUE(no_browser_left());
+}
+
 // A portal that answers a wrong password with its sign-in page again and no
 // message of its own.
 TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {

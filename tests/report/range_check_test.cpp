@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "report/finding_text.h"
@@ -31,7 +32,8 @@ Texts outside_range_texts(std::string_view text, const std::string& start, const
                           const std::string& fallback_day = "3/4/2024") {
   PunchReportReader reader;
   for_each_report_line(text, [&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
-  PunchReportReader::Result parsed = reader.finish([](const std::string&) {}, [&] { return Texts{fallback_day}; });
+  PunchReportReader::Result parsed =
+      std::move(reader).finish([](const std::string&) {}, [&] { return Texts{fallback_day}; });
   parsed.findings.outside_range = lines_outside_range(parsed.rows, parsed.line_numbers, start, end);
   return finding_texts(parsed.findings);
 }

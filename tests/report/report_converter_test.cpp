@@ -184,11 +184,14 @@ std::vector<FailureCase> failure_cases() {
        "Cannot read report {dir}/missing.txt: No such file or directory"},
       {"NotUtf8", with_dates({latin1}), "", "Report " + latin1 + " is not valid UTF-8 text (byte 36)."},
       {"NoPunchLines", with_dates({no_punch_lines}), "",
-       "Report " + no_punch_lines + " holds no punch lines: it is empty or not an Employee Punch Report."},
+       "Report " + no_punch_lines +
+           " holds no punch lines: it is empty or not an Employee Punch Report.\n\nSample lines:\nStore 12\n"
+           "Daily Sales 1,204.50\nNo punches were recorded."},
       {"EmptyReport", with_dates({"{report}"}), "\n \r\n",
-       "Report {report} holds no punch lines: it is empty or not an Employee Punch Report."},
+       "Report {report} holds no punch lines: it is empty or not an Employee Punch Report.\n\nSample lines:\n"},
       {"EmptyStandardInput", with_dates({"-"}), "",
-       "Report from standard input holds no punch lines: it is empty or not an Employee Punch Report."},
+       "Report from standard input holds no punch lines: it is empty or not an Employee Punch Report.\n\nSample "
+       "lines:\n"},
       // A device that never ends a line: the converter must stop reading.
       {"EndlessLine", with_dates({"/dev/zero"}), "",
        "Report /dev/zero has a line longer than 1 MiB (line 1); it is not the text of a report page."},
@@ -226,7 +229,7 @@ std::vector<FailureCase> failure_cases() {
        "--strict: the report gave 1 warning(s); {output} was not written."},
       {"NoRowsWithLongSample", with_dates({"{report}"}),
        "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" + LONG_NAME + "\n",
-       "Could not parse any employee punch rows from the report.\n\nSample lines:\n"
+       "Could not parse any employee punch rows from report {report}.\n\nSample lines:\n"
        "Note: Worker, One Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00\n" +
            cut_line(LONG_NAME)},
   };

@@ -21,7 +21,7 @@ using Lines = std::vector<std::string>;
 const std::string FALLBACK_LOG_LINE =
     "Report header date not found; using fallback day from currently selected report start date.";
 const std::string NOT_RESULTS_PAGE =
-    "The page after submit does not look like the Employee Punch results page.\n\nSample lines:\n";
+    "The report holds no punch lines: it is empty or not an Employee Punch Report.\n\nSample lines:\n";
 const std::string NO_ROWS = "Could not parse any employee punch rows from the report.\n\nSample lines:\n";
 const std::string NO_FALLBACK_DATE = "Could not find report date in header or visible date fields.";
 

@@ -11,6 +11,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "error/value_error.h"
@@ -84,7 +85,7 @@ std::vector<PunchRow> plain_parse(const Lines& lines, std::vector<std::string>& 
     without_day = without_day || match_punch_line_without_day(line).has_value();
   }
   if (!with_day && !without_day) {
-    throw std::runtime_error("The page after submit does not look like the Employee Punch results page." +
+    throw std::runtime_error("The report holds no punch lines: it is empty or not an Employee Punch Report." +
                              sample(lines));
   }
   if (report_day.empty() && !with_day) {
@@ -201,11 +202,36 @@ TEST(PunchReportReader, GivesBackEachRowsLineNumber) {
   reader.add_line("Roe, Pat Server 4:30 PM 11:15 PM 6.75", 3);
   reader.add_line("7.25", 4);
   reader.add_line("Doe, Mary Cook Mon 1/1/24 9:00 AM 5:00 PM 8.00", 9);
-  const PunchReportReader::Result result = reader.finish([](const std::string&) {}, [] { return Lines{}; });
+  const PunchReportReader::Result result = std::move(reader).finish([](const std::string&) {}, [] { return Lines{}; });
   ASSERT_EQ(result.rows.size(), 2u);
   EXPECT_EQ(result.line_numbers, (std::vector<std::size_t>{3, 9}));
   EXPECT_EQ(result.rows[0].day, "Fri 01/05/24");
   EXPECT_EQ(result.rows[0].decl_tips, 7.25);
+}
+
+// A reader that finished, well or not, reads the next report as a new one:
+// nothing of the first report's header date, rows or failure carries over.
+TEST(PunchReportReader, IsNewAgainAfterFinish) {
+  PunchReportReader reader("report week10.txt");
+  reader.add_line("Employee Punch Report for 1/5/2024", 1);
+  reader.add_line("Doe, Mary Cook 9:00 AM 5:00 PM 8.00", 2);
+  const auto no_log = [](const std::string&) {};
+  EXPECT_EQ(std::move(reader).finish(no_log, [] { return Lines{}; }).rows.size(), 1u);
+  try {
+    (void)std::move(reader).finish(no_log, [] { return Lines{}; });  // NOLINT(bugprone-use-after-move)
+    FAIL() << "a reader without lines gave rows";
+  } catch (const NoPunchLinesError& error) {
+    EXPECT_EQ(
+        std::string(error.what()),
+        "Report week10.txt holds no punch lines: it is empty or not an Employee Punch Report.\n\nSample lines:\n");
+  }
+  // No header date now: the fallback gives the day.
+  reader.add_line("Roe, Pat Server 4:30 PM 11:15 PM 6.75", 7);  // NOLINT(bugprone-use-after-move)
+  const PunchReportReader::Result second =
+      std::move(reader).finish(no_log, [] { return Lines{"1/8/2024"}; });  // NOLINT(bugprone-use-after-move)
+  ASSERT_EQ(second.rows.size(), 1u);
+  EXPECT_EQ(second.rows[0].day, "Mon 01/08/24");
+  EXPECT_EQ(second.line_numbers, std::vector<std::size_t>{7});
 }
 
 TEST(PunchReportReader, CutsLongSampleLinesOnACharacterBoundary) {
@@ -216,7 +242,7 @@ TEST(PunchReportReader, CutsLongSampleLinesOnACharacterBoundary) {
     FAIL() << "a report without punch lines was read";
   } catch (const NoPunchLinesError& error) {
     EXPECT_EQ(std::string(error.what()),
-              "The page after submit does not look like the Employee Punch results page.\n\nSample lines:\n" +
+              "The report holds no punch lines: it is empty or not an Employee Punch Report.\n\nSample lines:\n" +
                   std::string(199, 'x') + "\xe2\x80\xa6");
   }
 }

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "reader_invariants.h"
@@ -27,7 +28,7 @@ using Lines = std::vector<std::string>;
 PunchReportReader::Result read_text(std::string_view text) {
   PunchReportReader reader;
   for_each_report_line(text, [&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
-  return reader.finish([](const std::string&) {}, [] { return Lines{"3/4/2024"}; });
+  return std::move(reader).finish([](const std::string&) {}, [] { return Lines{"3/4/2024"}; });
 }
 
 std::string joined(const Lines& lines) {

@@ -45,8 +45,8 @@ TEST_P(CommandTable, NamesTheStandardsCommandMethodAndRoute) { EXPECT_EQ(GetPara
 INSTANTIATE_TEST_SUITE_P(
     W3C, CommandTable,
     testing::Values(
+        EndpointCase{"Status", [] { return request(STATUS); }, "Status: GET /status"},
         EndpointCase{"NewSession", [] { return request(NEW_SESSION); }, "New Session: POST /session"},
-        EndpointCase{"DeleteSession", [] { return request(DELETE_SESSION); }, "Delete Session: DELETE /session/s1"},
         EndpointCase{"NavigateTo", [] { return request(NAVIGATE_TO); }, "Navigate To: POST /session/s1/url"},
         EndpointCase{"GetCurrentUrl", [] { return request(GET_CURRENT_URL); }, "Get Current URL: GET /session/s1/url"},
         EndpointCase{"GetTitle", [] { return request(GET_TITLE); }, "Get Title: GET /session/s1/title"},

@@ -45,6 +45,7 @@ std::string first_step_buttons(LoginVariant variant) {
   switch (variant) {
     case LoginVariant::Next:
     case LoginVariant::NoUserBox:
+    case LoginVariant::Remembered:
       return R"(<button type="button" data-next-step>Next</button>)";
     case LoginVariant::Continue:
       return R"(<button type="button" data-next-step>Continue</button>)";
@@ -65,6 +66,12 @@ std::string tips_box(LoginVariant variant) {
   if (variant != LoginVariant::HiddenNext) return "";
   return R"(<aside><p id="tip">Reports refresh every night at 2 AM.</p>)"
          R"(<button type="button" data-next-tip>Next tip</button></aside>)";
+}
+
+// What a browser fills in from an earlier sign-in, in the remembered variant.
+std::string remembered_value(LoginVariant variant, std::string_view value) {
+  if (variant != LoginVariant::Remembered) return "";
+  return " value=\"" + std::string(value) + "\"";
 }
 
 }  // namespace
@@ -94,12 +101,14 @@ std::string sign_in_page(const SignInChoices& choices, SignInMessage message) {
   hidden("code", choices.code_name);
   hidden("account", choices.account_name);
   page += "<div id=\"userStep\">\n<label for=\"" + user_box_id + "\">User name</label>\n";
-  page += "<input id=\"" + user_box_id + "\" name=\"username\" type=\"text\" autocomplete=\"username\">\n";
+  page += "<input id=\"" + user_box_id + "\" name=\"username\" type=\"text\" autocomplete=\"username\"" +
+          remembered_value(variant, "former.manager") + ">\n";
   page += first_step_buttons(variant);
   page += "\n</div>\n<div id=\"passwordStep\" style=\"display:";
   page += one_page ? "block" : "none";
   page += "\">\n<label for=\"floatingPassword\">Password</label>\n";
-  page += "<input id=\"floatingPassword\" name=\"password\" type=\"password\" autocomplete=\"current-password\">\n";
+  page += "<input id=\"floatingPassword\" name=\"password\" type=\"password\" autocomplete=\"current-password\"" +
+          remembered_value(variant, "an-old-password") + ">\n";
   page += "<button type=\"submit\">Sign In</button>\n</div>\n</form>\n</main>\n";
   page += tips_box(variant);
   if (choices.notice) page += session_notice_layer();

@@ -25,7 +25,7 @@ constexpr int MAX_DELAY_MS = 120'000;
 }  // namespace
 
 std::optional<LoginVariant> parse_login_variant(std::string_view name) {
-  static constexpr std::array<std::pair<std::string_view, LoginVariant>, 7> NAMES{{
+  static constexpr std::array<std::pair<std::string_view, LoginVariant>, 8> NAMES{{
       {"", LoginVariant::Next},
       {"next", LoginVariant::Next},
       {"continue", LoginVariant::Continue},
@@ -33,6 +33,7 @@ std::optional<LoginVariant> parse_login_variant(std::string_view name) {
       {"one-page", LoginVariant::OnePage},
       {"hidden-next", LoginVariant::HiddenNext},
       {"no-user-box", LoginVariant::NoUserBox},
+      {"remembered", LoginVariant::Remembered},
   }};
   return look_up(NAMES, name);
 }

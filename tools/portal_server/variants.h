@@ -12,7 +12,7 @@ namespace punchtally::stand_in {
 // Page variants, chosen per request by the query string so that one running
 // server serves every test. An empty value names the default variant.
 
-enum class LoginVariant { Next, Continue, SignInStep, OnePage, HiddenNext, NoUserBox };
+enum class LoginVariant { Next, Continue, SignInStep, OnePage, HiddenNext, NoUserBox, Remembered };
 enum class FieldsVariant { Label, Placeholder, Nearby, Decoys, None, Prefilled, DateInputs, DateAndText };
 enum class SubmitVariant { Form, NearbyButton, PageButton, HiddenFirst, CapsViewReport, EnterOnly, Nothing };
 // The step after the password: none, or a page asking for a verification

@@ -14,16 +14,13 @@
 #include <system_error>
 
 #include "command_line/usage_error.h"
-#include "document/audit_csv.h"
-#include "document/export_to_word.h"
-#include "document/save_target.h"
-#include "document/summary_csv.h"
 #include "error/value_error.h"
+#include "export/export_checks.h"
+#include "export/export_files.h"
 #include "export/export_road.h"
-#include "export/unreadable_row_error.h"
+#include "export/export_wording.h"
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
-#include "report/report_parser.h"
 #include "report_input.h"
 #include "text/month_day_year.h"
 #include "text/whitespace.h"
@@ -59,26 +56,6 @@ bool same_file(const std::string& a, const std::string& b) {
 // "-" for --csv and --audit: the CSV goes to standard output.
 constexpr std::string_view STANDARD_OUTPUT = "-";
 
-// The files a run writes, the document first, for the messages that name them.
-std::vector<std::string> written_paths(const std::string& output_path, const std::string& csv_path,
-                                       const std::string& audit_path) {
-  std::vector<std::string> paths;
-  for (const std::string* path : {&output_path, &csv_path, &audit_path}) {
-    if (!path->empty()) paths.push_back(*path == STANDARD_OUTPUT ? "standard output" : *path);
-  }
-  return paths;
-}
-
-// A date option, checked as the window checks its field; a wrong one is a
-// command line that does not fit.
-void check_date(const std::string& date, std::string_view which) {
-  try {
-    validate_report_date(date, which);
-  } catch (const ValueError& error) {
-    throw UsageError(error.what());
-  }
-}
-
 // A stream that drops what it is given, for the progress lines under --quiet.
 class NullStream : public std::ostream {
  public:
@@ -108,12 +85,9 @@ TrimmedOptions trimmed_options(const ConverterOptions& options) {
           trimmed(options.start_date), trimmed(options.end_date)};
 }
 
-// One output at least, each to a place that can take it, and no two saves to
-// one file.
+// Each output to a place that can take it, and no two saves to one file:
+// what a command line can name that the window's one field cannot.
 void check_paths(const TrimmedOptions& run) {
-  if (run.output_path.empty() && run.csv_path.empty()) {
-    throw UsageError("Output path is required: give --output OUT.docx, --csv OUT.csv or both.");
-  }
   if (run.output_path == STANDARD_OUTPUT) {
     throw UsageError(
         "--output -: a .docx document cannot be written to standard output; give a file name (./- for a file named -)");
@@ -131,12 +105,23 @@ void check_paths(const TrimmedOptions& run) {
   }
 }
 
-void check_dates(const TrimmedOptions& run) {
-  check_date(run.start_date, "Start date");
-  check_date(run.end_date, "End date");
-  if (range_runs_backwards(run.start_date, run.end_date)) {
-    throw UsageError("End date " + run.end_date + " is before start date " + run.start_date);
+// The export's own checks, and the converter's, are a command line that
+// does not fit. The converter has no portal to ask for a range that runs
+// backwards, so it refuses one.
+void check_command_line(const TrimmedOptions& run) {
+  try {
+    check_export_inputs({run.start_date, run.end_date, !run.output_path.empty() || !run.csv_path.empty()},
+                        EndBeforeStart::Refused);
+  } catch (const ValueError& error) {
+    throw UsageError(error.what());
   }
+  check_paths(run);
+}
+
+// Where each form goes: "-" is standard output.
+ExportTarget target(const std::string& path, std::ostream& out) {
+  if (path == STANDARD_OUTPUT) return {"standard output", &out};
+  return {path};
 }
 
 // The export road's request: progress lines to progress, warnings and notes
@@ -162,64 +147,31 @@ ExportRequest export_request(const ConverterOptions& options, const TrimmedOptio
   return request;
 }
 
-// The report through the export road, its failures told in terms of the
-// file the converter read.
-ExportResult read_report(ReportInput& input, const ExportRequest& request) {
-  const ReportSource source{[&input](const ReportLineVisit& visit) { input.for_each_line(visit); },
-                            input.size_hint() / SHORTEST_PUNCH_LINE_BYTES, std::nullopt};
-  try {
-    return export_report(source, request);
-  } catch (const NoPunchLinesError&) {
-    // The parser's own message speaks of a page after submit, which the
-    // converter has not got.
-    throw ValueError("Report " + input.name() + " holds no punch lines: it is empty or not an Employee Punch Report.");
-  } catch (const UnreadableRowError& error) {
-    std::string message = "Cannot read line " + std::to_string(error.line_number()) + " of report " + input.name();
-    if (const std::optional<std::string> line = input.reread_line(error.line_number())) {
-      message += ": " + sample_line(*line);
-    }
-    throw ValueError(message + "\n" + error.reason());
-  }
-}
-
-void write_outputs(const ExportResult& result, const TrimmedOptions& run, std::ostream& out) {
-  // The files are saved one after the other; a path that cannot take its
-  // file is refused before any is written.
-  for (const std::string* path : {&run.output_path, &run.csv_path, &run.audit_path}) {
-    if (!path->empty() && *path != STANDARD_OUTPUT) find_save_target(*path);
-  }
-  if (!run.output_path.empty()) export_to_word(result.table, run.start_date, run.end_date, run.output_path);
-  if (run.csv_path == STANDARD_OUTPUT) {
-    out << summary_csv(result.table);
-  } else if (!run.csv_path.empty()) {
-    save_summary_csv(result.table, run.csv_path);
-  }
-  if (run.audit_path == STANDARD_OUTPUT) {
-    out << audit_csv(result.audit, result.rows, result.line_numbers);
-  } else if (!run.audit_path.empty()) {
-    save_audit_csv(result.audit, result.rows, result.line_numbers, run.audit_path);
-  }
+// The report file as the export's source.
+ReportSource source_of(ReportInput& input) {
+  return ReportSource{[&input](const ReportLineVisit& visit) { input.for_each_line(visit); },
+                      input.size_hint() / SHORTEST_PUNCH_LINE_BYTES, std::nullopt, "report " + input.name(),
+                      [&input](std::size_t number) { return input.reread_line(number); }};
 }
 
 }  // namespace
 
 void convert_report(const ConverterOptions& options, std::ostream& out, std::ostream& err) {
   const TrimmedOptions run = trimmed_options(options);
-  check_paths(run);
-  const std::vector<std::string> paths = written_paths(run.output_path, run.csv_path, run.audit_path);
-  check_dates(run);
+  check_command_line(run);
+  const ExportTargets targets{run.output_path, target(run.csv_path, out), target(run.audit_path, out)};
+  const std::vector<std::string> paths = target_names(targets);
   NullStream silence;
   std::ostream& progress = options.quiet ? static_cast<std::ostream&>(silence) : err;
 
   ReportInput input(options.report_path);
-  const ExportResult result = read_report(input, export_request(options, run, paths, progress, err));
+  const ExportResult result = export_report(source_of(input), export_request(options, run, paths, progress, err));
   err.flush();
-  write_outputs(result, run, out);
+  write_export_files(result, run.start_date, run.end_date, targets);
   // Data that did not reach standard output is no success: the program's
   // end names the failure, and "Done" is not said.
   if (!out.flush()) return;
-  progress << export_done_line(result.rows.size()) << '\n';
-  for (const std::string& path : paths) progress << path << '\n';
+  progress << export_done_text(result.rows.size(), paths) << '\n';
 }
 
 }  // namespace punchtally

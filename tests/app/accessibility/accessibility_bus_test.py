@@ -31,7 +31,7 @@ from gi.repository import GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-PROGRAM, PORTAL, PORT, CONTROL_TABLE = sys.argv[1:5]
+PROGRAM, PORTAL, CONSTANTS_TEMPLATE, CONTROL_TABLE = sys.argv[1:5]
 LIMIT_S = 60
 failures = []
 
@@ -318,14 +318,33 @@ def summary_window_checks(application):
     wait_for("close of the summary window on Escape", lambda: frame_named(application, "Payroll Summary") is None, 10)
 
 
+def link_constants(work, port):
+    """The build constants the program links at its start, made for the port
+    the stand-in got, so that no fixed port stands between two test runs;
+    gives the LD_LIBRARY_PATH that puts them first."""
+    folder = work + "/lib"
+    os.makedirs(folder)
+    with open(CONSTANTS_TEMPLATE, encoding="utf-8") as template:
+        source = template.read().replace("@SMOKE_PORT@", port)
+    with open(folder + "/constants.cpp", "w", encoding="utf-8") as constants:
+        constants.write(source)
+    library = "lib" + os.path.basename(CONSTANTS_TEMPLATE)[: -len(".cpp.in")] + ".so"
+    subprocess.run([os.environ["CXX"], "-shared", "-fPIC", "-o", folder + "/" + library, folder + "/constants.cpp"],
+                   check=True)
+    return folder + ":" + os.environ.get("LD_LIBRARY_PATH", "")
+
+
 def main():
     work = tempfile.mkdtemp()
     os.makedirs(work + "/tmp")
-    portal = subprocess.Popen([PORTAL, "--port", PORT], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    portal = subprocess.Popen([PORTAL, "--port", "0"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     program = None
     try:
-        check("Listening" in portal.stdout.readline(), "the stand-in portal did not start")
-        environment = dict(os.environ, HOME=work, TMPDIR=work + "/tmp", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        listening = re.fullmatch(r"Listening on http://127\.0\.0\.1:(\d+)/\n", portal.stdout.readline())
+        check(listening is not None, "the stand-in portal did not start")
+        library_path = link_constants(work, listening.group(1))
+        environment = dict(os.environ, HOME=work, TMPDIR=work + "/tmp", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           LD_LIBRARY_PATH=library_path)
         program = subprocess.Popen([PROGRAM], env=environment)
 
         inserted = []

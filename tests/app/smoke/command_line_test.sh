@@ -39,6 +39,9 @@ check help file 0 "Usage: punchtally [OPTION]..." "" --help
 check short-help file 0 "Usage: punchtally [OPTION]..." "" -h
 check version file 0 "punchtally (ROSNET Punchtally) $version
 License GPLv3+" "" --version
+check version-by-a-prefix file 0 "punchtally (ROSNET Punchtally) $version
+License GPLv3+" "" --vers
+check help-by-a-prefix file 0 "Usage: punchtally [OPTION]..." "" --h
 check unknown-option file 2 "" "punchtally: unrecognized option '--bogus'
 $try_help" --bogus
 check qt-option file 2 "" "punchtally: unrecognized option '-platform'

@@ -11,9 +11,9 @@
 # the run may be left. Before the start, a profile folder left by a killed run
 # and one that a live process still holds are planted: the sign-in removes the
 # first and keeps the second. Run under on_virtual_display.sh.
-# Usage: lifetime_smoke_test.sh PUNCHTALLY PORTAL PORT SEND_CLOSE_REQUEST MODE
+# Usage: lifetime_smoke_test.sh PUNCHTALLY PORTAL CONSTANTS_TEMPLATE SEND_CLOSE_REQUEST MODE
 set -euo pipefail
-program="$1" portal="$2" port="$3" send_close="$4" mode="$5"
+program="$1" portal="$2" constants="$3" send_close="$4" mode="$5"
 title="ROSNET Punchtally v9"
 
 work="$(mktemp -d)"
@@ -38,7 +38,7 @@ echo cookie > "$held/profile/Default/Cookies"
 flock --no-fork "$held" sleep 600 > /dev/null 2>&1 &
 holder_pid=$!
 
-start_portal "$portal" "$port"
+start_portal "$portal" "$constants"
 
 start_program
 

@@ -61,7 +61,22 @@ start_program() {
   fail "no window titled \"$title\""
 }
 
-start_portal() { start_stand_in_portal "$1" "$2" "$work/portal.out" || fail "the stand-in portal did not start"; }
+# Starts the stand-in portal PORTAL on a port the system picks, and makes the
+# build constants that the program links at its start from TEMPLATE with that
+# port: no fixed port that another run on the machine could hold. Needs CXX.
+# Usage: start_portal PORTAL TEMPLATE
+start_portal() {
+  start_stand_in_portal "$1" 0 "$work/portal.out" || fail "the stand-in portal did not start"
+  local port
+  port="$(sed -n 's|^Listening on http://127\.0\.0\.1:\([0-9]*\)/$|\1|p' "$work/portal.out")"
+  [ -n "$port" ] || fail "the stand-in portal did not say its port"
+  mkdir -p "$work/lib"
+  sed "s/@SMOKE_PORT@/$port/g" "$2" > "$work/lib/constants.cpp"
+  "$CXX" -shared -fPIC -o "$work/lib/lib$(basename "$2" .cpp.in).so" "$work/lib/constants.cpp" ||
+    fail "the build constants for port $port could not be made"
+  export LD_LIBRARY_PATH="$work/lib${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+  echo "stand-in portal on port $port"
+}
 stop_portal() { stop_stand_in_portal; }
 
 press_button() { press_control "$window" "$1" || fail "the window did not take the input focus"; }

@@ -6,9 +6,9 @@
 # the window manager's close request while the export waits for its result.
 # The program must end within 5 seconds, leave no browser or driver process
 # or profile folder behind and write no document. Run under on_virtual_display.sh.
-# Usage: window_smoke_test.sh PUNCHTALLY PORTAL PORT SEND_CLOSE_REQUEST
+# Usage: window_smoke_test.sh PUNCHTALLY PORTAL CONSTANTS_TEMPLATE SEND_CLOSE_REQUEST
 set -euo pipefail
-program="$1" portal="$2" port="$3" send_close="$4"
+program="$1" portal="$2" constants="$3" send_close="$4"
 title="ROSNET Punchtally v9"
 
 work="$(mktemp -d)"
@@ -22,7 +22,7 @@ cleanup() {
 trap cleanup EXIT
 . "$(dirname "$0")/window_driving.sh"
 
-start_portal "$portal" "$port"
+start_portal "$portal" "$constants"
 
 started=$(date +%s%N)
 start_program
