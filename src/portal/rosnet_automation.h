@@ -4,17 +4,13 @@
 #pragma once
 
 #include <memory>
-#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "narration/log_sink.h"
 #include "narration/task_step.h"
-#include "portal/portal_addresses.h"
 #include "portal/portal_units.h"
 #include "portal/result_reader.h"
-#include "portal/window_captions.h"
 #include "report/report_reading.h"
 
 namespace punchtally {
@@ -27,9 +23,6 @@ class RosnetAutomation {
   // Carries out the tasks with units, which it shares with whoever made
   // them.
   explicit RosnetAutomation(std::shared_ptr<PortalUnits> units) : units_(std::move(units)) {}
-  // Makes units of its own; the arguments are the units'.
-  RosnetAutomation(LogSink logger, WindowCaptions captions, PortalAddresses addresses = default_portal_addresses(),
-                   PortalLimits limits = {}, StepSink steps = {}, std::stop_token stop = {});
   RosnetAutomation(const RosnetAutomation&) = delete;
   RosnetAutomation& operator=(const RosnetAutomation&) = delete;
 
