@@ -17,6 +17,7 @@
 #include "error/value_error.h"
 #include "numbered_lines.h"
 #include "reader_invariants.h"
+#include "reading_with_day.h"
 #include "report/punch_line_grammar.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
@@ -32,15 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < line.size(); ++i) {
       if (punchtally::line_break_at(line, i) != 0) __builtin_trap();
     }
-    const auto with_day = punchtally::match_punch_line_with_day(line);
+    const auto with_day = punchtally::reading_with_day(line);
     const auto without_day = punchtally::match_punch_line_without_day(line);
     // A line with a day field always reads without one too, and every reading
     // has a comma in its name and a trimmed name and job.
     if (with_day && !without_day) __builtin_trap();
-    // The one-scan reading is the reading with a day field when there is one.
+    // The one-scan reading reads exactly the lines that read without a day.
     const auto preferred = punchtally::match_punch_line(line);
     if (preferred.has_value() != without_day.has_value()) __builtin_trap();
-    if (preferred && preferred->day != (with_day ? with_day->day : std::string_view{})) __builtin_trap();
     // The three readers of punch text keep their promises to each other.
     if (!punchtally::testing::broken_promise(line).empty()) __builtin_trap();
     for (const auto& fields : {with_day, without_day}) {

@@ -64,7 +64,8 @@ std::shared_ptr<const ExportOutcome> audited_export(int employees) {
       outcome->rows.push_back(row);
     }
   }
-  outcome->audit = audit_employee_hours(outcome->rows, std::chrono::local_days(std::chrono::year(2024) / 3 / 4));
+  outcome->audit = audit_employee_hours(outcome->rows, RowShifts(outcome->rows),
+                                        std::chrono::local_days(std::chrono::year(2024) / 3 / 4));
   outcome->table = make_summary_table(summary_of(outcome->audit));
   return outcome;
 }

@@ -30,6 +30,7 @@
 #include "app/task_progress.h"
 #include "app/widget_binding.h"
 #include "app/window_controls.h"
+#include "hours/weekend_window.h"
 #include "narration/task_plans.h"
 #include "punchtally/build_constants.h"
 
@@ -45,14 +46,17 @@ constexpr std::chrono::seconds TASK_END_WAIT{3};
 // How often the closing window looks whether its close's worker has ended.
 constexpr std::chrono::milliseconds CLOSE_WATCH{10};
 
-const char* const HELP_TEXT =
-    "Workflow:\n"
-    "1. Login.\n"
-    "2. Open Punch Report.\n"
-    "3. Run Export. The app will open the Employee Punch Report page, set the dates, run the report, parse the rows, "
-    "and create the Word file.\n"
-    "\n"
-    "Weekend hours only count for time actually worked from Friday 4:00 PM to Monday 7:00 AM.";
+QString help_text() {
+  return QString::fromStdString(
+      "Workflow:\n"
+      "1. Login.\n"
+      "2. Open Punch Report.\n"
+      "3. Run Export. The app will open the Employee Punch Report page, set the dates, run the report, parse the "
+      "rows, and create the Word file.\n"
+      "\n"
+      "Weekend hours only count for time actually worked from " +
+      weekend_start_words() + " to " + weekend_end_words() + ".");
+}
 
 // Room around a widget inside its grid cell, in pixels.
 struct Padding {
@@ -152,7 +156,7 @@ std::array<QPushButton*, 4> add_action_row(QGridLayout& grid, QWidget* frame, co
 // there, so that no word of its longest line is cut off at the window's
 // default width or a narrower one.
 void add_help(QGridLayout& grid, QWidget* frame) {
-  auto* help = new QLabel(HELP_TEXT, frame);
+  auto* help = new QLabel(help_text(), frame);
   help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   help->setTextFormat(Qt::PlainText);
   help->setWordWrap(true);

@@ -11,16 +11,16 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/overtime_background.h"
 #include "app/shown_text.h"
 #include "document/summary_columns.h"
+#include "hours/date_forms.h"
+#include "hours/employee_hours.h"
 #include "hours/hour_bucket.h"
-#include "hours/report_date.h"
 
 namespace punchtally {
 namespace {
@@ -40,7 +40,6 @@ enum Column : int {
 // The pane's column of a bucket's hours.
 int column_of(HourBucket bucket) { return BUCKETS + static_cast<int>(bucket); }
 
-const QColor OVERTIME_BACKGROUND(255, 221, 170);
 const QColor SKIPPED_TEXT(128, 128, 128);
 
 // The panes' first heights: the shifts get most of the room.
@@ -53,21 +52,7 @@ QString hours_text(double hours) { return text_of(q2(hours).to_string()); }
 
 QString running_text(double before, double after) { return hours_text(before) + " to " + hours_text(after); }
 
-// "Fri 03/08 16:00", with the seconds when there are any.
-QString moment_text(DateTime moment) {
-  using namespace std::chrono;
-  static constexpr std::array<const char*, 7> DAY_NAMES{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  const local_days day = floor<days>(moment);
-  const year_month_day date(day);
-  const hh_mm_ss<seconds> time(moment - day);
-  char text[48];
-  std::snprintf(text, sizeof text, "%s %02u/%02u %02ld:%02ld", DAY_NAMES.at(weekday(day).c_encoding()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()));
-  QString shown(text);
-  if (time.seconds().count() != 0) shown += QString(":%1").arg(time.seconds().count(), 2, 10, QChar('0'));
-  return shown;
-}
+QString shown_moment(DateTime moment) { return text_of(moment_text(moment)); }
 
 void set_buckets(QTreeWidgetItem& item, const PerBucket<double>& buckets) {
   for (const HourBucket bucket : HOUR_BUCKETS) item.setText(column_of(bucket), hours_text(buckets[bucket]));
@@ -105,10 +90,17 @@ const EmployeeAudit* employee_of(const ExportOutcome& outcome, const std::string
   return nullptr;
 }
 
+// The employee's figures under the document's column titles.
 QString figures_text(const EmployeeHours& figures) {
-  return text_of("In the document: Regular " + figures.regular.to_string() + ", Weekend " +
-                 figures.weekend.to_string() + ", Regular OT " + figures.regular_ot.to_string() + ", Weekend OT " +
-                 figures.weekend_ot.to_string() + ", Total Hours " + figures.total.to_string() + ".");
+  std::string text = "In the document:";
+  const char* separator = " ";
+  for (const SummaryColumn& column : SUMMARY_COLUMNS) {
+    if (column.field == ColumnField::Name) continue;
+    const Amount figure = column.field == ColumnField::Bucket ? figures.in(column.bucket) : figures.total;
+    text += separator + std::string(column.title) + " " + figure.to_string();
+    separator = ", ";
+  }
+  return text_of(text + ".");
 }
 
 // The shift's own line, without the running total and the buckets, which
@@ -136,10 +128,10 @@ void add_segment(QTreeWidgetItem& item, const SegmentAudit& segment, const PerBu
   // The end's day only when it is not the start's.
   const QString end =
       std::chrono::floor<std::chrono::days>(segment.end) == std::chrono::floor<std::chrono::days>(segment.start)
-          ? moment_text(segment.end).section(' ', 2)
-          : moment_text(segment.end);
+          ? shown_moment(segment.end).section(' ', 2)
+          : shown_moment(segment.end);
   part->setText(SHIFT, QString("%1 %2 to %3, %4 min")
-                           .arg(segment.weekend ? "weekend" : "weekday", moment_text(segment.start), end)
+                           .arg(segment.weekend ? "weekend" : "weekday", shown_moment(segment.start), end)
                            .arg(minutes));
   part->setText(CLOCKED, hours_text(static_cast<double>(minutes) / 60.0));
   part->setText(REPORTED, hours_text(segment.hours));
@@ -149,7 +141,7 @@ void add_segment(QTreeWidgetItem& item, const SegmentAudit& segment, const PerBu
   if (segment.overtime_from) mark_crossing(*part);
 }
 
-// The line under the segment where the running total passed 40 hours; it
+// The line under the segment where the running total passed the threshold; it
 // is spanned across the row only once the items are in the tree.
 QTreeWidgetItem* add_crossing(QTreeWidgetItem& item, DateTime overtime_from) {
   mark_crossing(item);
@@ -213,7 +205,8 @@ void show_overtime_note(QLabel& overtime, const EmployeeAudit& employee) {
 }  // namespace
 
 QString ShiftsPane::crossing_text(DateTime moment) {
-  return "40 hours passed at " + moment_text(moment) + ": every hour from there on is overtime";
+  return text_of(overtime_threshold_words()) + " passed at " + shown_moment(moment) +
+         ": every hour from there on is overtime";
 }
 
 ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
@@ -241,8 +234,8 @@ ShiftsPane::ShiftsPane(QWidget* parent) : QWidget(parent) {
   shifts_->setObjectName("shifts");
   shifts_->setAccessibleName("Shifts");
   shifts_->setAccessibleDescription(
-      "The employee's report lines, each with its segments below it; the row where the running total passed 40 "
-      "hours, and the figures in the document at the end.");
+      text_of("The employee's report lines, each with its segments below it; the row where the running total passed " +
+              overtime_threshold_words() + ", and the figures in the document at the end."));
   split->addWidget(shifts_);
   auto* weeks_box = new QWidget(split);
   auto* weeks_column = new QVBoxLayout(weeks_box);

@@ -7,15 +7,11 @@
 #include <QColor>
 #include <QFont>
 
+#include "app/overtime_background.h"
 #include "app/shown_text.h"
 #include "document/summary_columns.h"
 
 namespace punchtally {
-namespace {
-
-const QColor OVERTIME_BACKGROUND(255, 221, 170);
-
-}  // namespace
 
 SummaryTableModel::SummaryTableModel(std::shared_ptr<const ExportOutcome> outcome, QObject* parent)
     : QAbstractTableModel(parent), outcome_(std::move(outcome)) {}

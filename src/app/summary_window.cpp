@@ -71,7 +71,7 @@ QHorizontalStackedBarSeries* add_bucket_bars(QChart& chart, const std::vector<co
 }
 
 // The employees' names along the bars and the hours across them; gives the
-// hours axis, which the 40-hour marker shares.
+// hours axis, which the overtime threshold's marker shares.
 QValueAxis* add_axes(QChart& chart, QHorizontalStackedBarSeries& bars, const std::vector<const SummaryLine*>& lines) {
   QStringList names;
   double longest = OVERTIME_THRESHOLD_HOURS;
@@ -85,7 +85,7 @@ QValueAxis* add_axes(QChart& chart, QHorizontalStackedBarSeries& bars, const std
   auto* hours = new QValueAxis(&chart);
   hours->setRange(0, longest * 1.05);
   // Ticks a round number apart (0, 10, 20 …) read at a glance; the range grows
-  // to the next tick. It holds 40 hours at least, so the steps are whole hours.
+  // to the next tick. It holds the threshold at least, so the steps are whole hours.
   hours->applyNiceNumbers();
   hours->setLabelFormat("%.0f");
   hours->setTitleText("hours");
@@ -96,11 +96,11 @@ QValueAxis* add_axes(QChart& chart, QHorizontalStackedBarSeries& bars, const std
   return hours;
 }
 
-// A dashed line at 40 hours across every bar, on a hidden axis of its own
+// A dashed line at the overtime threshold across every bar, on a hidden axis of its own
 // whose range matches the bars' rows.
 void add_threshold_marker(QChart& chart, QValueAxis& hours, int employees) {
   auto* marker = new QLineSeries(&chart);
-  marker->setName("40 hours");
+  marker->setName(QString::fromStdString(overtime_threshold_words()));
   marker->append(OVERTIME_THRESHOLD_HOURS, -0.5);
   marker->append(OVERTIME_THRESHOLD_HOURS, employees - 0.5);
   marker->setPen(QPen(Qt::black, 2, Qt::DashLine));
@@ -158,8 +158,8 @@ SummaryWindow::SummaryWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   chart_view_->setAccessibleName("Hours per employee");
   scroll->setAccessibleName("Hours per employee");
   scroll->setAccessibleDescription(
-      "A stacked bar per employee of the table's hour columns, with a dashed line at 40 hours; the table holds the "
-      "same figures.");
+      QString::fromStdString("A stacked bar per employee of the table's hour columns, with a dashed line at " +
+                             overtime_threshold_words() + "; the table holds the same figures."));
   scroll->setWidget(chart_view_);
   split->addWidget(scroll);
 

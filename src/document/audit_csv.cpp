@@ -9,7 +9,7 @@
 
 #include "document/atomic_file.h"
 #include "document/csv_field.h"
-#include "hours/date_time.h"
+#include "hours/date_forms.h"
 
 namespace punchtally {
 namespace {

@@ -9,13 +9,17 @@
 #include "document/generated_stamp.h"
 #include "document/summary_columns.h"
 #include "document/word_document.h"
+#include "hours/date_forms.h"
+#include "hours/weekend_window.h"
 
 namespace punchtally {
 namespace {
 
 constexpr const char* TITLE = "Employee Payroll Summary";
-constexpr const char* WEEKEND_NOTE =
-    "Weekend hours only count when actually worked from Friday 4:00 PM through Monday 7:00 AM.";
+std::string weekend_note() {
+  return "Weekend hours only count when actually worked from " + weekend_start_words() + " through " +
+         weekend_end_words() + ".";
+}
 
 // The columns' shares of the table's width.
 constexpr int NAME_SHARE = 5;
@@ -33,8 +37,8 @@ void export_to_word(const SummaryTable& table, const std::string& start_date, co
   document.set_title(TITLE);
   document.add_heading(TITLE, 1);
   document.add_paragraph("Date range: " + start_date + " to " + end_date);
-  document.add_paragraph("Generated: " + format_generated_stamp(local_now()));
-  document.add_paragraph(WEEKEND_NOTE);
+  document.add_paragraph("Generated: " + stamp_text(local_now()));
+  document.add_paragraph(weekend_note());
 
   if (table.employees.empty()) {
     document.add_paragraph("No employee rows were summarized.");

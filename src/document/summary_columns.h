@@ -25,10 +25,10 @@ struct SummaryColumn {
 // file and the window's table and chart take their titles and figures here.
 inline constexpr std::array<SummaryColumn, 6> SUMMARY_COLUMNS{{
     {"Name", ColumnField::Name},
-    {"Regular", ColumnField::Bucket, HourBucket::Regular},
-    {"Weekend", ColumnField::Bucket, HourBucket::Weekend},
-    {"Regular OT", ColumnField::Bucket, HourBucket::RegularOvertime},
-    {"Weekend OT", ColumnField::Bucket, HourBucket::WeekendOvertime},
+    {BUCKET_NAMES[HourBucket::Regular].title, ColumnField::Bucket, HourBucket::Regular},
+    {BUCKET_NAMES[HourBucket::Weekend].title, ColumnField::Bucket, HourBucket::Weekend},
+    {BUCKET_NAMES[HourBucket::RegularOvertime].title, ColumnField::Bucket, HourBucket::RegularOvertime},
+    {BUCKET_NAMES[HourBucket::WeekendOvertime].title, ColumnField::Bucket, HourBucket::WeekendOvertime},
     {"Total Hours", ColumnField::Total},
 }};
 

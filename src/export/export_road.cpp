@@ -9,7 +9,7 @@
 #include "error/value_error.h"
 #include "export/unreadable_row_error.h"
 #include "hours/report_date.h"
-#include "hours/shift_times.h"
+#include "hours/row_shifts.h"
 #include "narration/task_plans.h"
 #include "report/finding_text.h"
 #include "report/range_check.h"
@@ -37,19 +37,14 @@ std::string unreadable_line_text(const ReportSource& source, std::size_t line_nu
 }
 
 // The count fails on the first row whose day or clock texts it cannot read,
-// without knowing where the row came from. This finds that row in report
-// order, so that the error names its line; none when every row reads.
-std::optional<UnreadableRowError> unreadable_row(const ExportResult& result, const ReportSource& source) {
-  for (std::size_t i = 0; i < result.rows.size(); ++i) {
-    const PunchRow& row = result.rows[i];
-    try {
-      parse_shift_datetimes(row.day, row.shift_begin, row.shift_end);
-    } catch (const ValueError& error) {
-      return UnreadableRowError(unreadable_line_text(source, result.line_numbers[i], error.what()),
-                                result.line_numbers[i]);
-    }
-  }
-  return std::nullopt;
+// without knowing where the row came from. This names that row's line; none
+// when every row reads.
+std::optional<UnreadableRowError> unreadable_row(const ExportResult& result, const RowShifts& row_shifts,
+                                                 const ReportSource& source) {
+  const auto unreadable = row_shifts.first_unreadable();
+  if (!unreadable) return std::nullopt;
+  const std::size_t line_number = result.line_numbers[unreadable->first];
+  return UnreadableRowError(unreadable_line_text(source, line_number, unreadable->second), line_number);
 }
 
 }  // namespace
@@ -59,20 +54,22 @@ ExportResult export_report(const ReportSource& source, const ExportRequest& requ
   if (request.steps) request.steps(listed(TaskStep::CheckingReport, EXPORT_STEPS));
 
   ExportResult result{std::move(parsed.rows), std::move(parsed.line_numbers), std::move(parsed.findings)};
+  // Each row's shift is read once, for the range check and the count.
+  const RowShifts row_shifts(result.rows);
   result.findings.outside_range =
-      lines_outside_range(result.rows, result.line_numbers, request.start_date, request.end_date);
+      lines_outside_range(row_shifts, result.line_numbers, request.start_date, request.end_date);
   result.warnings = finding_texts(result.findings);
   for (const std::string& warning : result.warnings) say(request.warning, warning);
   if (request.findings_gate) request.findings_gate(result.warnings);
 
   const bool long_range = range_exceeds_a_week(request.start_date, request.end_date);
-  if (long_range) add_note(result, request, std::string(LONG_RANGE_NOTE));
+  if (long_range) add_note(result, request, long_range_note());
   // One count makes the figures and their audit.
   try {
-    result.audit =
-        audit_employee_hours(result.rows, checked_report_day(request.start_date, "Start date"), request.detail);
+    result.audit = audit_employee_hours(result.rows, row_shifts, checked_report_day(request.start_date, "Start date"),
+                                        request.detail);
   } catch (const ValueError&) {
-    if (std::optional<UnreadableRowError> named = unreadable_row(result, source)) throw *std::move(named);
+    if (std::optional<UnreadableRowError> named = unreadable_row(result, row_shifts, source)) throw *std::move(named);
     throw;
   }
   result.table = make_summary_table(summary_of(result.audit));

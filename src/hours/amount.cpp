@@ -12,6 +12,7 @@
 
 #include "error/value_error.h"
 #include "text/ascii.h"
+#include "text/decimal_figure.h"
 
 namespace punchtally {
 
@@ -66,16 +67,9 @@ std::optional<Amount> exact_amount(std::string_view text) {
   // Fifteen significant digits always survive the way through a double, and
   // their hundredths fit the count.
   constexpr std::size_t MOST_DIGITS = 15;
-  // One pass: every row's hours come this way.
-  std::size_t whole = 0;
-  while (whole < text.size() && is_ascii_digit(text[whole])) ++whole;
-  std::size_t fraction = 0;
-  if (whole < text.size()) {
-    if (text[whole] != '.') return std::nullopt;
-    while (whole + 1 + fraction < text.size() && is_ascii_digit(text[whole + 1 + fraction])) ++fraction;
-    if (fraction == 0 || fraction > 2 || whole + 1 + fraction != text.size()) return std::nullopt;
-  }
-  if (whole == 0 || whole + fraction > MOST_DIGITS) return std::nullopt;
+  const DecimalFigure figure = read_decimal_figure(text, 0);
+  const std::size_t fraction = figure.fraction_digits;
+  if (figure.end != text.size() || fraction > 2 || figure.whole_digits + fraction > MOST_DIGITS) return std::nullopt;
   std::int64_t hundredths = 0;
   for (const char c : text) {
     if (c != '.') hundredths = hundredths * 10 + ascii_digit_value(c);

@@ -3,6 +3,7 @@
 
 #include "hours/employee_hours.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ auto& field_in(Hours& hours, HourBucket bucket) {
 }
 
 }  // namespace
+
+std::string overtime_threshold_words() {
+  char text[32];
+  const std::to_chars_result written = std::to_chars(text, text + sizeof text, OVERTIME_THRESHOLD_HOURS);
+  return std::string(text, written.ptr) + " hours";
+}
 
 Amount& EmployeeHours::in(HourBucket bucket) { return field_in(*this, bucket); }
 

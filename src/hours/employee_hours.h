@@ -29,6 +29,9 @@ struct EmployeeHours {
 
 inline constexpr double OVERTIME_THRESHOLD_HOURS = 40.0;
 
+// The threshold as the messages name it: "40 hours".
+std::string overtime_threshold_words();
+
 // Keyed by the exact employee_name text; the order carries no meaning.
 using EmployeeHoursSummary = std::unordered_map<std::string, EmployeeHours>;
 

@@ -39,4 +39,18 @@ struct PerBucket {
   friend bool operator==(const PerBucket&, const PerBucket&) = default;
 };
 
+// What the bucket is called: its title over a column of figures, and its
+// words in a sentence. Every output takes them here.
+struct BucketNames {
+  const char* title;
+  const char* words;
+};
+
+inline constexpr PerBucket<BucketNames> BUCKET_NAMES{{{
+    {"Regular", "regular"},
+    {"Weekend", "weekend"},
+    {"Regular OT", "regular overtime"},
+    {"Weekend OT", "weekend overtime"},
+}}};
+
 }  // namespace punchtally

@@ -12,7 +12,6 @@
 
 #include "error/value_error.h"
 #include "hours/quoted.h"
-#include "hours/shift_times.h"
 
 namespace punchtally::detail {
 
@@ -29,21 +28,6 @@ std::string row_label(const PunchRow& row, std::size_t index) {
          ")";
 }
 
-// The bucket as a message names it.
-const char* bucket_word(HourBucket bucket) {
-  switch (bucket) {
-    case HourBucket::Regular:
-      return "regular";
-    case HourBucket::Weekend:
-      return "weekend";
-    case HourBucket::RegularOvertime:
-      return "regular overtime";
-    case HourBucket::WeekendOvertime:
-      return "weekend overtime";
-  }
-  return "";
-}
-
 Amount bucket_amount(std::string_view name, const char* bucket, double value) {
   try {
     return q2(value);
@@ -55,7 +39,7 @@ Amount bucket_amount(std::string_view name, const char* bucket, double value) {
 
 }  // namespace
 
-ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows) {
+ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows, const RowShifts& row_shifts) {
   // A report lists an employee's rows together, so a row mostly names the
   // employee of the row before and needs no lookup. The runs of rows of one
   // employee are found once, with the employees and their numbers of rows, so
@@ -85,13 +69,12 @@ ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows) {
   ReadShifts read;
   read.shifts.resize(rows.size());
   std::vector<std::size_t> next_shift = first_shift;
-  ShiftTimeReader shift_times;
   for (std::size_t run = 0; run < runs.size(); ++run) {
     const std::size_t end_row = run + 1 < runs.size() ? runs[run + 1].first_row : rows.size();
     std::size_t& next = next_shift[runs[run].employee];
     for (std::size_t i = runs[run].first_row; i < end_row; ++i) {
       const PunchRow& row = rows[i];
-      const auto [start, end] = shift_times.read(row.day, row.shift_begin, row.shift_end);
+      const auto [start, end] = row_shifts.read(i);
       if (!std::isfinite(row.hours)) {
         throw ValueError("the reported hours of " + row_label(row, i) +
                          " are not a finite number: " + number_text(row.hours));
@@ -120,7 +103,8 @@ double scale_factor(std::string_view name, const CountedShift& shift, double clo
 
 EmployeeHours rounded_hours(std::string_view name, const BucketSums& sums) {
   EmployeeHours h;
-  for (const HourBucket bucket : HOUR_BUCKETS) h.in(bucket) = bucket_amount(name, bucket_word(bucket), sums[bucket]);
+  for (const HourBucket bucket : HOUR_BUCKETS)
+    h.in(bucket) = bucket_amount(name, BUCKET_NAMES[bucket].words, sums[bucket]);
   try {
     h.total = h.regular + h.weekend + h.regular_ot + h.weekend_ot;
   } catch (const ValueError& err) {

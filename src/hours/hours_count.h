@@ -12,6 +12,7 @@
 #include "hours/employee_hours.h"
 #include "hours/hour_bucket.h"
 #include "hours/punch_row.h"
+#include "hours/row_shifts.h"
 #include "hours/shift_segments.h"
 #include "hours/weekend_window.h"
 
@@ -39,9 +40,9 @@ struct ReadShifts {
   std::vector<EmployeeShifts> employees;  // in order of their first row, viewing shifts
 };
 
-// Reads every row before anything is counted, so that one unreadable row
-// fails the whole summary.
-ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows);
+// Takes every row's shift before anything is counted, so that one unreadable
+// row fails the whole summary.
+ReadShifts read_employee_shifts(const std::vector<PunchRow>& rows, const RowShifts& row_shifts);
 
 // The unrounded sum of each bucket.
 using BucketSums = PerBucket<double>;

@@ -4,11 +4,12 @@
 #include "hours/report_date.h"
 
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "error/value_error.h"
+#include "hours/date_forms.h"
+#include "hours/employee_hours.h"
 #include "hours/quoted.h"
 
 namespace punchtally {
@@ -28,14 +29,9 @@ void validate_report_date(std::string_view text, std::string_view which) {
 }
 
 std::optional<std::string> date_input_value(std::string_view text) {
-  const MonthDayYearReading reading = read_month_day_year(text, REPORT_DATE_FORM);
-  if (!reading.date || reading.date->length != text.size()) return std::nullopt;
-  const MonthDayYear& date = *reading.date;
-  if (!is_calendar_date(static_cast<int>(date.year), date.month, date.day)) return std::nullopt;
-  const auto two_digits = [](unsigned number) { return (number < 10 ? "0" : "") + std::to_string(number); };
-  std::string year = std::to_string(date.year);
-  year.insert(0, 4 - year.size(), '0');
-  return year + "-" + two_digits(date.month) + "-" + two_digits(date.day);
+  const std::optional<std::chrono::local_days> day = report_day(text);
+  if (!day) return std::nullopt;
+  return date_input_text(*day);
 }
 
 std::optional<std::chrono::local_days> report_day(std::string_view text) {
@@ -52,12 +48,9 @@ std::chrono::local_days checked_report_day(std::string_view text, std::string_vi
   return *report_day(text);
 }
 
-std::string report_date_text(std::chrono::local_days day) {
-  const std::chrono::year_month_day date(day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02u-%02u-%04d", static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<int>(date.year()));
-  return text;
+std::string long_range_note() {
+  return "Note: the range holds more than one week; overtime counts past " + overtime_threshold_words() +
+         " over the whole range, not per week.";
 }
 
 bool range_exceeds_a_week(std::string_view start, std::string_view end) {

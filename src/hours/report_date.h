@@ -34,13 +34,9 @@ std::optional<std::chrono::local_days> report_day(std::string_view text);
 // validate_report_date for any other text.
 std::chrono::local_days checked_report_day(std::string_view text, std::string_view which);
 
-// A day as a report date, MM-DD-YYYY with leading zeros: "03-04-2024".
-std::string report_date_text(std::chrono::local_days day);
-
 // The log line for a range of more than seven days: overtime counts past its
 // threshold over the whole range, with no weekly restart.
-constexpr std::string_view LONG_RANGE_NOTE =
-    "Note: the range holds more than one week; overtime counts past 40 hours over the whole range, not per week.";
+std::string long_range_note();
 
 // Whether the range from start to end, both days counted, holds more than
 // seven days; false when either is no report date.

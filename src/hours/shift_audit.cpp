@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "hours/date_forms.h"
 #include "hours/hours_count.h"
-#include "hours/report_date.h"
 
 namespace punchtally {
 
@@ -135,9 +135,10 @@ Amount EmployeeAudit::per_week_overtime() const {
   return sum;
 }
 
-HoursAudit audit_employee_hours(const std::vector<PunchRow>& rows, local_days first_week_day, AuditDetail detail) {
+HoursAudit audit_employee_hours(const std::vector<PunchRow>& rows, const RowShifts& row_shifts,
+                                local_days first_week_day, AuditDetail detail) {
   HoursAudit audit;
-  const detail::ReadShifts read = detail::read_employee_shifts(rows);
+  const detail::ReadShifts read = detail::read_employee_shifts(rows, row_shifts);
   for (const detail::EmployeeShifts& employee : read.employees) {
     EmployeeAudit& kept = audit.employees.emplace_back();
     kept.name = std::string(employee.name);

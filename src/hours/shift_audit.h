@@ -14,6 +14,7 @@
 #include "hours/employee_hours.h"
 #include "hours/hour_bucket.h"
 #include "hours/punch_row.h"
+#include "hours/row_shifts.h"
 
 namespace punchtally {
 
@@ -86,14 +87,15 @@ struct HoursAudit {
 // the figures and the per-week comparison.
 enum class AuditDetail : unsigned char { Shifts, WeeksOnly };
 
-// Counts the rows: spreads each row's reported hours over its weekday and
-// weekend segments and applies the 40-hour threshold to one running total per
-// employee, in order of shift start; keeps the count's steps, together with
-// the weeks counted from first_week_day. Any unreadable row raises ValueError
-// and no audit is returned; so do reported hours that are not finite and
-// figures too large for an amount.
-HoursAudit audit_employee_hours(const std::vector<PunchRow>& rows, std::chrono::local_days first_week_day,
-                                AuditDetail detail = AuditDetail::Shifts);
+// Counts the rows, whose shifts row_shifts holds: spreads each row's reported
+// hours over its weekday and weekend segments and applies the 40-hour
+// threshold to one running total per employee, in order of shift start;
+// keeps the count's steps, together with the weeks counted from
+// first_week_day. Any unreadable row raises ValueError and no audit is
+// returned; so do reported hours that are not finite and figures too large
+// for an amount.
+HoursAudit audit_employee_hours(const std::vector<PunchRow>& rows, const RowShifts& row_shifts,
+                                std::chrono::local_days first_week_day, AuditDetail detail = AuditDetail::Shifts);
 
 // The figures of the audit: each employee's hours.
 EmployeeHoursSummary summary_of(const HoursAudit& audit);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "error/value_error.h"
+#include "hours/date_forms.h"
 #include "hours/quoted.h"
 #include "text/ascii.h"
 #include "text/month_day_year.h"
@@ -15,47 +16,6 @@
 #include "text/whitespace.h"
 
 namespace punchtally {
-
-namespace detail {
-
-std::string quoted(std::string_view text) {
-  static constexpr char HEX[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size() + 2);
-  out.push_back('"');
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          out += "\\x";
-          out.push_back(HEX[c >> 4]);
-          out.push_back(HEX[c & 0xf]);
-        } else {
-          out.push_back(ch);
-        }
-    }
-  }
-  out.push_back('"');
-  return out;
-}
-
-}  // namespace detail
 
 namespace {
 
@@ -247,12 +207,7 @@ std::string fmt_mmddyy(std::string_view date_text) {
   if (!is_calendar_date(full_year, date.month, date.day)) {
     throw ValueError("the date " + detail::quoted(date_text) + " does not exist in the calendar");
   }
-  const std::string_view weekday = weekday_abbreviation(full_year, date.month, date.day);
-  const auto two_digits = [](unsigned n) { return std::string{ascii_digit(n / 10 % 10), ascii_digit(n % 10)}; };
-  std::string day_text(weekday);
-  day_text += ' ';
-  day_text += two_digits(date.month) + '/' + two_digits(date.day) + '/' + two_digits(date.year % 100);
-  return day_text;
+  return day_text(local_days{year_month_day{year{full_year}, month{date.month}, day{date.day}}});
 }
 
 std::pair<DateTime, DateTime> parse_shift_datetimes(std::string_view day_str, std::string_view start_str,

@@ -5,22 +5,27 @@
 
 #include <chrono>
 
+#include "hours/date_forms.h"
+
 namespace punchtally {
 
 namespace {
 
-constexpr std::chrono::hours FRIDAY_BOUNDARY_HOUR{16};
-constexpr std::chrono::hours WEEKEND_LENGTH{2 * 24 + 15};
+// A weekday difference counts forward, 0 to 6 days.
+constexpr std::chrono::hours WEEKEND_LENGTH =
+    WEEKEND_END_DAY - WEEKEND_START_DAY - WEEKEND_START_HOUR + WEEKEND_END_HOUR;
 
 }  // namespace
+
+std::string weekend_start_words() { return weekday_clock_text(WEEKEND_START_DAY, WEEKEND_START_HOUR); }
+
+std::string weekend_end_words() { return weekday_clock_text(WEEKEND_END_DAY, WEEKEND_END_HOUR); }
 
 WeekendWindow weekend_window_for(DateTime dt) {
   using namespace std::chrono;
   const local_days date = floor<days>(dt);
-  const unsigned weekday_number = weekday{date}.iso_encoding() - 1;  // Monday 0 ... Sunday 6
-  const unsigned days_back = (weekday_number + 3) % 7;               // (number - 4) mod 7
-  const DateTime friday_4pm = DateTime{date - days{days_back}} + FRIDAY_BOUNDARY_HOUR;
-  return WeekendWindow{friday_4pm, friday_4pm + WEEKEND_LENGTH};
+  const DateTime start = DateTime{date - (weekday{date} - WEEKEND_START_DAY)} + WEEKEND_START_HOUR;
+  return WeekendWindow{start, start + WEEKEND_LENGTH};
 }
 
 bool is_weekend_segment(DateTime seg_start) {

@@ -11,7 +11,6 @@
 #include "narration/task_plans.h"
 #include "portal/page_scripts.h"
 #include "portal/portal_error.h"
-#include "report/punch_line_grammar.h"
 #include "report/report_parser.h"
 #include "webdriver/browser_failure.h"
 #include "webdriver/errors.h"
@@ -27,13 +26,6 @@ constexpr auto PAGE_POLL_PAUSE = std::chrono::milliseconds(100);
 
 std::string page_of(std::size_t page, std::size_t count) {
   return "page " + std::to_string(page) + " of " + std::to_string(count);
-}
-
-bool shows_report_lines(const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    if (is_report_heading(line) || is_loose_punch_line(line)) return true;
-  }
-  return false;
 }
 
 }  // namespace

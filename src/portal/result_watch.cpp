@@ -15,7 +15,6 @@
 #include "portal/portal_error.h"
 #include "portal/portal_words.h"
 #include "punchtally/build_constants.h"
-#include "report/punch_line_grammar.h"
 #include "report/report_parser.h"
 #include "report/report_phrases.h"
 #include "text/ascii.h"
@@ -49,10 +48,20 @@ BodySigns body_signs(const std::vector<std::string>& lines) {
     if (signs.header && signs.employee_total && signs.punch_line) {
       break;
     }
-    const std::string lowered = lower_ascii(line);
-    signs.header = signs.header || contains(lowered, REPORT_HEADER_PHRASE);
-    signs.employee_total = signs.employee_total || lowered.starts_with(EMPLOYEE_TOTAL_PHRASE);
-    signs.punch_line = signs.punch_line || is_loose_punch_line(line);
+    switch (report_line_kind(line)) {
+      case ReportLineKind::Header:
+        signs.header = true;
+        break;
+      case ReportLineKind::EmployeeTotal:
+        signs.employee_total = true;
+        break;
+      case ReportLineKind::PunchLine:
+        signs.punch_line = true;
+        break;
+      case ReportLineKind::ColumnHeadings:
+      case ReportLineKind::None:
+        break;
+    }
   }
   return signs;
 }

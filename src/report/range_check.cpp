@@ -4,48 +4,28 @@
 #include "report/range_check.h"
 
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <string>
 
-#include "error/value_error.h"
+#include "hours/date_forms.h"
 #include "hours/report_date.h"
-#include "hours/shift_times.h"
 
 namespace punchtally {
 
-namespace {
-
-// "03/21/24": the form of a day text's date, whatever the report printed.
-std::string short_date(std::chrono::local_days day) {
-  const std::chrono::year_month_day date(day);
-  char text[16];
-  std::snprintf(text, sizeof text, "%02u/%02u/%02d", static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), static_cast<int>(date.year()) % 100);
-  return text;
-}
-
-}  // namespace
-
-std::vector<LineOutsideRange> lines_outside_range(const std::vector<PunchRow>& rows,
+std::vector<LineOutsideRange> lines_outside_range(const RowShifts& row_shifts,
                                                   const std::vector<std::size_t>& line_numbers, std::string_view start,
                                                   std::string_view end) {
   std::vector<LineOutsideRange> found;
   const std::optional<std::chrono::local_days> first = report_day(start);
   const std::optional<std::chrono::local_days> last = report_day(end);
   if (!first || !last) return found;
-  ShiftTimeReader shift_times;
-  for (std::size_t i = 0; i < rows.size() && i < line_numbers.size(); ++i) {
-    const PunchRow& row = rows[i];
-    std::chrono::local_days day;
-    try {
-      // The day as the hours read it, two-digit year and all.
-      day = std::chrono::floor<std::chrono::days>(shift_times.read(row.day, row.shift_begin, row.shift_end).first);
-    } catch (const ValueError&) {
-      continue;
-    }
+  for (std::size_t i = 0; i < row_shifts.size() && i < line_numbers.size(); ++i) {
+    const std::optional<ShiftSpan>& shift = row_shifts.of(i);
+    if (!shift) continue;
+    // The day as the hours read it, two-digit year and all.
+    const std::chrono::local_days day = std::chrono::floor<std::chrono::days>(shift->start);
     if (day < *first || day > *last) {
-      found.push_back({line_numbers[i], short_date(day), std::string(start), std::string(end)});
+      found.push_back({line_numbers[i], short_date_text(day), std::string(start), std::string(end)});
     }
   }
   return found;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "report/report_error.h"
-#include "text/ascii.h"
+#include "text/decimal_figure.h"
 #include "text/month_day_year.h"
 
 namespace punchtally {
@@ -28,12 +28,16 @@ bool is_long_date(std::string_view text) {
 
 bool is_money_text(std::string_view text) {
   if (!text.empty() && text.front() == '$') text.remove_prefix(1);
-  const std::size_t whole = ascii_digit_run(text, 0);
-  if (whole == 0) return false;
-  if (whole == text.size()) return true;
-  if (text[whole] != '.') return false;
-  const std::size_t fraction = ascii_digit_run(text, whole + 1);
-  return fraction != 0 && whole + 1 + fraction == text.size();
+  return is_decimal_figure(text);
+}
+
+std::string without_thousands_separators(std::string_view text) {
+  std::string digits;
+  digits.reserve(text.size());
+  for (const char c : text) {
+    if (c != ',') digits.push_back(c);
+  }
+  return digits;
 }
 
 double read_decimal(std::string_view text) {

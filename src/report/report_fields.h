@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "hours/amount.h"
@@ -22,6 +23,10 @@ std::size_t long_date_prefix_length(std::string_view text);
 // An optional "$", one or more digits, optionally "." and one or more digits,
 // and nothing else.
 bool is_money_text(std::string_view text);
+
+// The figure with its thousands separators left out: every comma goes, as
+// the report groups digits with them ("1,234.50").
+std::string without_thousands_separators(std::string_view text);
 
 // One or more digits, optionally followed by "." and one or more digits, read
 // as the nearest double; a value too large for a double reads as infinity.

@@ -60,21 +60,13 @@ bool is_money_line(std::string_view line) {
   for (const char c : line) {
     if (!is_ascii_digit(c) && c != ',' && c != '$' && c != '.') return false;
   }
-  std::string without_commas;
-  without_commas.reserve(line.size());
-  for (const char c : line) {
-    if (c != ',') without_commas.push_back(c);
-  }
-  return is_money_text(without_commas);
+  return is_money_text(without_thousands_separators(line));
 }
 
+// The value of a money line.
 double money_value(std::string_view line) {
-  std::string digits;
-  digits.reserve(line.size());
-  for (const char c : line) {
-    if (c != ',' && c != '$') digits.push_back(c);
-  }
-  return read_decimal(digits);
+  const std::string digits = without_thousands_separators(line);
+  return read_decimal(std::string_view(digits).substr(digits.starts_with('$') ? 1 : 0));
 }
 
 bool is_note_line(std::string_view line) {
@@ -173,8 +165,20 @@ bool is_report_heading(std::string_view line) {
          HEADER_PHRASE.found_in(line);
 }
 
-bool is_report_line(std::string_view line) {
-  return is_report_heading(line) || is_employee_total_line(line) || is_loose_punch_line(line);
+ReportLineKind report_line_kind(std::string_view line) {
+  if (HEADER_PHRASE.found_in(line)) return ReportLineKind::Header;
+  if (starts_with_any_case(line, HEADINGS_WITH_DAY) || starts_with_any_case(line, HEADINGS_WITHOUT_DAY)) {
+    return ReportLineKind::ColumnHeadings;
+  }
+  if (is_employee_total_line(line)) return ReportLineKind::EmployeeTotal;
+  if (is_loose_punch_line(line)) return ReportLineKind::PunchLine;
+  return ReportLineKind::None;
+}
+
+bool is_report_line(std::string_view line) { return report_line_kind(line) != ReportLineKind::None; }
+
+bool shows_report_lines(const std::vector<std::string>& lines) {
+  return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return is_report_line(line); });
 }
 
 std::string sample_line(std::string_view line) {

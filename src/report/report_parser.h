@@ -101,10 +101,19 @@ class PunchReportReader {
 // pages repeats them on every page.
 bool is_report_heading(std::string_view line);
 
-// Whether the line is part of the report proper: a heading, a punch line
-// (with or without a day field) or an "Employee Total" line. A page's other
-// lines, such as a banner, a clock or a session countdown, are not.
+// What part of the report proper a line is: the report header, the column
+// headings, an "Employee Total" line or a punch line (with or without a day
+// field). A page's other lines, such as a banner, a clock or a session
+// countdown, are None. The one test of report text, for the parser and for
+// the pages that the portal shows.
+enum class ReportLineKind : unsigned char { None, Header, ColumnHeadings, EmployeeTotal, PunchLine };
+ReportLineKind report_line_kind(std::string_view line);
+
+// Whether the line is part of the report proper: of a kind other than None.
 bool is_report_line(std::string_view line);
+
+// Whether any of the lines is part of the report proper.
+bool shows_report_lines(const std::vector<std::string>& lines);
 
 // The export's first step: reads the source's lines with a PunchReportReader
 // and gives its rows, never empty, their line numbers and the findings of the

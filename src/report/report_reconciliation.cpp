@@ -10,6 +10,7 @@
 #include "report/report_parser.h"
 #include "report/report_phrases.h"
 #include "text/ascii.h"
+#include "text/decimal_figure.h"
 #include "text/whitespace.h"
 
 namespace punchtally {
@@ -48,13 +49,9 @@ std::optional<Amount> employee_total_figure(std::string_view line) {
   if (colon) rest.remove_prefix(1);
   const std::string_view figure = trim_whitespace(rest);
   if (figure.empty() || (!colon && figure.size() == rest.size())) return std::nullopt;
-  std::string digits;
-  digits.reserve(figure.size());
-  for (const char c : figure) {
-    if (c != ',') digits.push_back(c);
-  }
   // The hours form: digits, maybe "." and digits.
-  if (digits.empty() || digits.front() == '$' || !is_money_text(digits)) return std::nullopt;
+  const std::string digits = without_thousands_separators(figure);
+  if (!is_decimal_figure(digits)) return std::nullopt;
   const HoursFigure hours = read_hours_figure(digits);
   return hours_amount(hours.exact, hours.value);
 }

@@ -69,9 +69,4 @@ bool is_calendar_date(int year, unsigned month, unsigned day) {
   return std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}.ok();
 }
 
-std::string_view weekday_abbreviation(int year, unsigned month, unsigned day) {
-  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
-  return WEEKDAY_ABBREVIATIONS[std::chrono::weekday{std::chrono::local_days{date}}.iso_encoding() - 1];
-}
-
 }  // namespace punchtally

@@ -113,7 +113,4 @@ constexpr bool starts_with_weekday_abbreviation(std::string_view text, LetterCas
   return false;
 }
 
-// The abbreviation of the date's day of the week; the date must exist.
-std::string_view weekday_abbreviation(int year, unsigned month, unsigned day);
-
 }  // namespace punchtally

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "text/ascii.h"
+#include "text/decimal_figure.h"
 #include "text/invisible.h"
 #include "text/whitespace.h"
 
@@ -171,14 +172,7 @@ DayReading read_day(std::string_view text, std::size_t pos, PieceForm form) {
 }
 
 std::size_t hours_end(std::string_view s, std::size_t pos, PieceForm form) {
-  if (form == PieceForm::Printed) {
-    const std::size_t whole = ascii_digit_run(s, pos);
-    if (whole == 0) return NPOS;
-    const std::size_t end = pos + whole;
-    if (end == s.size() || s[end] != '.') return end;
-    const std::size_t fraction = ascii_digit_run(s, end + 1);
-    return fraction == 0 ? NPOS : end + 1 + fraction;
-  }
+  if (form == PieceForm::Printed) return read_decimal_figure(s, pos).end;
   const ClockReading span = read_clock(s, pos);
   if (span.read() && !span.point) return span.meridiem == Meridiem::None ? span.end : NPOS;
   const std::size_t whole = ascii_digit_run(s, pos);

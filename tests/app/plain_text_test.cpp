@@ -103,7 +103,7 @@ std::shared_ptr<const ExportOutcome> export_of(const std::vector<Shown>& names) 
   for_each_report_line(report, [&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
   PunchReportReader::Result parsed =
       std::move(reader).finish([](const std::string&) {}, [] { return std::vector<std::string>{}; });
-  HoursAudit audit = audit_employee_hours(parsed.rows, *report_day("03-04-2024"));
+  HoursAudit audit = audit_employee_hours(parsed.rows, RowShifts(parsed.rows), *report_day("03-04-2024"));
   SummaryTable table = make_summary_table(summary_of(audit));
   return std::make_shared<ExportOutcome>(ExportOutcome{"03-04-2024",
                                                        "03-10-2024",

@@ -45,7 +45,7 @@ std::shared_ptr<const ExportOutcome> export_of(const std::string& report, const 
   for_each_report_line(report, [&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
   PunchReportReader::Result parsed =
       std::move(reader).finish([](const std::string&) {}, [] { return std::vector<std::string>{}; });
-  HoursAudit audit = audit_employee_hours(parsed.rows, *report_day(start));
+  HoursAudit audit = audit_employee_hours(parsed.rows, RowShifts(parsed.rows), *report_day(start));
   SummaryTable table = make_summary_table(summary_of(audit));
   return std::make_shared<ExportOutcome>(ExportOutcome{start,
                                                        end,

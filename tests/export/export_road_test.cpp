@@ -84,7 +84,7 @@ std::vector<RoadCase> road_cases() {
        TWO_WEEKS,
        "03-04-2024",
        "03-17-2024",
-       {"narrate: Parsed 5 employee punch rows.", "step: checking the report", "note: " + std::string(LONG_RANGE_NOTE),
+       {"narrate: Parsed 5 employee punch rows.", "step: checking the report", "note: " + long_range_note(),
         "note: " + PER_WEEK_NOTE},
        {"TOTAL", "38.00", "2.00", "8.00", "4.00", "52.00"}},
       // Within one week no note is given; the Monday after is named.
@@ -103,7 +103,7 @@ std::vector<RoadCase> road_cases() {
        "03-17-2024",
        {"narrate: Parsed 4 employee punch rows.", "step: checking the report",
         "warning: line 3 looks like a punch but was not read: Worker, One Cook Tue 3/5/24 7:00 am 7:00 pm 12.00",
-        "warning: " + MISMATCH, "note: " + std::string(LONG_RANGE_NOTE)},
+        "warning: " + MISMATCH, "note: " + long_range_note()},
        {"TOTAL", "34.00", "6.00", "0.00", "0.00", "40.00"}},
   };
 }
@@ -167,7 +167,7 @@ TEST(ExportRoadUnreadableRow, NamesTheLineOfTheFirstRowTheCountCannotRead) {
         "date does not exist in the calendar; expected a text like \"Thu 03/07/24 9:05 PM\"");
   }
   // Said before the count failed.
-  EXPECT_EQ(heard.said.back(), "note: " + std::string(LONG_RANGE_NOTE));
+  EXPECT_EQ(heard.said.back(), "note: " + long_range_note());
 }
 
 TEST(ExportRoadPages, NamesThePagesThatWereNotRead) {

@@ -192,6 +192,16 @@ INSTANTIATE_TEST_SUITE_P(
                                            row("Sat 03/09/24", "8:00 AM", "5:00 PM", 6e16)}}),
     [](const ::testing::TestParamInfo<UnrepresentableCase>& tested) { return std::string(tested.param.name); });
 
+// Past the threshold every hour is overtime, so only an overtime bucket can
+// outgrow an amount; the message names the one that does.
+TEST(FiguresThatCannotBeAmounts, RaiseNamingTheBucket) {
+  const std::optional<std::string> weekday = error_of({row("Mon 03/04/24", "8:00 AM", "5:00 PM", 1e300)});
+  const std::optional<std::string> weekend = error_of({row("Sat 03/09/24", "8:00 AM", "5:00 PM", 1e300)});
+  ASSERT_TRUE(weekday && weekend);
+  EXPECT_TRUE(weekday->starts_with("the regular overtime hours of employee \"Worker, One\"")) << *weekday;
+  EXPECT_TRUE(weekend->starts_with("the weekend overtime hours of employee \"Worker, One\"")) << *weekend;
+}
+
 // Sets TZ for the life of the object and puts the old value back.
 class ScopedTimeZone {
  public:

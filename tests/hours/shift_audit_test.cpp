@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "hours/case_name.h"
+#include "hours/date_forms.h"
 #include "hours/employee_hours.h"
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
@@ -233,7 +234,7 @@ class ShiftAuditCase : public ::testing::TestWithParam<AuditCase> {};
 
 TEST_P(ShiftAuditCase, ExplainsTheFiguresStepByStep) {
   const AuditCase& c = GetParam();
-  const HoursAudit audit = audit_employee_hours(c.rows, c.first_day);
+  const HoursAudit audit = audit_employee_hours(c.rows, RowShifts(c.rows), c.first_day);
   ASSERT_EQ(audit.employees.size(), 1u);
   EXPECT_EQ(rendered(audit.employees[0]), c.expected);
   // The figures are the summary's, to the hundredth.
@@ -246,8 +247,8 @@ INSTANTIATE_TEST_SUITE_P(Calendar, ShiftAuditCase, ::testing::ValuesIn(audit_cas
 TEST(ShiftAudit, WeeksOnlyKeepsTheFiguresAndWeeksWithoutTheSteps) {
   const std::vector<AuditCase> cases = audit_cases();
   const std::vector<PunchRow>& rows = cases.at(6).rows;
-  const HoursAudit full = audit_employee_hours(rows, MONDAY_4);
-  const HoursAudit weeks = audit_employee_hours(rows, MONDAY_4, AuditDetail::WeeksOnly);
+  const HoursAudit full = audit_employee_hours(rows, RowShifts(rows), MONDAY_4);
+  const HoursAudit weeks = audit_employee_hours(rows, RowShifts(rows), MONDAY_4, AuditDetail::WeeksOnly);
   ASSERT_EQ(weeks.employees.size(), 1u);
   const EmployeeAudit& kept = weeks.employees[0];
   EXPECT_TRUE(kept.shifts.empty());
@@ -266,7 +267,7 @@ TEST(ShiftAudit, NotesEveryDifferenceInTheDocumentsOrderAndNamesEachWeek) {
       rows.push_back(row(day, "8:00 AM", long_weeks ? "7:00 PM" : "10:00 AM", long_weeks ? 11 : 2, name));
     }
   }
-  EXPECT_EQ(per_week_notes(audit_employee_hours(rows, MONDAY_4)),
+  EXPECT_EQ(per_week_notes(audit_employee_hours(rows, RowShifts(rows), MONDAY_4)),
             (std::vector<std::string>{
                 "Abbot, Al: 8.00 h overtime under a per-week rule (weeks of 03-04-2024 and 03-11-2024), 48.00 h in "
                 "this document.",

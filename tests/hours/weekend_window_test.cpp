@@ -7,6 +7,7 @@
 
 #include "hours/case_name.h"
 #include "hours/civil_time.h"
+#include "hours/date_forms.h"
 #include "hours/date_time.h"
 #include "hours/shift_segments.h"
 #include "hours/weekend_window.h"
@@ -22,6 +23,20 @@ struct WindowCase {
   WeekendWindow window;
   bool inside;
 };
+
+// The words of the window's edges name the moments the window holds.
+TEST(WeekendWindowWords, NameTheEdgesOfTheWindow) {
+  using namespace std::chrono;
+  const WeekendWindow window = weekend_window_for(march(9, 12));
+  const auto words = [](DateTime edge) {
+    const local_days day = floor<days>(edge);
+    return weekday_clock_text(weekday(day), duration_cast<hours>(edge - day));
+  };
+  EXPECT_EQ(weekend_start_words(), words(window.friday_4pm));
+  EXPECT_EQ(weekend_end_words(), words(window.monday_7am));
+  EXPECT_EQ(weekend_start_words(), "Friday 4:00 PM");
+  EXPECT_EQ(weekend_end_words(), "Monday 7:00 AM");
+}
 
 class WeekendWindowFor : public ::testing::TestWithParam<WindowCase> {};
 

@@ -34,7 +34,7 @@ Texts outside_range_texts(std::string_view text, const std::string& start, const
   for_each_report_line(text, [&reader](std::string_view line, std::size_t number) { reader.add_line(line, number); });
   PunchReportReader::Result parsed =
       std::move(reader).finish([](const std::string&) {}, [&] { return Texts{fallback_day}; });
-  parsed.findings.outside_range = lines_outside_range(parsed.rows, parsed.line_numbers, start, end);
+  parsed.findings.outside_range = lines_outside_range(RowShifts(parsed.rows), parsed.line_numbers, start, end);
   return finding_texts(parsed.findings);
 }
 

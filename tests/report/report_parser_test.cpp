@@ -284,5 +284,41 @@ TEST_P(ReportFailure, NamesTheReportsMessageAndSample) {
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportFailure, ::testing::ValuesIn(failure_cases()), case_name<FailureCase>);
 
+struct LineKindCase {
+  const char* line;
+  ReportLineKind kind;
+};
+
+void PrintTo(const LineKindCase& c, std::ostream* out) { *out << '"' << c.line << '"'; }
+
+class ReportLineKindOf : public ::testing::TestWithParam<LineKindCase> {};
+
+TEST_P(ReportLineKindOf, TellsReportTextFromThePageAroundIt) {
+  const LineKindCase& c = GetParam();
+  EXPECT_EQ(report_line_kind(c.line), c.kind);
+  EXPECT_EQ(is_report_line(c.line), c.kind != ReportLineKind::None);
+  EXPECT_EQ(shows_report_lines({"Session ends in 14:59", c.line, "Help"}), c.kind != ReportLineKind::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReportLineKindOf,
+    ::testing::Values(LineKindCase{"Employee Punch Report for 3/4/2024", ReportLineKind::Header},
+                      LineKindCase{"Store 12 - EMPLOYEE PUNCH REPORT FOR 3/4/2024", ReportLineKind::Header},
+                      LineKindCase{"Employee Job Day Shift Begin Shift End Hours", ReportLineKind::ColumnHeadings},
+                      LineKindCase{"employee job shift begin shift end hours", ReportLineKind::ColumnHeadings},
+                      LineKindCase{"Employee Total 16.00", ReportLineKind::EmployeeTotal},
+                      LineKindCase{"EMPLOYEE TOTAL: 16.00", ReportLineKind::EmployeeTotal},
+                      LineKindCase{"Doe, Jane Cook Mon 3/4/24 9:00 AM 5:00 PM 8.00", ReportLineKind::PunchLine},
+                      LineKindCase{"Doe, Jane Cook 9:00 AM 5:00 PM 8.00", ReportLineKind::PunchLine},
+                      LineKindCase{"Session ends in 14:59", ReportLineKind::None},
+                      LineKindCase{"", ReportLineKind::None},
+                      LineKindCase{"Employee Punch Report", ReportLineKind::None},
+                      LineKindCase{"Total for the store 120.00", ReportLineKind::None}));
+
+TEST(ShowsReportLines, NotOnAPageOfOtherLinesAlone) {
+  EXPECT_FALSE(shows_report_lines({}));
+  EXPECT_FALSE(shows_report_lines({"Loading...", "Welcome, Jane"}));
+}
+
 }  // namespace
 }  // namespace punchtally

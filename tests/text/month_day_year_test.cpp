@@ -85,12 +85,6 @@ TEST(CalendarDate, AgreesWithTheCalendarOverFourHundredYears) {
   EXPECT_FALSE(is_calendar_date(2024, 259, 1));
 }
 
-TEST(WeekdayAbbreviation, NamesTheDayOfTheWeek) {
-  EXPECT_EQ(weekday_abbreviation(2024, 3, 7), "Thu");
-  EXPECT_EQ(weekday_abbreviation(1999, 12, 31), "Fri");
-  EXPECT_EQ(weekday_abbreviation(2068, 3, 8), "Thu");
-}
-
 // Every three-letter text over the letters of the names, in every case, is
 // judged against the names as the C library writes them.
 TEST(WeekdayAbbreviation, StartsATextInExactOrAnyCase) {

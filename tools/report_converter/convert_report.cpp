@@ -3,7 +3,6 @@
 
 #include "convert_report.h"
 
-#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,10 +18,10 @@
 #include "export/export_files.h"
 #include "export/export_road.h"
 #include "export/export_wording.h"
+#include "hours/date_forms.h"
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
 #include "report_input.h"
-#include "text/month_day_year.h"
 #include "text/whitespace.h"
 
 namespace punchtally {
@@ -35,14 +34,9 @@ constexpr std::size_t SHORTEST_PUNCH_LINE_BYTES = 25;
 
 std::string trimmed(std::string_view text) { return std::string(trim_whitespace(text)); }
 
-// A checked MM-DD-YYYY date as month/day/year without leading zeros, the way
-// the report writes a long date: 03-04-2024 gives 3/4/2024.
-std::string as_long_date(const std::string& date) {
-  const MonthDayYear read = *read_month_day_year(date, REPORT_DATE_FORM).date;
-  char year[8];
-  std::snprintf(year, sizeof year, "%04u", read.year);
-  return std::to_string(read.month) + "/" + std::to_string(read.day) + "/" + year;
-}
+// A checked MM-DD-YYYY date the way the report writes a long date:
+// 03-04-2024 gives 3/4/2024.
+std::string as_long_date(const std::string& date) { return long_date_text(*report_day(date)); }
 
 // Whether the two paths name one file, so that the second save would replace
 // the first: the same text once links and "." or ".." are resolved.
