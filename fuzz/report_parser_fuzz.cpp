@@ -26,7 +26,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::vector<std::string> lines = punchtally::split_report_lines(text);
+  std::vector<std::string> lines;
+  punchtally::for_each_report_line(text, [&lines](std::string_view line, std::size_t) { lines.emplace_back(line); });
   for (const std::string& line : lines) {
     // A report line is never empty, trimmed and holds no line break.
     if (line.empty() || punchtally::trim_whitespace(line).size() != line.size()) __builtin_trap();

@@ -10,11 +10,14 @@
 #include "portal/result_rows.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver/waiter.h"
 
 namespace punchtally {
 namespace {
+
+using test_support::WiredAutomation;
 
 // One export against the stand-in portal's form variant: choose and fill the
 // date fields, submit, watch for the result page and read it into rows. The
@@ -23,11 +26,11 @@ namespace {
 // of one run in chromedriver's own log.
 void BM_FillAndReadReport(benchmark::State& state) {
   test_support::StandInPortal portal;
-  RosnetAutomation automation([](const std::string&) {}, window_captions(),
-                              test_support::stand_in_portal_addresses(portal));
+  WiredAutomation automation([](const std::string&) {}, window_captions(),
+                             test_support::stand_in_portal_addresses(portal));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  const auto session = automation.browser().driver();
+  const auto session = automation.units->browser.driver();
   const webdriver::Waiter waiter(session, std::chrono::seconds(10));
 
   std::size_t rows = 0;

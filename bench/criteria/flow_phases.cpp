@@ -10,11 +10,13 @@
 // Usage: flow_phases PORTAL_BASE_URL
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "app/captions.h"
 #include "error/error.h"
+#include "portal/portal_units.h"
 #include "portal/rosnet_automation.h"
 
 namespace {
@@ -41,8 +43,8 @@ int main(int argc, char** argv) {
     if (begun == punchtally::TaskStep::OpeningPortal) portal_opened = Clock::now();
   };
   try {
-    punchtally::RosnetAutomation automation([](const std::string&) {}, punchtally::window_captions(), addresses, {},
-                                            mark);
+    punchtally::RosnetAutomation automation(std::make_shared<punchtally::PortalUnits>(
+        [](const std::string&) {}, punchtally::window_captions(), addresses, punchtally::PortalLimits{}, mark));
     const auto start = Clock::now();
     automation.login("demo.manager", "punchtally-demo", punchtally::BrowserMode::Headless);
     const auto signed_in = Clock::now();

@@ -18,9 +18,12 @@
 #include "support/generated_report.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 
 namespace punchtally {
 namespace {
+
+using test_support::WiredAutomation;
 
 using Clock = std::chrono::steady_clock;
 
@@ -65,7 +68,7 @@ void BM_ExportLargeResultInNewTab(benchmark::State& state) {
     step_began = now;
     next_step = step + 1;
   };
-  RosnetAutomation automation(
+  WiredAutomation automation(
       [&](const std::string& line) {
         if (next_step < LOGGED_STEPS.size() && line.starts_with(LOGGED_STEPS.at(next_step).ending_line)) {
           end_step(next_step);
@@ -74,7 +77,7 @@ void BM_ExportLargeResultInNewTab(benchmark::State& state) {
       window_captions(), test_support::stand_in_portal_addresses(portal, {.result = "new-tab-table"}));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  const auto session = automation.browser().driver();
+  const auto session = automation.units->browser.driver();
   const std::string home_tab = session->window_handles().front();
 
   std::size_t rows = 0;

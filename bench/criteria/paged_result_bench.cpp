@@ -15,9 +15,12 @@
 #include "support/generated_report.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 
 namespace punchtally {
 namespace {
+
+using test_support::WiredAutomation;
 
 using Clock = std::chrono::steady_clock;
 
@@ -38,11 +41,11 @@ void BM_ExportPagedResult(benchmark::State& state) {
   test_support::StandInPortalOptions options;
   options.report_file = (folder / "report.txt").string();
   test_support::StandInPortal portal(options);
-  RosnetAutomation automation([](const std::string&) {}, window_captions(),
-                              test_support::stand_in_portal_addresses(portal, {.design = design}));
+  WiredAutomation automation([](const std::string&) {}, window_captions(),
+                             test_support::stand_in_portal_addresses(portal, {.design = design}));
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  const auto session = automation.browser().driver();
+  const auto session = automation.units->browser.driver();
   double page_loads = 0;
   std::size_t rows = 0;
   for (auto _ : state) {

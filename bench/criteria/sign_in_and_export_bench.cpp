@@ -13,9 +13,12 @@
 #include "portal/result_rows.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 
 namespace punchtally {
 namespace {
+
+using test_support::WiredAutomation;
 
 using Clock = std::chrono::steady_clock;
 using webdriver::PageLoadStrategy;
@@ -72,8 +75,8 @@ void sign_in_and_export(benchmark::State& state, int slow_assets_ms, PageLoadStr
   double exporting = 0;
   StepRecorder recorder;
   for (auto _ : state) {
-    RosnetAutomation automation([](const std::string&) {}, window_captions(), addresses, PortalLimits{},
-                                channel == StepChannel::Recorded ? recorder.sink() : StepSink{});
+    WiredAutomation automation([](const std::string&) {}, window_captions(), addresses, PortalLimits{},
+                               channel == StepChannel::Recorded ? recorder.sink() : StepSink{});
     const auto start = Clock::now();
     automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                      BrowserMode::Headless);
@@ -85,7 +88,7 @@ void sign_in_and_export(benchmark::State& state, int slow_assets_ms, PageLoadStr
     signing_in += seconds_between(start, signed_in);
     exporting += seconds_between(signed_in, end);
     state.SetIterationTime(seconds_between(start, end));
-    automation.browser().driver()->execute_script("return 'punchtally-sign-in-end';");
+    automation.units->browser.driver()->execute_script("return 'punchtally-sign-in-end';");
     automation.close_browser();
   }
   const auto runs = static_cast<double>(state.iterations());

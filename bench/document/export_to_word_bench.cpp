@@ -13,6 +13,7 @@
 #include "document/word_document.h"
 #include "hours/employee_hours.h"
 #include "hours/punch_row.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -38,7 +39,7 @@ void BM_ExportToWord(benchmark::State& state) {
   const std::vector<PunchRow> rows = rows_for(static_cast<std::size_t>(state.range(0)));
   const std::string path = output_path().string();
   for (auto _ : state)
-    export_to_word(make_summary_table(summarize_employee_hours(rows)), "03-04-2024", "03-10-2024", path);
+    export_to_word(make_summary_table(test_support::counted_hours(rows)), "03-04-2024", "03-10-2024", path);
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
   std::filesystem::remove(path);
 }

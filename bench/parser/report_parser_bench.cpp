@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,13 @@ namespace {
 constexpr std::size_t MEGABYTE = 1 << 20;
 
 // The lines as a text that holds nothing else, numbered from 1.
+// The report lines of a text, collected as the tab reading collects them.
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  for_each_report_line(text, [&lines](std::string_view line, std::size_t) { lines.emplace_back(line); });
+  return lines;
+}
+
 ReportReading numbered(std::vector<std::string> lines) {
   ReportReading reading;
   for (std::size_t number = 1; number <= lines.size(); ++number) reading.line_numbers.push_back(number);
@@ -84,7 +92,7 @@ BENCHMARK(BM_ParseBlankLineScaling)
 
 void BM_SplitHostileText(benchmark::State& state) {
   const std::string text = repeated(", \r\n\xc2\xa0\xe2\x80\xa8", MEGABYTE);
-  for (auto _ : state) benchmark::DoNotOptimize(split_report_lines(text));
+  for (auto _ : state) benchmark::DoNotOptimize(lines_of(text));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_SplitHostileText)->Unit(benchmark::kMillisecond);
@@ -96,7 +104,7 @@ void BM_MatchPunchLine(benchmark::State& state) {
 BENCHMARK(BM_MatchPunchLine);
 
 void BM_ParseRealisticReport(benchmark::State& state) {
-  const ReportReading lines = numbered(split_report_lines(realistic_report(static_cast<std::size_t>(state.range(0)))));
+  const ReportReading lines = numbered(lines_of(realistic_report(static_cast<std::size_t>(state.range(0)))));
   for (auto _ : state) {
     benchmark::DoNotOptimize(parse_punch_report_lines(
         source_of(lines), [](const std::string&) {}, [] { return std::vector<std::string>{}; }));

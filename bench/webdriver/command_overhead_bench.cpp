@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,8 +34,20 @@ size_t keep_reply(char* data, size_t size, size_t count, void* target) {
   return size * count;
 }
 
+// The driver service's address, from the port on its command line.
+std::string service_url(const punchtally::webdriver::Session& driver) {
+  const auto service = driver.driver_service_process();
+  if (!service) throw std::runtime_error("the driver service's process is unknown");
+  std::ifstream command_line("/proc/" + std::to_string(service->pid) + "/cmdline", std::ios::binary);
+  const std::string flag = "--port=";
+  for (std::string argument; std::getline(command_line, argument, '\0');) {
+    if (argument.starts_with(flag)) return "http://127.0.0.1:" + argument.substr(flag.size());
+  }
+  throw std::runtime_error("the driver service's command line names no port");
+}
+
 CURL* raw_title_handle(std::string& reply) {
-  static const std::string url = session()->service_url() + "/session/" + session()->id() + "/title";
+  static const std::string url = service_url(*session()) + "/session/" + session()->id() + "/title";
   CURL* handle = curl_easy_init();
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
   curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");

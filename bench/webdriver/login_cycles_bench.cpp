@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/captions.h"
+#include "portal/portal_units.h"
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
 #include "support/stand_in_portal_addresses.h"
@@ -20,8 +22,9 @@ using namespace std::chrono_literals;
 void BM_LoginThenClose(benchmark::State& state) {
   testing_support::adopt_orphans();
   punchtally::test_support::StandInPortal portal;
-  punchtally::RosnetAutomation automation([](const std::string&) {}, punchtally::window_captions(),
-                                          punchtally::test_support::stand_in_portal_addresses(portal));
+  punchtally::RosnetAutomation automation(
+      std::make_shared<punchtally::PortalUnits>([](const std::string&) {}, punchtally::window_captions(),
+                                                punchtally::test_support::stand_in_portal_addresses(portal)));
   for (auto _ : state) {
     automation.login(std::string(punchtally::test_support::DEMO_USER),
                      std::string(punchtally::test_support::DEMO_PASSWORD), punchtally::BrowserMode::Headless);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/error_report.h"
+#include "app/input_text.h"
 #include "app/payroll_app.h"
 #include "app/task_progress.h"
 
@@ -47,12 +48,14 @@ void PayrollApp::task_ended() {
   }
 }
 
-void PayrollApp::run_background(WorkBody target) {
+void PayrollApp::run_background(const WorkBody& target) {
   if (worker_running_) return;
   set_busy(true);
-  TaskContext task{rosnet_, UiHandle(gate_), runner_.stop_token()};
+  // The inputs as the task starts, for a task that works with the values
+  // just checked.
+  TaskContext task{rosnet_, UiHandle(gate_), runner_.stop_token(), current_values(*inputs_)};
   try {
-    runner_.start([target = std::move(target), task = std::move(task)] { run_task(target, task); });
+    runner_.start([target, task = std::move(task)] { run_task(target, task); });
   } catch (const std::system_error& error) {
     // Without a thread there is no task to report or reset; do both here so
     // the window stays usable.

@@ -112,8 +112,9 @@ int main(int argc, char* argv[]) {
 
   // The default output file is worked out once, at start.
   punchtally::default_output();
-  auto* window = new punchtally::PayrollApp(punchtally::PortalAddresses{
-      punchtally::BRAVE_BINARY, punchtally::ROSNET_URL, punchtally::EMPLOYEE_PUNCH_SELECT_URL});
+  auto* window = new punchtally::PayrollApp(
+      punchtally::portal_at({punchtally::BRAVE_BINARY, punchtally::ROSNET_URL, punchtally::EMPLOYEE_PUNCH_SELECT_URL}),
+      punchtally::payroll_tasks());
   QObject::connect(window, &QObject::destroyed, &application, &QCoreApplication::quit);
   // A termination signal closes the window as its close button does; one
   // that comes after the window has gone finds nothing left to close.

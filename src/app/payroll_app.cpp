@@ -202,8 +202,16 @@ const std::string& default_output() {
   return path;
 }
 
-PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, DesktopSeams desktop)
+PortalMaker portal_at(PortalAddresses addresses) {
+  return [addresses = std::move(addresses)](WindowSinks sinks) {
+    return std::make_shared<PortalUnits>(std::move(sinks.log), window_captions(), addresses, PortalLimits{},
+                                         std::move(sinks.steps), std::move(sinks.stop));
+  };
+}
+
+PayrollApp::PayrollApp(const PortalMaker& portal, WindowTasks tasks, const DialogSink& dialogs, DesktopSeams desktop)
     : inputs_(std::make_unique<WindowInputs>(DEFAULT_USERNAME, default_output())),
+      tasks_(std::move(tasks)),
       dialogs_(dialogs ? dialogs : message_boxes(this)),
       desktop_(std::move(desktop)),
       gate_(std::make_shared<UiGate>(UiHooks{
@@ -242,8 +250,8 @@ PayrollApp::PayrollApp(PortalAddresses addresses, const DialogSink& dialogs, Des
   // that they arrive in order with them. A stop of the window's tasks ends
   // the waits of its browser sessions.
   rosnet_ = std::make_shared<RosnetAutomation>(
-      [ui = UiHandle(gate_)](const std::string& message) { ui.log(message); }, window_captions(), std::move(addresses),
-      PortalLimits{}, [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); }, runner_.stop_token());
+      portal({[ui = UiHandle(gate_)](const std::string& message) { ui.log(message); },
+              [ui = UiHandle(gate_)](TaskStep begun) { ui.step(begun); }, runner_.stop_token()}));
   build_ui();
 }
 

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
 
 #include "app/dialogs.h"
@@ -14,6 +16,10 @@
 #include "app/task_runner.h"
 #include "app/ui_gate.h"
 #include "app/window_inputs.h"
+#include "narration/log_sink.h"
+#include "narration/task_step.h"
+#include "portal/portal_addresses.h"
+#include "portal/portal_units.h"
 #include "portal/rosnet_automation.h"
 
 class QCloseEvent;
@@ -27,10 +33,6 @@ class TaskProgress;
 
 namespace punchtally {
 
-namespace app_test {
-class WindowProbe;
-}
-
 // The user's home directory joined with "employee_punch_report.docx", worked
 // out on the first call.
 const std::string& default_output();
@@ -43,6 +45,21 @@ struct DesktopSeams {
   DocumentOpener open_document{};
 };
 
+// What the window gives the portal units it works with: where their log
+// lines and steps go, and the stop of the window's tasks, which ends the
+// waits of their browser sessions.
+struct WindowSinks {
+  LogSink log;
+  StepSink steps;
+  std::stop_token stop;
+};
+
+// Makes the portal units that the window's automation drives.
+using PortalMaker = std::function<std::shared_ptr<PortalUnits>(WindowSinks sinks)>;
+
+// Units on addresses, with the window's captions and the portal's own limits.
+PortalMaker portal_at(PortalAddresses addresses);
+
 // The tool's top-level window: its fields, buttons and log, the browser
 // automation, and one background task at a time. Everything here belongs to
 // the UI thread; a task gets its own share of the automation and the inputs
@@ -51,9 +68,10 @@ class PayrollApp : public QWidget {
   Q_OBJECT
 
  public:
-  // dialogs defaults to modal message boxes over the window. The window
-  // deletes itself once it has been closed.
-  explicit PayrollApp(PortalAddresses addresses, const DialogSink& dialogs = {}, DesktopSeams desktop = {});
+  // The window's automation drives the units that portal makes; its action
+  // buttons start tasks. dialogs defaults to modal message boxes over the
+  // window. The window deletes itself once it has been closed.
+  PayrollApp(const PortalMaker& portal, WindowTasks tasks, const DialogSink& dialogs = {}, DesktopSeams desktop = {});
   ~PayrollApp() override;
   PayrollApp(const PayrollApp&) = delete;
   PayrollApp& operator=(const PayrollApp&) = delete;
@@ -67,9 +85,6 @@ class PayrollApp : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The tests' view of the window's state.
-  friend class app_test::WindowProbe;
-
   void build_ui();
   void pick_output();
   void log(const std::string& message);
@@ -84,7 +99,7 @@ class PayrollApp : public QWidget {
   void task_ended();
   // Opens the summary window on the last export, or brings it forward.
   void show_summary();
-  void run_background(WorkBody target);
+  void run_background(const WorkBody& target);
 
   void validate_credentials() const;
   void validate_dates_and_output() const;
@@ -98,6 +113,7 @@ class PayrollApp : public QWidget {
   void show_closing();
 
   std::unique_ptr<WindowInputs> inputs_;
+  WindowTasks tasks_;
   DialogSink dialogs_;
   DesktopSeams desktop_;
   std::shared_ptr<UiGate> gate_;

@@ -20,8 +20,10 @@ namespace {
 
 // The work bodies, run on a task thread with only what the task owns.
 
-// Signs in with the inputs as they were when the task started.
-void login_worker(const TaskContext& task, const InputValues& inputs) {
+// Signs in with the inputs as they were when the task started: the values
+// just checked are the ones the sign-in sends.
+void login_worker(const TaskContext& task) {
+  const InputValues& inputs = task.started_with;
   const BrowserMode mode = inputs.headless ? BrowserMode::Headless : BrowserMode::Windowed;
   try {
     task.automation->login(inputs.username, inputs.password, mode);
@@ -90,6 +92,13 @@ void export_worker(const TaskContext& task) {
 
 }  // namespace
 
+WindowTasks payroll_tasks() {
+  return {{"login_worker", login_worker},
+          {"open_report_worker", open_report_worker},
+          {"export_worker", export_worker},
+          {"close_browser_worker", close_browser_worker}};
+}
+
 void PayrollApp::start_login() {
   try {
     validate_credentials();
@@ -100,10 +109,7 @@ void PayrollApp::start_login() {
   log_box_->clear();
   threadsafe_log("Starting login...");
   progress_->plan(login_steps());
-  // Taken here, as the task starts: the values just checked are the ones
-  // the sign-in sends.
-  run_background(
-      {"login_worker", [inputs = current_values(*inputs_)](const TaskContext& task) { login_worker(task, inputs); }});
+  run_background(tasks_.login);
 }
 
 void PayrollApp::start_open_report() {
@@ -113,7 +119,7 @@ void PayrollApp::start_open_report() {
   }
   threadsafe_log("Opening the Employee Punch Report page...");
   progress_->plan(open_report_steps());
-  run_background({"open_report_worker", open_report_worker});
+  run_background(tasks_.open_report);
 }
 
 void PayrollApp::start_run_export() {
@@ -126,7 +132,7 @@ void PayrollApp::start_run_export() {
   }
   threadsafe_log("Starting automated export...");
   progress_->plan(export_steps());
-  run_background({"export_worker", export_worker});
+  run_background(tasks_.run_export);
 }
 
 void PayrollApp::start_close_browser() {
@@ -139,7 +145,7 @@ void PayrollApp::start_close_browser() {
     return;
   }
   progress_->plan(close_browser_steps());
-  run_background({"close_browser_worker", close_browser_worker});
+  run_background(tasks_.close_browser);
 }
 
 }  // namespace punchtally

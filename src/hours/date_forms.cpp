@@ -101,10 +101,4 @@ void append_date_time_text(std::string& out, DateTime moment) {
   DateWriter(moment).year(4).mark('-').month(2).mark('-').day(2).mark(' ').clock(false).append_to(out);
 }
 
-std::string date_time_text(DateTime moment) {
-  std::string text;
-  append_date_time_text(text, moment);
-  return text;
-}
-
 }  // namespace punchtally

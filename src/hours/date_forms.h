@@ -39,10 +39,8 @@ std::string moment_text(DateTime moment);
 // A day of the week and a whole hour on the 12-hour clock: "Friday 4:00 PM".
 std::string weekday_clock_text(std::chrono::weekday day, std::chrono::hours hour);
 
-// "2024-03-08 16:00", with ":SS" after the minutes when the seconds are not 0.
-std::string date_time_text(DateTime moment);
-
-// The same text, appended to out.
+// Appends "2024-03-08 16:00" to out, with ":SS" after the minutes when the
+// seconds are not 0.
 void append_date_time_text(std::string& out, DateTime moment);
 
 }  // namespace punchtally

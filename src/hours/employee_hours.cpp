@@ -41,15 +41,4 @@ Amount& EmployeeHours::in(HourBucket bucket) { return field_in(*this, bucket); }
 
 Amount EmployeeHours::in(HourBucket bucket) const { return field_in(*this, bucket); }
 
-EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows) {
-  EmployeeHoursSummary summary;
-  detail::NoListener nobody;
-  const detail::ReadShifts read = detail::read_employee_shifts(rows, RowShifts(rows));
-  for (const detail::EmployeeShifts& employee : read.employees) {
-    summary.emplace(std::string(employee.name),
-                    detail::rounded_hours(employee.name, detail::count_shifts(employee.name, employee.shifts, nobody)));
-  }
-  return summary;
-}
-
 }  // namespace punchtally

@@ -35,10 +35,4 @@ std::string overtime_threshold_words();
 // Keyed by the exact employee_name text; the order carries no meaning.
 using EmployeeHoursSummary = std::unordered_map<std::string, EmployeeHours>;
 
-// Spreads each row's reported hours over its weekday and weekend segments and
-// applies the 40-hour threshold to one running total per employee, in order of
-// shift start. Any unreadable row raises ValueError and no summary is returned;
-// so do reported hours that are not finite and figures too large for an amount.
-EmployeeHoursSummary summarize_employee_hours(const std::vector<PunchRow>& rows);
-
 }  // namespace punchtally

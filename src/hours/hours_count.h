@@ -70,14 +70,6 @@ double scale_factor(std::string_view name, const CountedShift& shift, double clo
 // The figures: each sum rounded, the total the exact sum of the rounded four.
 EmployeeHours rounded_hours(std::string_view name, const BucketSums& sums);
 
-// What a count reports as it goes; the summary listens to nothing.
-struct NoListener {
-  void skipped(const CountedShift&) {}
-  void shift_begins(const CountedShift&, double /*clocked*/, double /*scale*/, double /*running*/) {}
-  void segment(const ShiftSegment&, bool /*weekend*/, double /*hours*/, ThresholdSplit, double /*running*/) {}
-  void shift_ends(double /*running*/) {}
-};
-
 // Spreads each shift's reported hours over its weekday and weekend segments in
 // proportion to clocked time and runs one total through the 40-hour line, in
 // the order given. Every sum grows by one addition per segment.

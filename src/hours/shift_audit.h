@@ -87,13 +87,17 @@ struct HoursAudit {
 // the figures and the per-week comparison.
 enum class AuditDetail : unsigned char { Shifts, WeeksOnly };
 
-// Counts the rows, whose shifts row_shifts holds, as summarize_employee_hours
-// does, through the same code, and keeps its steps, together with the weeks
-// counted from first_week_day. Raises what summarize_employee_hours raises.
+// Counts the rows, whose shifts row_shifts holds: spreads each row's reported
+// hours over its weekday and weekend segments and applies the 40-hour
+// threshold to one running total per employee, in order of shift start;
+// keeps the count's steps, together with the weeks counted from
+// first_week_day. Any unreadable row raises ValueError and no audit is
+// returned; so do reported hours that are not finite and figures too large
+// for an amount.
 HoursAudit audit_employee_hours(const std::vector<PunchRow>& rows, const RowShifts& row_shifts,
                                 std::chrono::local_days first_week_day, AuditDetail detail = AuditDetail::Shifts);
 
-// The figures of the audit, as summarize_employee_hours gives them.
+// The figures of the audit: each employee's hours.
 EmployeeHoursSummary summary_of(const HoursAudit& audit);
 
 // The sentence for an employee whose overtime under a per-week rule differs

@@ -71,15 +71,6 @@ CriteriaPage::CriteriaPage(const BrowserSession& browser, PortalNarration narrat
       criteria_url_(std::move(criteria_url)),
       page_load_limit_(page_load_limit) {}
 
-void CriteriaPage::open_employee_punch_report() {
-  within_page_load_limit(criteria_url_, page_load_limit_, [this] {
-    const auto driver = browser_.open_state()->driver;
-    narration_.step(listed(TaskStep::OpeningReportTab, OPEN_REPORT_STEPS, EXPORT_STEPS));
-    narration_.log("Opening Employee Punch Report criteria page...");
-    open_report_tab(driver->window_handles());
-  });
-}
-
 void CriteriaPage::open_report_tab(const std::vector<std::string>& handles_before) {
   const auto current = browser_.open_state();
   const auto& driver = current->driver;

@@ -37,8 +37,6 @@ class CriteriaPage {
   // Makes the tab that shows the report current, opening the criteria page
   // in a new tab when no tab shows it.
   void focus_existing_report_tab_or_open();
-  // Opens the criteria page in a new tab.
-  void open_employee_punch_report();
 
   // The value of each input of the current tab, in page order.
   std::vector<std::string> current_input_values();

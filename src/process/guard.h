@@ -46,7 +46,6 @@ class Guard {
   Guard(const Guard&) = delete;
   Guard& operator=(const Guard&) = delete;
 
-  ProcessId guard_process() const { return guard_; }
   // The guarded program, while it runs.
   std::optional<ProcessId> program() const { return program_; }
 

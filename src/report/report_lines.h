@@ -4,9 +4,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "text/ascii.h"
 #include "text/whitespace.h"
@@ -48,9 +46,5 @@ std::size_t for_each_report_line(std::string_view text, Visit&& visit, std::size
   }
   return number;
 }
-
-// The report lines of a page's body text, as above. When line_numbers is
-// given, it receives the number of each line.
-std::vector<std::string> split_report_lines(std::string_view text, std::vector<std::size_t>* line_numbers = nullptr);
 
 }  // namespace punchtally

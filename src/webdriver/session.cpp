@@ -210,10 +210,6 @@ std::optional<std::string> Session::alert_text() {
   }
 }
 
-void Session::accept_alert() { command(ACCEPT_ALERT); }
-
-void Session::dismiss_alert() { command(DISMISS_ALERT); }
-
 bool Session::answer_open_prompt() {
   if (!prompt_handler_) return false;
   const std::optional<std::string> text = alert_text();
@@ -250,8 +246,6 @@ Element Session::element_from(const nlohmann::json& value) {
 std::optional<process::ProcessId> Session::driver_service_process() const {
   return service_ ? service_->process() : std::nullopt;
 }
-
-std::string Session::service_url() const { return service_ ? service_->base_url() : std::string(); }
 
 nlohmann::json Session::command(const ServiceEndpoint& endpoint, const nlohmann::json& body) {
   return send(endpoint.method, command_path(endpoint), body, endpoint.body);

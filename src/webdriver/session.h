@@ -87,8 +87,6 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // The open prompt's text, or nothing when no prompt is open.
   std::optional<std::string> alert_text();
-  void accept_alert();
-  void dismiss_alert();
   // Answers the open prompt through the handler; false when none is open or
   // the session has no handler.
   bool answer_open_prompt();
@@ -106,10 +104,8 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // The driver service process, when its id could be read.
   std::optional<process::ProcessId> driver_service_process() const;
-  // The session id and the driver service's address, for tools that talk to
-  // the same driver directly.
+  // The session id, for tools that talk to the same driver directly.
   const std::string& id() const { return session_id_; }
-  std::string service_url() const;
   // Once a stop is requested here, every wait on this session ends.
   const std::stop_token& stop_token() const { return stop_; }
 

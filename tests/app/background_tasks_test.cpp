@@ -20,6 +20,13 @@
 namespace punchtally::app_test {
 namespace {
 
+// The program's tasks, but for "Close Browser", which starts task; the
+// others must not start.
+WindowTasks closing_with(WorkBody task) {
+  const WorkBody must_not_run{"second", [](const TaskContext&) { throw std::runtime_error("must not run"); }};
+  return {must_not_run, must_not_run, must_not_run, std::move(task)};
+}
+
 // A task held open by the test, so that the busy state can be looked at.
 class HeldTask {
  public:
@@ -48,13 +55,13 @@ class BusyState : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(BusyState, ActionButtonsAreOffWhileATaskRunsAndOnAfterIt) {
   const bool fail = GetParam().fail;
-  WindowUnderTest window;
   HeldTask held;
-  window.app.run_background(held.body(fail));
+  WindowUnderTest window(closing_with(held.body(fail)));
+  window.button("Close Browser")->click();
   QCoreApplication::processEvents();
 
   const std::vector<QPushButton*> actions = window.action_buttons();
-  EXPECT_TRUE(window.app.busy());
+  EXPECT_TRUE(window.busy());
   for (QPushButton* button : actions) EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
   for (QWidget* widget : window.window->findChildren<QWidget*>()) {
     if (std::find(actions.begin(), actions.end(), widget) == actions.end()) {
@@ -63,13 +70,14 @@ TEST_P(BusyState, ActionButtonsAreOffWhileATaskRunsAndOnAfterIt) {
   }
   // Still usable: typing into an entry and ticking the check box.
   QTest::keyClicks(window.window->findChildren<QLineEdit*>().at(2), "03-04-2024");
-  EXPECT_EQ(window.app.inputs().start_date_var.get(), "03-04-2024");
+  EXPECT_EQ(window.inputs().start_date_var.get(), "03-04-2024");
   window.window->findChild<QCheckBox*>()->click();
-  EXPECT_TRUE(window.app.inputs().headless_var.get());
+  EXPECT_TRUE(window.inputs().headless_var.get());
 
   // A second start while busy is dropped without a word.
-  window.button("Close Browser")->click();
-  window.app.run_background({"second", [](const TaskContext&) { throw std::runtime_error("must not run"); }});
+  for (QPushButton* button : actions) button->click();
+  QTest::keyClick(window.window, Qt::Key_1, Qt::AltModifier);
+  QTest::keyClick(window.window, Qt::Key_C, Qt::AltModifier);
 
   held.release();
   ASSERT_TRUE(window.wait_idle());
@@ -90,22 +98,22 @@ INSTANTIATE_TEST_SUITE_P(Endings, BusyState, ::testing::Values(Ending{"Succeeds"
 // is gone only once the task has ended. What the task posts after the close,
 // its error report included, goes nowhere.
 TEST(ClosingTheWindow, DuringATaskStopsTheTaskWaitsForItAndDropsItsPosts) {
-  WindowUnderTest window;
   std::promise<void> started;
   // Written by the task; read once the window's end has joined its thread.
   bool stopped = false;
-  window.app.run_background({"held_task", [&started, &stopped](const TaskContext& task) {
-                               started.set_value();
-                               std::mutex mutex;
-                               std::condition_variable_any never_notified;
-                               std::unique_lock lock(mutex);
-                               never_notified.wait(lock, task.stop, [] { return false; });
-                               stopped = task.stop.stop_requested();
-                               task.ui.log("after the close");
-                               throw std::runtime_error("error after the close");
-                             }});
+  WindowUnderTest window(closing_with({"held_task", [&started, &stopped](const TaskContext& task) {
+                                         started.set_value();
+                                         std::mutex mutex;
+                                         std::condition_variable_any never_notified;
+                                         std::unique_lock lock(mutex);
+                                         never_notified.wait(lock, task.stop, [] { return false; });
+                                         stopped = task.stop.stop_requested();
+                                         task.ui.log("after the close");
+                                         throw std::runtime_error("error after the close");
+                                       }}));
+  window.button("Close Browser")->click();
   started.get_future().wait();
-  const std::weak_ptr<RosnetAutomation> automation = window.app.automation();
+  const std::weak_ptr<PortalUnits> automation = window.portal_handle();
   window.window->close();
   ASSERT_TRUE(QTest::qWaitFor([&window] { return window.window.isNull(); }, 60000));
   EXPECT_TRUE(stopped);
@@ -117,7 +125,7 @@ TEST(ClosingTheWindow, DuringATaskStopsTheTaskWaitsForItAndDropsItsPosts) {
 
 TEST(ClosingTheWindow, WhenIdleClosesTheBrowserAndDestroysTheWindow) {
   WindowUnderTest window;
-  const std::weak_ptr<RosnetAutomation> automation = window.app.automation();
+  const std::weak_ptr<PortalUnits> automation = window.portal_handle();
   window.window->close();
   ASSERT_TRUE(QTest::qWaitFor([&window] { return window.window.isNull(); }, 60000));
   // Without a task, the window held the automation alone.
@@ -143,15 +151,15 @@ class DriverDetailInTheLog : public ::testing::TestWithParam<DriverReplyCase> {}
 
 TEST_P(DriverDetailInTheLog, FollowsTheMessageAndPrecedesTheTrace) {
   const DriverReplyCase& c = GetParam();
-  WindowUnderTest window;
-  window.app.run_background({"driver_task", [&c](const TaskContext&) {
-                               if (!c.nested) webdriver::throw_error_reply(404, {{"value", c.value}});
-                               try {
-                                 webdriver::throw_error_reply(404, {{"value", c.value}});
-                               } catch (const webdriver::WebDriverError&) {
-                                 std::throw_with_nested(PortalError("The portal page could not be read."));
-                               }
-                             }});
+  WindowUnderTest window(closing_with({"driver_task", [&c](const TaskContext&) {
+                                         if (!c.nested) webdriver::throw_error_reply(404, {{"value", c.value}});
+                                         try {
+                                           webdriver::throw_error_reply(404, {{"value", c.value}});
+                                         } catch (const webdriver::WebDriverError&) {
+                                           std::throw_with_nested(PortalError("The portal page could not be read."));
+                                         }
+                                       }}));
+  window.button("Close Browser")->click();
   ASSERT_TRUE(window.wait_idle());
   EXPECT_EQ(window.dialogs, (std::vector<ShownDialog>{{DialogKind::Error, "Error", c.message}}));
   const std::string log = window.log_text();

@@ -130,8 +130,6 @@ struct Scene {
     testing_support::adopt_orphans();
   }
 
-  WindowProbe probe() const { return WindowProbe(*window.window); }
-
   // True while the step shown beside the buttons holds text.
   bool showing_step(const char* text) const {
     const auto* progress = window.window->findChild<TaskProgress*>();
@@ -139,7 +137,7 @@ struct Scene {
   }
 
   void set_sign_in_inputs() const {
-    WindowInputs& inputs = probe().inputs();
+    const WindowFields inputs = window.inputs();
     inputs.username_var.set(std::string(test_support::DEMO_USER));
     inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
     inputs.headless_var.set(true);
@@ -165,7 +163,7 @@ bool sign_in(Scene& scene) {
   });
   scene.set_sign_in_inputs();
   scene.window.button("1) Login")->click();
-  return QTest::qWaitFor([&] { return dismissed && !scene.probe().busy(); }, REACHED_WITHIN_MS);
+  return QTest::qWaitFor([&] { return dismissed && !scene.window.busy(); }, REACHED_WITHIN_MS);
 }
 
 // A state and how the test brings the window there; it asks for the close
@@ -206,7 +204,7 @@ const TimedState TIMED_STATES[] = {
      [](Scene& scene) {
        if (!sign_in(scene)) return false;
        scene.portal.stop_answering();
-       WindowInputs& inputs = scene.probe().inputs();
+       const WindowFields inputs = scene.window.inputs();
        inputs.start_date_var.set("03-04-2024");
        inputs.end_date_var.set("03-10-2024");
        inputs.output_var.set(scene.folder.filePath("never.docx").toStdString());

@@ -62,7 +62,7 @@ bool log_has(const WindowUnderTest& window, const std::string& text) {
 
 // Signs in with the window, in a browser with a window, up to the code page.
 bool reach_code_page(WindowUnderTest& window) {
-  WindowInputs& inputs = window.app.inputs();
+  const WindowFields inputs = window.inputs();
   inputs.username_var.set(std::string(test_support::DEMO_USER));
   inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
   inputs.headless_var.set(false);
@@ -109,8 +109,8 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
 
   // Some seconds later, the person types the code in the browser.
   QTest::qWait(3000);
-  EXPECT_TRUE(window.app.busy());
-  const auto session = window.app.automation()->browser().driver();
+  EXPECT_TRUE(window.busy());
+  const auto session = window.portal()->browser.driver();
   webdriver::Element box = session->find_element(webdriver::by_id("otp"));
   box.click();
   box.send_keys(std::string(test_support::DEMO_CODE));
@@ -141,7 +141,7 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
   const Clock::time_point pressed = Clock::now();
   buttons[3]->click();
   EXPECT_FALSE(buttons[3]->isEnabled());
-  ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.app.automation()->has_browser(); }, 60000))
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.portal()->browser.has_browser(); }, 60000))
       << window.log_text();
   std::printf(
       "the browser was closed %lld ms after \"Close Browser\"\n",

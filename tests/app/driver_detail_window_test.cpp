@@ -20,31 +20,40 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST(DriverDetailThroughTheWindow, TheDriversTraceFollowsTheMessageAndTypedTextStaysOut) {
   test_support::StandInPortal portal;
-  WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
+  // Set once the window is made; its tasks start only later.
+  const WindowUnderTest* under = nullptr;
+  WindowTasks tasks = payroll_tasks();
+  tasks.open_report = {"find_task", [&under](const TaskContext&) {
+                         under->portal()->browser.driver()->find_element(webdriver::by_id("absent"));
+                       }};
+  tasks.close_browser = {"type_task", [&under](const TaskContext&) {
+                           const auto session = under->portal()->browser.driver();
+                           const webdriver::Element body = session->find_element(webdriver::by_tag_name("body"));
+                           session->navigate("about:blank");
+                           body.send_keys(std::string(test_support::DEMO_PASSWORD));
+                         }};
+  WindowUnderTest window(test_support::stand_in_portal_addresses(portal), {}, tasks);
+  under = &window;
   ASSERT_TRUE(window.sign_in_to_demo_portal());
   ASSERT_EQ(window.dialogs.size(), 1u) << window.log_text();
-  window.app.log_box()->clear();
+  window.log_box()->clear();
 
-  window.app.run_background({"find_task", [](const TaskContext& task) {
-                               task.automation->browser().driver()->find_element(webdriver::by_id("absent"));
-                             }});
+  window.button("2) Open Punch Report")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 2u) << window.log_text();
   const std::string message = window.dialogs[1].text;
   EXPECT_TRUE(message.starts_with("no such element")) << message;
   const std::string found_log = window.log_text();
-  EXPECT_EQ(found_log.rfind("ERROR: " + message + "\n\nDriver's stack trace:\n", 0), 0u) << found_log;
+  EXPECT_EQ(found_log.rfind(
+                "Opening the Employee Punch Report page...\nERROR: " + message + "\n\nDriver's stack trace:\n", 0),
+            0u)
+      << found_log;
   EXPECT_TRUE(has(found_log, "\n\nTraceback (task thread):\n  runner\n  find_task\n")) << found_log;
   EXPECT_FALSE(has(message, "Driver's")) << "the dialog shows the message alone";
 
   // The password typed into an element of a page that went.
-  window.app.log_box()->clear();
-  window.app.run_background({"type_task", [](const TaskContext& task) {
-                               const auto session = task.automation->browser().driver();
-                               const webdriver::Element body = session->find_element(webdriver::by_tag_name("body"));
-                               session->navigate("about:blank");
-                               body.send_keys(std::string(test_support::DEMO_PASSWORD));
-                             }});
+  window.log_box()->clear();
+  window.button("Close Browser")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();
   const std::string typed_log = window.log_text();

@@ -82,7 +82,7 @@ class WindowSession {
   }
 
   nlohmann::json export_range(const Export& range, const std::string& name) {
-    WindowInputs& inputs = window_.app.inputs();
+    const WindowFields inputs = window_.inputs();
     inputs.start_date_var.set(range.start);
     inputs.end_date_var.set(range.end);
     const std::string output = folder_.filePath(QString::fromStdString(name + ".docx")).toStdString();

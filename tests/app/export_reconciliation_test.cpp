@@ -50,7 +50,7 @@ TEST(ExportThroughWindow, WarnsAfterSuccessOfALineNotReadAndKeepsTheDatesThatRan
   // The result page comes three seconds after the report is run, so that
   // the start date can be changed while the export waits for it.
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal, {.result = "delay-3000"}));
-  WindowInputs& inputs = window.app.inputs();
+  const WindowFields inputs = window.inputs();
   const std::string output = folder.filePath("payroll.docx").toStdString();
   ASSERT_TRUE(window.sign_in_to_demo_portal());
   inputs.start_date_var.set("03-04-2024");
@@ -102,7 +102,7 @@ TEST(ExportThroughWindow, WarnsOfEachPunchLineDatedOutsideTheRange) {
   QTemporaryDir folder;
   const std::string output = folder.filePath("payroll.docx").toStdString();
   ASSERT_TRUE(window.sign_in_to_demo_portal());
-  WindowInputs& inputs = window.app.inputs();
+  const WindowFields inputs = window.inputs();
   inputs.start_date_var.set("03-05-2024");
   inputs.end_date_var.set("3-9-2024");
   inputs.output_var.set(output);
@@ -152,7 +152,7 @@ TEST(ExportThroughWindow, ChecksTheReportOfExactlyOneFinding) {
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
   const std::string output = folder.filePath("payroll.docx").toStdString();
   ASSERT_TRUE(window.sign_in_to_demo_portal());
-  WindowInputs& inputs = window.app.inputs();
+  const WindowFields inputs = window.inputs();
   inputs.start_date_var.set("03-04-2024");
   inputs.end_date_var.set("03-10-2024");
   inputs.output_var.set(output);
@@ -184,7 +184,7 @@ TEST(ExportThroughWindow, NamesTheLineOfAPunchThatCannotBeRead) {
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
   const std::string output = folder.filePath("payroll.docx").toStdString();
   ASSERT_TRUE(window.sign_in_to_demo_portal());
-  WindowInputs& inputs = window.app.inputs();
+  const WindowFields inputs = window.inputs();
   inputs.start_date_var.set("03-04-2024");
   inputs.end_date_var.set("03-10-2024");
   inputs.output_var.set(output);

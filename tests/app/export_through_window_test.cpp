@@ -34,8 +34,7 @@ nlohmann::json read_back(const std::string& path) {
 TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
   test_support::StandInPortal portal;
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
-  WindowProbe& app = window.app;
-  WindowInputs& inputs = app.inputs();
+  const WindowFields inputs = window.inputs();
   QTemporaryDir folder;
   const std::string output = folder.filePath("payroll week.docx").toStdString();
 
@@ -85,7 +84,7 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
 
   // The portal ends the session: the export says so, "1) Login" signs in
   // again in the same browser, and the next export succeeds.
-  const auto service = app.automation()->browser().driver_service_pid();
+  const auto service = window.portal()->browser.driver_service_pid();
   portal.end_sessions();
   window.button("3) Run Export")->click();
   ASSERT_TRUE(window.wait_idle());
@@ -104,11 +103,11 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 6u) << window.log_text();
   EXPECT_EQ(window.dialogs[5], (ShownDialog{DialogKind::Information, "Success", result}));
-  EXPECT_EQ(app.automation()->browser().driver_service_pid(), service);
+  EXPECT_EQ(window.portal()->browser.driver_service_pid(), service);
 
   // A session whose browser has died still counts as one: the step starts,
   // and fails in the task with the WebDriver client's error.
-  process::stop_process_tree(app.automation()->browser().driver_service_pid().value(), std::chrono::seconds(3));
+  process::stop_process_tree(window.portal()->browser.driver_service_pid().value(), std::chrono::seconds(3));
   const std::size_t log_before = window.log_text().size();
   window.button("2) Open Punch Report")->click();
   ASSERT_TRUE(window.wait_idle());
@@ -122,7 +121,7 @@ TEST(ExportThroughWindow, SignsInOpensTheReportAndWritesTheSummary) {
 
   window.button("Close Browser")->click();
   ASSERT_TRUE(window.wait_idle());
-  EXPECT_FALSE(app.automation()->has_browser());
+  EXPECT_FALSE(window.portal()->browser.has_browser());
   EXPECT_EQ(window.dialogs.size(), 7u);
 }
 

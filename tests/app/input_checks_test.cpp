@@ -20,7 +20,7 @@ struct Inputs {
   std::string output = "/tmp/punchtally-never-written.docx";
 };
 
-void fill(WindowInputs& holders, const Inputs& inputs) {
+void fill(const WindowFields& holders, const Inputs& inputs) {
   holders.username_var.set(inputs.username);
   holders.password_var.set(inputs.password);
   holders.start_date_var.set(inputs.start);
@@ -46,8 +46,8 @@ class ExportChecks : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(ExportChecks, StopAtTheFirstBadInputInFieldOrder) {
   const CheckCase& check = GetParam();
   WindowUnderTest window;
-  window.app.log("earlier line");
-  fill(window.app.inputs(), check.inputs);
+  window.log("earlier line");
+  fill(window.inputs(), check.inputs);
   window.button("3) Run Export")->click();
   ASSERT_EQ(window.dialogs.size(), 1u);
   EXPECT_EQ(window.dialogs[0].kind, DialogKind::Error);
@@ -57,7 +57,7 @@ TEST_P(ExportChecks, StopAtTheFirstBadInputInFieldOrder) {
   } else {
     EXPECT_NE(window.dialogs[0].text.find(check.text), std::string::npos) << window.dialogs[0].text;
   }
-  EXPECT_FALSE(window.app.busy());
+  EXPECT_FALSE(window.busy());
   QCoreApplication::processEvents();
   EXPECT_EQ(window.log_text(), "earlier line\n");
 }
@@ -84,11 +84,11 @@ class LoginChecks : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LoginChecks, EmptyPasswordLeavesTheLogAlone) {
   WindowUnderTest window;
-  window.app.log("earlier line");
-  window.app.inputs().password_var.set(GetParam());
+  window.log("earlier line");
+  window.inputs().password_var.set(GetParam());
   window.button("1) Login")->click();
   ASSERT_EQ(window.dialogs, (std::vector<ShownDialog>{{DialogKind::Error, "Input Error", "Password is required."}}));
-  EXPECT_FALSE(window.app.busy());
+  EXPECT_FALSE(window.busy());
   QCoreApplication::processEvents();
   EXPECT_EQ(window.log_text(), "earlier line\n");
 }

@@ -43,29 +43,40 @@ const QString HELP_TEXT =
 // Geometry in window coordinates.
 QRect placed(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
+// The window's tasks, of which "Close Browser"'s hands the test the inputs as
+// the task got them.
+struct InputsATaskGets {
+  std::shared_ptr<InputValues> got = std::make_shared<InputValues>();
+  WindowTasks tasks() const {
+    WindowTasks tasks = payroll_tasks();
+    tasks.close_browser = {"inputs_task", [got = got](const TaskContext& task) { *got = task.started_with; }};
+    return tasks;
+  }
+};
+
 TEST(MainWindow, StartsWithTitleSizeAndStartValues) {
-  WindowUnderTest window;
+  const InputsATaskGets inputs;
+  WindowUnderTest window(inputs.tasks());
   EXPECT_EQ(window.window->windowTitle(), "ROSNET Punchtally v9");
   EXPECT_EQ(window.window->size(), QSize(860, 620));
 
   const std::string home_output = std::string(std::getenv("HOME")) + "/employee_punch_report.docx";
-  EXPECT_EQ(window.app.inputs().username_var.get(), DEFAULT_USERNAME);
-  EXPECT_EQ(window.app.inputs().output_var.get(), home_output);
-  const std::vector<std::pair<const ValueHolder<std::string>*, std::string>> shown = {
-      {&window.app.inputs().username_var, DEFAULT_USERNAME},
-      {&window.app.inputs().password_var, ""},
-      {&window.app.inputs().start_date_var, ""},
-      {&window.app.inputs().end_date_var, ""},
-      {&window.app.inputs().output_var, home_output},
-  };
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    EXPECT_EQ(shown[i].first->get(), shown[i].second) << "entry " << i;
-    EXPECT_EQ(entry(window, static_cast<int>(i))->text().toStdString(), shown[i].second) << "entry " << i;
+  const std::string shown[] = {DEFAULT_USERNAME, "", "", "", home_output};
+  for (std::size_t i = 0; i < std::size(shown); ++i) {
+    EXPECT_EQ(entry(window, static_cast<int>(i))->text().toStdString(), shown[i]) << "entry " << i;
   }
-  EXPECT_FALSE(window.app.inputs().headless_var.get());
   EXPECT_FALSE(window.window->findChild<QCheckBox*>()->isChecked());
   EXPECT_TRUE(window.log_text().empty());
-  EXPECT_FALSE(window.app.busy());
+  EXPECT_FALSE(window.busy());
+
+  window.button("Close Browser")->click();
+  ASSERT_TRUE(window.wait_idle());
+  EXPECT_EQ(inputs.got->username, DEFAULT_USERNAME);
+  EXPECT_EQ(inputs.got->password, "");
+  EXPECT_EQ(inputs.got->start_date, "");
+  EXPECT_EQ(inputs.got->end_date, "");
+  EXPECT_EQ(inputs.got->output, home_output);
+  EXPECT_FALSE(inputs.got->headless);
 }
 
 TEST(MainWindow, ShowsLabelsButtonsAndHelpText) {
@@ -133,9 +144,9 @@ TEST(MainWindow, NaturalSizesHoldFortyTwoCharactersAndTwentyLines) {
   EXPECT_GE(username->sizeHint().width(), characters);
   EXPECT_LT(username->sizeHint().width(), characters + 40);
 
-  const int line = window.app.log_box()->fontMetrics().lineSpacing();
-  EXPECT_GE(window.app.log_box()->sizeHint().height(), 20 * line);
-  EXPECT_LT(window.app.log_box()->sizeHint().height(), 21 * line);
+  const int line = window.log_box()->fontMetrics().lineSpacing();
+  EXPECT_GE(window.log_box()->sizeHint().height(), 20 * line);
+  EXPECT_LT(window.log_box()->sizeHint().height(), 21 * line);
 }
 
 TEST(MainWindow, WideningWidensEntriesAndLogAndTallerGrowsOnlyTheLog) {
@@ -157,7 +168,7 @@ TEST(MainWindow, WideningWidensEntriesAndLogAndTallerGrowsOnlyTheLog) {
     const std::string name = widget->metaObject()->className();
     if (qobject_cast<const QLineEdit*>(widget)) {
       EXPECT_EQ(now, old.adjusted(0, 0, 240, 0)) << "entry " << name;
-    } else if (widget == window.app.log_box()) {
+    } else if (widget == window.log_box()) {
       EXPECT_EQ(now, old.adjusted(0, 0, 240, 180)) << "log area";
     } else if (widget == help) {
       // It fills its row, so that it wraps at the row's width.
@@ -168,49 +179,58 @@ TEST(MainWindow, WideningWidensEntriesAndLogAndTallerGrowsOnlyTheLog) {
       EXPECT_EQ(now, old) << name << " " << widget->property("text").toString().toStdString();
     }
   }
-  EXPECT_EQ(placed(window.app.log_box()).bottom(), 800 - 1 - 12 - 6);
+  EXPECT_EQ(placed(window.log_box()).bottom(), 800 - 1 - 12 - 6);
 }
 
-TEST(MainWindow, PasswordShowsStarsWhileTheHolderHasTheText) {
-  WindowUnderTest window;
+TEST(MainWindow, PasswordShowsStarsWhileATaskGetsTheText) {
+  const InputsATaskGets inputs;
+  WindowUnderTest window(inputs.tasks());
   QLineEdit* password = entry(window, 1);
   QTest::keyClicks(password, " se cret");
   EXPECT_EQ(password->displayText(), "********");
-  EXPECT_EQ(window.app.inputs().password_var.get(), " se cret");
+  window.button("Close Browser")->click();
+  ASSERT_TRUE(window.wait_idle());
+  // Trimmed, as every input the tool uses.
+  EXPECT_EQ(inputs.got->password, "se cret");
 }
 
-TEST(MainWindow, HoldersAndEntriesFollowEachOther) {
-  WindowUnderTest window;
-  QLineEdit* start = entry(window, 2);
-  QTest::keyClicks(start, "03-04-2024");
-  EXPECT_EQ(window.app.inputs().start_date_var.get(), "03-04-2024");
-  window.app.inputs().end_date_var.set("03-10-2024");
-  EXPECT_EQ(entry(window, 3)->text(), "03-10-2024");
+TEST(MainWindow, WhatIsTypedAndTickedIsWhatATaskGets) {
+  const InputsATaskGets inputs;
+  WindowUnderTest window(inputs.tasks());
+  QTest::keyClicks(entry(window, 2), "03-04-2024");
+  QTest::keyClicks(entry(window, 3), " 03-10-2024 ");
   window.window->findChild<QCheckBox*>()->click();
-  EXPECT_TRUE(window.app.inputs().headless_var.get());
-  window.app.inputs().headless_var.set(false);
-  EXPECT_FALSE(window.window->findChild<QCheckBox*>()->isChecked());
+  window.button("Close Browser")->click();
+  ASSERT_TRUE(window.wait_idle());
+  EXPECT_EQ(inputs.got->start_date, "03-04-2024");
+  EXPECT_EQ(inputs.got->end_date, "03-10-2024");
+  EXPECT_TRUE(inputs.got->headless);
+
+  window.window->findChild<QCheckBox*>()->click();
+  window.button("Close Browser")->click();
+  ASSERT_TRUE(window.wait_idle());
+  EXPECT_FALSE(inputs.got->headless);
 }
 
 TEST(MainWindow, LinesFromAnotherThreadArriveInOrderAtTheEnd) {
   WindowUnderTest window;
-  window.app.log("first");
+  window.log("first");
   constexpr int COUNT = 300;
-  std::thread poster([app = window.app] {
-    for (int i = 0; i < COUNT; ++i) app.threadsafe_log("line " + std::to_string(i));
+  std::thread poster([units = window.portal()] {
+    for (int i = 0; i < COUNT; ++i) units->narration.log("line " + std::to_string(i));
   });
   poster.join();
   std::string expected = "first\n";
   for (int i = 0; i < COUNT; ++i) expected += "line " + std::to_string(i) + "\n";
   ASSERT_TRUE(QTest::qWaitFor([&] { return window.log_text() == expected; }, 10000)) << window.log_text();
-  const QScrollBar* scroll = window.app.log_box()->verticalScrollBar();
+  const QScrollBar* scroll = window.log_box()->verticalScrollBar();
   EXPECT_GT(scroll->maximum(), 0);
   EXPECT_EQ(scroll->value(), scroll->maximum());
 }
 
 TEST(MainWindow, LineFromTheUiThreadShowsOnlyAfterTheHandlerReturns) {
   WindowUnderTest window;
-  window.app.threadsafe_log("two\nlines");
+  window.post_log("two\nlines");
   EXPECT_EQ(window.log_text(), "");
   QCoreApplication::processEvents();
   EXPECT_EQ(window.log_text(), "two\nlines\n");
@@ -273,16 +293,16 @@ TEST(MainWindow, SaveDialogOffersWordDocumentsAndAddsTheSuffix) {
     close_if_open(dialog);
   });
   widget_with_text<QPushButton>(window, "Browse")->click();
-  EXPECT_EQ(window.app.inputs().output_var.get(), (typed + ".docx").toStdString());
+  EXPECT_EQ(window.inputs().output_var.get(), (typed + ".docx").toStdString());
   EXPECT_EQ(entry(window, 4)->text(), typed + ".docx");
 }
 
 TEST(MainWindow, CancellingTheSaveDialogKeepsTheOutputFile) {
   WindowUnderTest window;
-  window.app.inputs().output_var.set("/tmp/kept.docx");
+  window.inputs().output_var.set("/tmp/kept.docx");
   const SaveDialogAnswer answer([](QFileDialog& dialog) { dialog.reject(); });
   widget_with_text<QPushButton>(window, "Browse")->click();
-  EXPECT_EQ(window.app.inputs().output_var.get(), "/tmp/kept.docx");
+  EXPECT_EQ(window.inputs().output_var.get(), "/tmp/kept.docx");
   EXPECT_EQ(entry(window, 4)->text(), "/tmp/kept.docx");
 }
 

@@ -203,7 +203,7 @@ TEST(PlainText, TheLogWritesOutInvisibleCharacters) {
   std::string expected;
   for (int line = 0; line < 8; ++line) {
     const Shown words = generated_word(random);
-    window.app.log(words.raw);
+    window.log(words.raw);
     expected += words.written_out + "\n";
   }
   EXPECT_EQ(window.log_text(), expected);

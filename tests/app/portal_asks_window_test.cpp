@@ -33,7 +33,7 @@ bool log_has(const WindowUnderTest& window, const std::string& text) {
 // Signs in with the window, in a browser with a window, up to the page that
 // asks for a new password.
 bool reach_the_question(WindowUnderTest& window) {
-  WindowInputs& inputs = window.app.inputs();
+  const WindowFields inputs = window.inputs();
   inputs.username_var.set(std::string(test_support::DEMO_USER));
   inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
   inputs.headless_var.set(false);
@@ -58,8 +58,8 @@ TEST(PortalAsksThroughWindow, WaitsForThePersonToAnswerInTheBrowserOrForCloseBro
 
   // Some seconds later, the person chooses a new password in the browser.
   QTest::qWait(2000);
-  EXPECT_TRUE(window.app.busy());
-  const auto session = window.app.automation()->browser().driver();
+  EXPECT_TRUE(window.busy());
+  const auto session = window.portal()->browser.driver();
   for (const char* box : {"newPassword", "confirmPassword"}) {
     session->find_element(webdriver::by_id(box)).send_keys("a-new-demo-password");
   }
@@ -72,11 +72,11 @@ TEST(PortalAsksThroughWindow, WaitsForThePersonToAnswerInTheBrowserOrForCloseBro
   EXPECT_LT(log.find("The portal's question is answered."), log.find("Logged in. Current URL: ")) << log;
 
   // Asked again, "Close Browser" ends the wait without an error.
-  window.app.automation()->close_browser();
+  window.portal()->browser.close_browser();
   ASSERT_TRUE(reach_the_question(window)) << window.log_text();
   ASSERT_TRUE(QTest::qWaitFor([&buttons] { return buttons[3]->isEnabled(); }, 10000));
   buttons[3]->click();
-  ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.app.automation()->has_browser(); }, 60000))
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.portal()->browser.has_browser(); }, 60000))
       << window.log_text();
   ASSERT_TRUE(window.wait_idle());
   EXPECT_EQ(window.dialogs.size(), 1u) << window.log_text();

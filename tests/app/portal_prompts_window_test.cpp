@@ -55,7 +55,7 @@ class PromptWindow {
   }
 
   ShownDialog sign_in() {
-    WindowInputs& inputs = window_.app.inputs();
+    const WindowFields inputs = window_.inputs();
     inputs.username_var.set(std::string(test_support::DEMO_USER));
     inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
     inputs.headless_var.set(true);
@@ -63,7 +63,7 @@ class PromptWindow {
   }
 
   ShownDialog export_range(const std::string& start, const std::string& end) {
-    WindowInputs& inputs = window_.app.inputs();
+    const WindowFields inputs = window_.inputs();
     inputs.start_date_var.set(start);
     inputs.end_date_var.set(end);
     inputs.output_var.set(folder_.filePath("prompted.docx").toStdString());
@@ -169,13 +169,13 @@ TEST(PortalPromptsThroughTheWindow, AReportPageThatAsksBeforeItIsLeftDoesNotStop
 // driver service lives on.
 struct GoneCase {
   const char* name;
-  std::function<void(RosnetAutomation&)> end_browser;
+  std::function<void(PortalUnits&)> end_browser;
 };
 
-void close_the_window(RosnetAutomation& automation) { automation.browser().driver()->close_window(); }
+void close_the_window(PortalUnits& units) { units.browser.driver()->close_window(); }
 
-void kill_the_browser(RosnetAutomation& automation) {
-  const std::optional<process::ProcessId> service = automation.browser().driver_service_pid();
+void kill_the_browser(PortalUnits& units) {
+  const std::optional<process::ProcessId> service = units.browser.driver_service_pid();
   ASSERT_TRUE(service.has_value());
   const std::vector<process::ProcessId> browser = process::list_descendants(*service);
   ASSERT_FALSE(browser.empty());
@@ -190,8 +190,8 @@ TEST(PortalPromptsThroughTheWindow, ABrowserGoneBetweenStepsIsNamedAndTheNextSig
       SCOPED_TRACE(std::string(way.name) + ", then " + button);
       PromptWindow session("");
       ASSERT_EQ(session.sign_in().title, "Logged In");
-      way.end_browser(*session.window().app.automation());
-      session.window().app.log_box()->clear();
+      way.end_browser(*session.window().portal());
+      session.window().log_box()->clear();
       const ShownDialog gone = button == std::string("3) Run Export") ? session.export_range("03-04-2024", "03-10-2024")
                                                                       : session.press(button);
       const std::string log = session.window().log_text();

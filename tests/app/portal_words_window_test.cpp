@@ -48,7 +48,7 @@ TEST_P(SignInThroughWindow, EndsInTheErrorThatQuotesThePortal) {
     EXPECT_TRUE(log_has(window, "The portal asks: " + tried.asks)) << window.log_text();
     // Headless, the browser stops at the page: the next sign-in opens one
     // with a window.
-    EXPECT_FALSE(window.app.automation()->has_browser());
+    EXPECT_FALSE(window.portal()->browser.has_browser());
   }
 }
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SignInThroughWindow, AWrongPasswordIsAnsweredInThePortalsWords) {
   test_support::StandInPortal portal;
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
-  WindowInputs& inputs = window.app.inputs();
+  const WindowFields inputs = window.inputs();
   inputs.username_var.set(std::string(test_support::DEMO_USER));
   inputs.password_var.set("not-the-demo-password");
   inputs.headless_var.set(true);
@@ -106,7 +106,7 @@ TEST(ExportThroughWindow, AResultWithoutPunchesIsToldInThePortalsWordsWithTheDat
     SCOPED_TRACE(design);
     WindowUnderTest window(test_support::stand_in_portal_addresses(portal, {.design = design}));
     ASSERT_TRUE(window.sign_in_to_demo_portal()) << window.log_text();
-    WindowInputs& inputs = window.app.inputs();
+    const WindowFields inputs = window.inputs();
     inputs.start_date_var.set("01-01-2024");
     inputs.end_date_var.set("01-07-2024");
     inputs.output_var.set(folder.filePath("none.docx").toStdString());
@@ -148,7 +148,7 @@ TEST(ExportThroughWindow, ANoticeOverThePagesDoesNotStopTheExport) {
   EXPECT_TRUE(log_has(window, layer + "Filling the field without clicking it.")) << window.log_text();
   EXPECT_TRUE(log_has(window, layer + "Pressing the button without clicking through it.")) << window.log_text();
   // The criteria tab stays open beside the result's: its notice is still up.
-  const auto session = window.app.automation()->browser().driver();
+  const auto session = window.portal()->browser.driver();
   std::size_t notices = 0;
   for (const std::string& handle : session->window_handles()) {
     session->switch_to_window(handle);

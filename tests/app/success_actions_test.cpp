@@ -87,7 +87,7 @@ TEST(SuccessActions, ShowSummaryOpensOnTheShiftsOfTheFirstEmployeeWhosePerWeekOv
       test_support::stand_in_portal_addresses(portal),
       DesktopSeams{[&boxes](const DialogRequest& request) { boxes.push_back(request); }, [](const std::string&) {}});
   ASSERT_TRUE(window.sign_in_to_demo_portal());
-  WindowInputs& inputs = window.app.inputs();
+  const WindowFields inputs = window.inputs();
   inputs.start_date_var.set("03-04-2024");
   inputs.end_date_var.set("03-17-2024");
   inputs.output_var.set(folder.filePath("two weeks.docx").toStdString());

@@ -30,6 +30,7 @@
 #include "hours/employee_hours.h"
 #include "report/report_lines.h"
 #include "report/report_parser.h"
+#include "support/counted_hours.h"
 #include "support/generated_report.h"
 
 namespace punchtally::app_test {
@@ -48,7 +49,7 @@ std::shared_ptr<const ExportOutcome> generated_export(std::size_t punch_lines, c
       ExportOutcome{"03-04-2024",
                     "03-10-2024",
                     output,
-                    make_summary_table(summarize_employee_hours(parsed.rows)),
+                    make_summary_table(test_support::counted_hours(parsed.rows)),
                     {"line 9 looks like a punch but was not read: Doe, Mary Cook Tue 3/5/24 9:00 am 5:00 pm 8.00"}});
   export_to_word(outcome->table, outcome->start_date, outcome->end_date, output);
   return outcome;

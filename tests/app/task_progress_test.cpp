@@ -109,7 +109,7 @@ TEST(TaskProgress, ShowsEachStepOfSignInAndExportInOrderAndHidesAfterSuccessAndF
   EXPECT_FALSE(steps.progress()->isVisible());
 
   // The browser is gone: the first step of the next export fails.
-  process::stop_process_tree(window.app.automation()->browser().driver_service_pid().value(), std::chrono::seconds(3));
+  process::stop_process_tree(window.portal()->browser.driver_service_pid().value(), std::chrono::seconds(3));
   window.button("3) Run Export")->click();
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();

@@ -61,46 +61,52 @@ struct CloseState {
   const char* name;
   const char* box_title;
   std::function<void(WindowWithBoxes& real)> enter;
+  WindowTasks tasks = payroll_tasks();
 };
 
 void PrintTo(const CloseState& state, std::ostream* out) { *out << state.name; }
 
 // A task that waits for its stop and then posts a box and a log line, which
 // the closing window must drop.
-void start_task_that_waits(WindowWithBoxes& real) {
-  WindowProbe(*real.window).run_background({"waiting_task", [](const TaskContext& task) {
-                                              std::mutex mutex;
-                                              std::condition_variable_any never_notified;
-                                              std::unique_lock lock(mutex);
-                                              never_notified.wait(lock, task.stop, [] { return false; });
-                                              task.ui.log("after the close");
-                                              task.ui.dialog(DialogKind::Error, "Error", "after the close");
-                                            }});
-}
+const WorkBody TASK_THAT_WAITS{"waiting_task", [](const TaskContext& task) {
+                                 std::mutex mutex;
+                                 std::condition_variable_any never_notified;
+                                 std::unique_lock lock(mutex);
+                                 never_notified.wait(lock, task.stop, [] { return false; });
+                                 task.ui.log("after the close");
+                                 task.ui.dialog(DialogKind::Error, "Error", "after the close");
+                               }};
 
 // Set by the "Success" box's button should it run.
 bool success_button_ran = false;
 
+// A task that shows "Success" with a button, and a box to follow it.
+const WorkBody TASK_THAT_SUCCEEDS{
+    "success_task", [](const TaskContext& task) {
+      task.ui.dialogs_in_turn(
+          {{DialogKind::Information, "Success", "Done.", {{"Open Document", [] { success_button_ran = true; }}}},
+           {DialogKind::Warning, "Check the Report", "never shown"}});
+    }};
+
+// The program's tasks, but for "Close Browser", which starts task.
+WindowTasks closing_with(const WorkBody& task) {
+  WindowTasks tasks = payroll_tasks();
+  tasks.close_browser = task;
+  return tasks;
+}
+
 const CloseState CLOSE_STATES[] = {
     {"Idle", nullptr, [](WindowWithBoxes&) {}},
-    {"TaskWaits", nullptr, start_task_that_waits},
+    {"TaskWaits", nullptr, [](WindowWithBoxes& real) { real.button("Close Browser")->click(); },
+     closing_with(TASK_THAT_WAITS)},
     {"InputErrorBox", "Input Error",
      [](WindowWithBoxes& real) {
-       WindowProbe(*real.window).inputs().password_var.set("");
+       real.inputs().password_var.set("");
        real.button("1) Login")->click();
      }},
     {"SaveDialog", "", [](WindowWithBoxes& real) { real.button("Browse")->click(); }},
-    {"SuccessBoxWithButtons", "Success",
-     [](WindowWithBoxes& real) {
-       WindowProbe(*real.window).run_background({"success_task", [](const TaskContext& task) {
-                                                   task.ui.dialogs_in_turn(
-                                                       {{DialogKind::Information,
-                                                         "Success",
-                                                         "Done.",
-                                                         {{"Open Document", [] { success_button_ran = true; }}}},
-                                                        {DialogKind::Warning, "Check the Report", "never shown"}});
-                                                 }});
-     }},
+    {"SuccessBoxWithButtons", "Success", [](WindowWithBoxes& real) { real.button("Close Browser")->click(); },
+     closing_with(TASK_THAT_SUCCEEDS)},
 };
 
 class ClosingTheWindowIn : public ::testing::TestWithParam<CloseState> {};
@@ -111,7 +117,7 @@ class ClosingTheWindowIn : public ::testing::TestWithParam<CloseState> {};
 TEST_P(ClosingTheWindowIn, ShowsClosingClosesTheBoxesAndGoes) {
   const CloseState& state = GetParam();
   success_button_ran = false;
-  WindowWithBoxes real;
+  WindowWithBoxes real(state.tasks);
   TimedClose close(real.window);
   std::vector<std::string> boxes_seen;
   QPointer<QWidget> box_seen;

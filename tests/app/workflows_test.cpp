@@ -14,14 +14,14 @@ namespace {
 // without a session it fails in the task, in the "Error" dialog and the log.
 TEST(ExportWorkflow, WithoutSessionFailsInTheTaskWithError) {
   WindowUnderTest window;
-  WindowInputs& inputs = window.app.inputs();
+  const WindowFields inputs = window.inputs();
   inputs.username_var.set("demo.manager");
   inputs.password_var.set("secret");
   inputs.start_date_var.set(" 03-10-2024 ");
   inputs.end_date_var.set("3-4-2024");
   inputs.output_var.set("/tmp/punchtally-never-written.docx");
   window.button("3) Run Export")->click();
-  EXPECT_TRUE(window.app.busy());
+  EXPECT_TRUE(window.busy());
   ASSERT_TRUE(window.wait_idle());
   ASSERT_EQ(window.dialogs,
             (std::vector<ShownDialog>{{DialogKind::Error, "Error", "Browser is not open. Log in first."}}));
@@ -34,10 +34,10 @@ TEST(ExportWorkflow, WithoutSessionFailsInTheTaskWithError) {
 
 TEST(OpenReportWorkflow, WithoutSessionAsksToLogInFirst) {
   WindowUnderTest window;
-  window.app.log("earlier line");
+  window.log("earlier line");
   window.button("2) Open Punch Report")->click();
   EXPECT_EQ(window.dialogs, (std::vector<ShownDialog>{{DialogKind::Error, "No Browser", "Log in first."}}));
-  EXPECT_FALSE(window.app.busy());
+  EXPECT_FALSE(window.busy());
   QCoreApplication::processEvents();
   EXPECT_EQ(window.log_text(), "earlier line\n");
 }
@@ -45,7 +45,7 @@ TEST(OpenReportWorkflow, WithoutSessionAsksToLogInFirst) {
 TEST(CloseBrowserWorkflow, WithoutBrowserOnlyLogs) {
   WindowUnderTest window;
   window.button("Close Browser")->click();
-  EXPECT_TRUE(window.app.busy());
+  EXPECT_TRUE(window.busy());
   ASSERT_TRUE(window.wait_idle());
   EXPECT_TRUE(window.dialogs.empty());
   EXPECT_EQ(window.log_text(), "Browser is already closed.\n");

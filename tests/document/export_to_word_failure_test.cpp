@@ -20,6 +20,7 @@
 #include "docx_readback.h"
 #include "hours/case_name.h"
 #include "hours/employee_hours.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 using testing_support::TemporaryFolder;
 
 const std::vector<PunchRow> ONE_ROW{{"Worker, One", "Server", "Mon 03/04/24", "8:00 AM", "9:00 AM", 1.0, 0.0, ""}};
-SummaryTable one_row_table() { return make_summary_table(summarize_employee_hours(ONE_ROW)); }
+SummaryTable one_row_table() { return make_summary_table(test_support::counted_hours(ONE_ROW)); }
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -13,6 +13,7 @@
 #include "docx_readback.h"
 #include "hours/employee_hours.h"
 #include "hours/punch_row.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -56,7 +57,7 @@ json paragraph(const std::string& style, const std::string& text) {
 // a sound package, the page set-up and the four opening paragraphs.
 json export_and_read(const std::vector<PunchRow>& rows, const std::filesystem::path& path) {
   const std::time_t before = std::time(nullptr);
-  export_to_word(make_summary_table(summarize_employee_hours(rows)), "03-04-2024", "03-10-2024", path.string());
+  export_to_word(make_summary_table(test_support::counted_hours(rows)), "03-04-2024", "03-10-2024", path.string());
   const std::time_t after = std::time(nullptr);
 
   EXPECT_EQ(unzip_test(path), 0);

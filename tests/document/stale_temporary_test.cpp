@@ -13,6 +13,7 @@
 #include "document/export_to_word.h"
 #include "docx_readback.h"
 #include "hours/employee_hours.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -38,7 +39,7 @@ TEST(StaleTemporaryFiles, ASaveRemovesOnlyThoseNoLiveProcessHolds) {
   // A link of the pattern is nobody's temporary file.
   std::filesystem::create_symlink("summary.docx", path(".punchtally-00000000000000aa.tmp"));
 
-  export_to_word(make_summary_table(summarize_employee_hours(ONE_ROW)), "03-04-2024", "03-10-2024",
+  export_to_word(make_summary_table(test_support::counted_hours(ONE_ROW)), "03-04-2024", "03-10-2024",
                  path("summary.docx"));
   ::close(held);
 

@@ -31,6 +31,12 @@ std::string date_input(DateTime moment) { return date_input_text(floor<days>(mom
 std::string long_date(DateTime moment) { return long_date_text(floor<days>(moment)); }
 std::string short_date(DateTime moment) { return short_date_text(floor<days>(moment)); }
 std::string day(DateTime moment) { return day_text(floor<days>(moment)); }
+// As the audit's CSV writes a moment.
+std::string date_time_text(DateTime moment) {
+  std::string text;
+  append_date_time_text(text, moment);
+  return text;
+}
 
 // One- and two-digit fields on either side of each padding, every weekday
 // name once, and years that keep or lose their leading zeros.

@@ -22,6 +22,7 @@
 #include "hours/employee_hours.h"
 #include "hours/shift_times.h"
 #include "line_cook_row.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -102,7 +103,7 @@ std::vector<SummaryCase> summary_cases() {
 void PrintTo(const SummaryCase& c, std::ostream* out) { *out << c.name; }
 
 void expect_case_holds(const SummaryCase& c) {
-  const EmployeeHoursSummary summary = summarize_employee_hours(c.rows);
+  const EmployeeHoursSummary summary = test_support::counted_hours(c.rows);
   ASSERT_EQ(summary.size(), 1u);
   EXPECT_EQ(texts(summary.at(WORKER)), c.expected);
 }
@@ -117,24 +118,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, SummaryRule, ::testing::ValuesIn(summary_cases()
                          });
 
 TEST(SummarizeEmployeeHours, TotalIsTheExactSumOfTheRoundedBuckets) {
-  const EmployeeHours h = summarize_employee_hours({row("Fri 03/08/24", "3:45 PM", "4:15 PM", 0.25)}).at(WORKER);
+  const EmployeeHours h = test_support::counted_hours({row("Fri 03/08/24", "3:45 PM", "4:15 PM", 0.25)}).at(WORKER);
   EXPECT_EQ(h.total, h.regular + h.weekend + h.regular_ot + h.weekend_ot);
   EXPECT_EQ(h.total.hundredths(), 26);
 }
 
 TEST(SummarizeEmployeeHours, GroupsByTheExactNameText) {
   const EmployeeHoursSummary summary =
-      summarize_employee_hours({row("Mon 03/04/24", "8:00 AM", "5:00 PM", 9, "Worker, One"),
-                                row("Sat 03/09/24", "9:00 AM", "1:00 PM", 4, "worker, one"),
-                                row("Tue 03/05/24", "8:00 AM", "9:00 AM", 1, "Worker, One"),
-                                row("Tue 03/05/24", "8:00 AM", "8:00 AM", 0, "Worker,  One")});
+      test_support::counted_hours({row("Mon 03/04/24", "8:00 AM", "5:00 PM", 9, "Worker, One"),
+                                   row("Sat 03/09/24", "9:00 AM", "1:00 PM", 4, "worker, one"),
+                                   row("Tue 03/05/24", "8:00 AM", "9:00 AM", 1, "Worker, One"),
+                                   row("Tue 03/05/24", "8:00 AM", "8:00 AM", 0, "Worker,  One")});
   ASSERT_EQ(summary.size(), 3u);
   EXPECT_EQ(texts(summary.at("Worker, One")), (std::array<std::string, 5>{"10.00", "0.00", "0.00", "0.00", "10.00"}));
   EXPECT_EQ(texts(summary.at("worker, one")), (std::array<std::string, 5>{"0.00", "4.00", "0.00", "0.00", "4.00"}));
   EXPECT_EQ(texts(summary.at("Worker,  One")), (std::array<std::string, 5>{"0.00", "0.00", "0.00", "0.00", "0.00"}));
 }
 
-TEST(SummarizeEmployeeHours, EmptyListGivesEmptyMap) { EXPECT_TRUE(summarize_employee_hours({}).empty()); }
+TEST(SummarizeEmployeeHours, EmptyListGivesEmptyMap) { EXPECT_TRUE(test_support::counted_hours({}).empty()); }
 
 TEST(SummarizeEmployeeHours, OneUnreadableRowFailsTheWholeSummary) {
   std::vector<PunchRow> rows;
@@ -143,15 +144,15 @@ TEST(SummarizeEmployeeHours, OneUnreadableRowFailsTheWholeSummary) {
     rows.push_back(row("Mon 03/04/24", "8:00 AM", "5:00 PM", 9, i % 2 == 0 ? "Worker, One" : "Worker, Two"));
   }
   rows.insert(rows.begin() + 150, row("Tue 03/05/24", "13:00 PM", "5:00 PM", 4, "Worker, Three"));
-  EXPECT_THROW(summarize_employee_hours(rows), ValueError);
+  EXPECT_THROW(test_support::counted_hours(rows), ValueError);
   // Every row is read first, also one with 0 reported hours.
   rows[150] = row("Tue 03/05/24", "9:00 AM", "5:00 PX", 0, "Worker, Three");
-  EXPECT_THROW(summarize_employee_hours(rows), ValueError);
+  EXPECT_THROW(test_support::counted_hours(rows), ValueError);
 }
 
 std::optional<std::string> error_of(const std::vector<PunchRow>& rows) {
   try {
-    summarize_employee_hours(rows);
+    test_support::counted_hours(rows);
   } catch (const ValueError& e) {
     return std::string(e.what());
   }
@@ -255,7 +256,7 @@ TEST_P(DaylightSavingChange, MovesNoWallClockDay) {
   EXPECT_EQ((spring_end - spring_start).count(), 8 * 3600);
   const auto [fall_start, fall_end] = parse_shift_datetimes("Sun 11/03/24", "12:30 AM", "2:30 AM");
   EXPECT_EQ((fall_end - fall_start).count(), 2 * 3600);
-  const EmployeeHoursSummary summary = summarize_employee_hours(
+  const EmployeeHoursSummary summary = test_support::counted_hours(
       {row("Sat 03/09/24", "10:00 PM", "6:00 AM", 8), row("Sun 11/03/24", "10:00 PM", "8:00 AM", 10, "Worker, Two")});
   EXPECT_EQ(texts(summary.at(WORKER)), (std::array<std::string, 5>{"0.00", "8.00", "0.00", "0.00", "8.00"}));
   EXPECT_EQ(texts(summary.at("Worker, Two")), (std::array<std::string, 5>{"1.00", "9.00", "0.00", "0.00", "10.00"}));
@@ -394,7 +395,7 @@ TEST_P(CalendarOracle, AgreesWithTheSummaryOnGeneratedShifts) {
     rows.push_back(row(day_text(shift.date).c_str(), clock_text(shift.begin_minute).c_str(),
                        clock_text(shift.end_minute).c_str(), shift.hours, shift.name.c_str()));
   }
-  const EmployeeHoursSummary summary = summarize_employee_hours(rows);
+  const EmployeeHoursSummary summary = test_support::counted_hours(rows);
   const std::map<std::string, OracleHours> oracle = oracle_summary(shifts);
   ASSERT_EQ(summary.size(), oracle.size());
   for (const auto& [name, expected] : oracle) {

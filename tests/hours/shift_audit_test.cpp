@@ -19,6 +19,7 @@
 #include "hours/report_date.h"
 #include "hours/shift_audit.h"
 #include "line_cook_row.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -29,6 +30,13 @@ std::string number(double value) {
   char buf[64];
   const auto res = std::to_chars(buf, buf + sizeof buf, value);
   return std::string(buf, res.ptr);
+}
+
+// A moment as the audit's CSV writes it.
+std::string date_time_text(DateTime moment) {
+  std::string text;
+  append_date_time_text(text, moment);
+  return text;
 }
 
 // The audit as lines a person can check against the calendar; rows are
@@ -230,7 +238,7 @@ TEST_P(ShiftAuditCase, ExplainsTheFiguresStepByStep) {
   ASSERT_EQ(audit.employees.size(), 1u);
   EXPECT_EQ(rendered(audit.employees[0]), c.expected);
   // The figures are the summary's, to the hundredth.
-  EXPECT_EQ(audit.employees[0].hours, summarize_employee_hours(c.rows).at(WORKER));
+  EXPECT_EQ(audit.employees[0].hours, test_support::counted_hours(c.rows).at(WORKER));
 }
 
 INSTANTIATE_TEST_SUITE_P(Calendar, ShiftAuditCase, ::testing::ValuesIn(audit_cases()),

@@ -16,6 +16,7 @@
 #include "hours/employee_hours.h"
 #include "hours/shift_times.h"
 #include "listed_characters.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -86,7 +87,7 @@ TEST_P(ReadableShift, CountsInTheSummary) {
   row.shift_begin = c.begin;
   row.shift_end = c.end;
   row.hours = 5.5;
-  const EmployeeHoursSummary summary = summarize_employee_hours({row});
+  const EmployeeHoursSummary summary = test_support::counted_hours({row});
   ASSERT_EQ(summary.count("Doe, Mary"), 1u);
   EXPECT_EQ(summary.at("Doe, Mary").regular.to_string(), "5.50");
   EXPECT_EQ(summary.at("Doe, Mary").total.to_string(), "5.50");

@@ -27,10 +27,13 @@
 #include "portal/rosnet_automation.h"
 #include "support/plan_order.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 #include "webdriver/errors.h"
 
 namespace punchtally {
 namespace {
+
+using test_support::WiredAutomation;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -81,15 +84,15 @@ class Narration {
 };
 
 // Types the code into the code page's box and sends it, as a person does.
-void type_code(RosnetAutomation& automation, std::string_view code) {
-  const auto session = automation.browser().driver();
+void type_code(WiredAutomation& automation, std::string_view code) {
+  const auto session = automation.units->browser.driver();
   webdriver::Element box = session->find_element(webdriver::by_id("otp"));
   box.click();
   box.send_keys(std::string(code));
   session->find_element(webdriver::by_xpath("//button[contains(.,'Verify')]")).click();
 }
 
-void sign_in(RosnetAutomation& automation) {
+void sign_in(WiredAutomation& automation) {
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Windowed);
 }
@@ -113,9 +116,9 @@ class CodeEntry : public testing::Test {
 // first, which shows the code page again while the wait goes on.
 TEST_F(CodeEntry, TheSignInGoesOnOnceTheCodeIsTypedInTheBrowser) {
   Narration narration;
-  RosnetAutomation automation(narration.sink(), window_captions(),
-                              test_support::stand_in_portal_addresses(*shared_portal, {.code = "one-time-code"}),
-                              PortalLimits{}, narration.steps());
+  WiredAutomation automation(narration.sink(), window_captions(),
+                             test_support::stand_in_portal_addresses(*shared_portal, {.code = "one-time-code"}),
+                             PortalLimits{}, narration.steps());
   for (const bool wrong_code_first : {false, true}) {
     SCOPED_TRACE(wrong_code_first ? "a wrong code first" : "the right code");
     std::atomic<bool> typed = false;
@@ -164,9 +167,9 @@ TEST_F(CodeEntry, TheSignInGoesOnOnceTheCodeIsTypedInTheBrowser) {
 TEST_F(CodeEntry, TheWaitEndsWhenItsTimeRunsOutOnCloseBrowserAndOnTheWindowsStop) {
   std::stop_source window_stop;
   Narration narration;
-  RosnetAutomation automation(narration.sink(), window_captions(),
-                              test_support::stand_in_portal_addresses(*shared_portal, {.code = "label"}),
-                              PortalLimits{.code_entry = 5s}, narration.steps(), window_stop.get_token());
+  WiredAutomation automation(narration.sink(), window_captions(),
+                             test_support::stand_in_portal_addresses(*shared_portal, {.code = "label"}),
+                             PortalLimits{.code_entry = 5s}, narration.steps(), window_stop.get_token());
   try {
     sign_in(automation);
     ADD_FAILURE() << "signed in without a code";
@@ -205,7 +208,7 @@ TEST_F(CodeEntry, TheWaitEndsWhenItsTimeRunsOutOnCloseBrowserAndOnTheWindowsStop
     return outcome;
   };
   EXPECT_EQ(ended_by([&] { automation.end_code_wait(); }), "Stopped waiting for the verification code.");
-  EXPECT_TRUE(automation.browser().session_is_alive()) << "the window closes the browser afterwards";
+  EXPECT_TRUE(automation.units->browser.session_is_alive()) << "the window closes the browser afterwards";
   EXPECT_EQ(ended_by([&] { window_stop.request_stop(); }), "The work was stopped before it ended.");
   automation.close_browser();
 }
@@ -225,9 +228,9 @@ TEST_F(CodeEntry, AWaitForAnAnswerToThePortalRunsOutInItsWords) {
         Case{"terms", "\u201cTerms of use\nThe terms of use have changed. Read and accept them to continue.\u201d"}}) {
     SCOPED_TRACE(tried.account);
     Narration narration;
-    RosnetAutomation automation(narration.sink(), window_captions(),
-                                test_support::stand_in_portal_addresses(*shared_portal, {.account = tried.account}),
-                                PortalLimits{.code_entry = 3s}, narration.steps());
+    WiredAutomation automation(narration.sink(), window_captions(),
+                               test_support::stand_in_portal_addresses(*shared_portal, {.account = tried.account}),
+                               PortalLimits{.code_entry = 3s}, narration.steps());
     try {
       sign_in(automation);
       ADD_FAILURE() << "signed in without an answer";

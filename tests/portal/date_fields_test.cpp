@@ -39,7 +39,7 @@ class DateFields : public SignedInBrowser {
     const auto found = find_date_inputs();
     EXPECT_TRUE(found.start);
     if (!found.start) return nlohmann::json::object();
-    shared_automation->criteria_page().set_input_value(*found.start, value);
+    shared_automation->units->criteria.set_input_value(*found.start, value);
     return run_script(
         "const f = document.getElementById('f1');"
         "return {value: f.value, attribute: f.getAttribute('value'), active: document.activeElement.id,"

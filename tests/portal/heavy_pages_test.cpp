@@ -51,7 +51,7 @@ TEST_P(HeavyPages, SignInAndExportActBeforeThePagesHaveLoaded) {
   session.reset();
   session.automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                            BrowserMode::Headless);
-  const auto driver = session.automation.browser().driver();
+  const auto driver = session.automation.units->browser.driver();
   EXPECT_EQ(driver->title(), "ROSNET Back Office");
   EXPECT_EQ(load_state(*driver), STILL_LOADING);
 

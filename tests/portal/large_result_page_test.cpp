@@ -74,7 +74,7 @@ class ResultPageLayouts : public testing::TestWithParam<std::string> {
   // driver's element text of the same page gives.
   static std::vector<PunchRow> export_and_compare(PreparerSession& session, const std::string& layout) {
     session.reset();
-    const auto driver = session.automation.browser().driver();
+    const auto driver = session.automation.units->browser.driver();
     driver->navigate(session.portal.criteria_url({.result = layout}));
     ResultPage page = session.automation.fill_report_dates_and_run("03-04-2024", "03-10-2024");
     std::vector<PunchRow> rows =

@@ -17,11 +17,14 @@
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 #include "webdriver/errors.h"
 #include "webdriver_support/own_processes.h"
 
 namespace punchtally {
 namespace {
+
+using test_support::WiredAutomation;
 
 using namespace std::chrono_literals;
 using test_support::LogCapture;
@@ -36,8 +39,8 @@ class BrowserLifecycle : public testing::Test {
   }
   static void TearDownTestSuite() { shared_portal.reset(); }
 
-  RosnetAutomation& automation(const std::string& login_variant = "", const std::string& account_variant = "") {
-    automation_ = std::make_unique<RosnetAutomation>(
+  WiredAutomation& automation(const std::string& login_variant = "", const std::string& account_variant = "") {
+    automation_ = std::make_unique<WiredAutomation>(
         log_.sink(), window_captions(),
         test_support::stand_in_portal_addresses(*shared_portal, {.login = login_variant, .account = account_variant}));
     return *automation_;
@@ -54,38 +57,38 @@ class BrowserLifecycle : public testing::Test {
     return left.empty();
   }
 
-  static void expect_no_session(const RosnetAutomation& automation) {
-    EXPECT_EQ(automation.browser().driver(), nullptr);
-    EXPECT_EQ(automation.browser().wait(), nullptr);
-    EXPECT_FALSE(automation.browser().driver_service_pid().has_value());
+  static void expect_no_session(const WiredAutomation& automation) {
+    EXPECT_EQ(automation.units->browser.driver(), nullptr);
+    EXPECT_EQ(automation.units->browser.wait(), nullptr);
+    EXPECT_FALSE(automation.units->browser.driver_service_pid().has_value());
   }
 
   static inline std::unique_ptr<test_support::StandInPortal> shared_portal;
   LogCapture log_;
-  std::unique_ptr<RosnetAutomation> automation_;
+  std::unique_ptr<WiredAutomation> automation_;
 };
 
 TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
-  RosnetAutomation& rosnet = automation();
-  rosnet.browser().ensure_browser(BrowserMode::Headless);
-  const std::weak_ptr<webdriver::Session> old_driver = rosnet.browser().driver();
-  const auto old_service = rosnet.browser().driver_service_pid().value();
+  WiredAutomation& rosnet = automation();
+  rosnet.units->browser.ensure_browser(BrowserMode::Headless);
+  const std::weak_ptr<webdriver::Session> old_driver = rosnet.units->browser.driver();
+  const auto old_service = rosnet.units->browser.driver_service_pid().value();
   for (const process::ProcessId& process : process::list_descendants(old_service)) {
     if (testing_support::process_name(process.pid) == "chromium") {
       process::kill_process(process);
     }
   }
   process::wait_for_exit(process::list_descendants(old_service), 5s);
-  EXPECT_FALSE(rosnet.browser().session_is_alive());
-  EXPECT_EQ(rosnet.browser().driver(), old_driver.lock());
+  EXPECT_FALSE(rosnet.units->browser.session_is_alive());
+  EXPECT_EQ(rosnet.units->browser.driver(), old_driver.lock());
 
-  rosnet.browser().ensure_browser(BrowserMode::Headless);
+  rosnet.units->browser.ensure_browser(BrowserMode::Headless);
   // Nothing holds the forgotten session any more, so its driver service was stopped.
   EXPECT_TRUE(old_driver.expired());
   EXPECT_FALSE(process::is_running(old_service));
-  EXPECT_TRUE(rosnet.browser().session_is_alive());
-  ASSERT_TRUE(rosnet.browser().driver_service_pid().has_value());
-  EXPECT_NE(*rosnet.browser().driver_service_pid(), old_service);
+  EXPECT_TRUE(rosnet.units->browser.session_is_alive());
+  ASSERT_TRUE(rosnet.units->browser.driver_service_pid().has_value());
+  EXPECT_NE(*rosnet.units->browser.driver_service_pid(), old_service);
   EXPECT_TRUE(log_.take().empty());
 
   rosnet.close_browser();
@@ -93,13 +96,13 @@ TEST_F(BrowserLifecycle, ABrowserThatWentAwayIsForgottenAndReplaced) {
 }
 
 TEST_F(BrowserLifecycle, ClosingTwiceLeavesNothingAndOnlySaysSoTheSecondTime) {
-  RosnetAutomation& rosnet = automation();
-  rosnet.browser().ensure_browser(BrowserMode::Headless);
-  ASSERT_FALSE(process::list_descendants(rosnet.browser().driver_service_pid().value()).empty());
+  WiredAutomation& rosnet = automation();
+  rosnet.units->browser.ensure_browser(BrowserMode::Headless);
+  ASSERT_FALSE(process::list_descendants(rosnet.units->browser.driver_service_pid().value()).empty());
   // The program's page-load limit reaches the driver service with the launch.
   constexpr webdriver::SessionEndpoint GET_TIMEOUTS{"Get Timeouts", webdriver::HttpMethod::Get,
                                                     "/session/{sessionId}/timeouts"};
-  EXPECT_EQ(rosnet.browser().driver()->command(GET_TIMEOUTS).at("pageLoad"), 30'000);
+  EXPECT_EQ(rosnet.units->browser.driver()->command(GET_TIMEOUTS).at("pageLoad"), 30'000);
   rosnet.close_browser();
   EXPECT_EQ(log_.take(), std::vector<std::string>{"Browser closed."});
   expect_no_session(rosnet);
@@ -110,9 +113,9 @@ TEST_F(BrowserLifecycle, ClosingTwiceLeavesNothingAndOnlySaysSoTheSecondTime) {
 }
 
 TEST_F(BrowserLifecycle, ClosingAfterTheDriverServiceDiedLogsTheErrorAndClearsTheSession) {
-  RosnetAutomation& rosnet = automation();
-  rosnet.browser().ensure_browser(BrowserMode::Headless);
-  process::stop_process_tree(rosnet.browser().driver_service_pid().value(), 3s);
+  WiredAutomation& rosnet = automation();
+  rosnet.units->browser.ensure_browser(BrowserMode::Headless);
+  process::stop_process_tree(rosnet.units->browser.driver_service_pid().value(), 3s);
   rosnet.close_browser();
   const auto lines = log_.take();
   ASSERT_EQ(lines.size(), 1u);
@@ -123,14 +126,14 @@ TEST_F(BrowserLifecycle, ClosingAfterTheDriverServiceDiedLogsTheErrorAndClearsTh
 }
 
 TEST_F(BrowserLifecycle, ClosingWhileATaskRunsLeavesTheTaskTheOldSessionOrNone) {
-  RosnetAutomation& rosnet = automation();
-  rosnet.browser().ensure_browser(BrowserMode::Headless);
+  WiredAutomation& rosnet = automation();
+  rosnet.units->browser.ensure_browser(BrowserMode::Headless);
   std::atomic<int> commands = 0;
   std::atomic<bool> task_ended = false;
   std::string outcome;
   std::thread task([&] {
     for (;;) {
-      const auto driver = rosnet.browser().driver();
+      const auto driver = rosnet.units->browser.driver();
       if (!driver) {
         outcome = "no session";
         task_ended = true;
@@ -193,7 +196,7 @@ TEST_F(BrowserLifecycle, ABrowserSessionOnItsOwnLaunchesOnceAndClosesWithNothing
 }
 
 TEST_F(BrowserLifecycle, SignInWithoutANextStepWaitsOutEveryCandidate) {
-  RosnetAutomation& rosnet = automation("one-page");
+  WiredAutomation& rosnet = automation("one-page");
   const auto started = std::chrono::steady_clock::now();
   rosnet.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD), BrowserMode::Headless);
   EXPECT_GE(std::chrono::steady_clock::now() - started, 9s);
@@ -208,7 +211,7 @@ TEST_F(BrowserLifecycle, ALaterCandidateDoesTheNextStepWhenAnEarlierOneIsHiddenO
   // hidden-next: the first "Next" button is hidden, so "Continue" does the step;
   // signin-step: only the third candidate, "Sign in" with a small "in", matches.
   for (const std::string variant : {"hidden-next", "signin-step"}) {
-    RosnetAutomation& rosnet = automation(variant);
+    WiredAutomation& rosnet = automation(variant);
     rosnet.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD), BrowserMode::Headless);
     const auto lines = log_.take();
     EXPECT_TRUE(test_support::any_line_contains(lines, "Clicked Next button.")) << variant;
@@ -231,7 +234,7 @@ TEST_F(BrowserLifecycle, TheSignInTypesOverWhatTheBoxesAlreadyHold) {
 // A portal that answers a wrong password with its sign-in page again and no
 // message of its own.
 TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
-  RosnetAutomation& rosnet = automation("", "quiet-refusal");
+  WiredAutomation& rosnet = automation("", "quiet-refusal");
   const std::string wrong_password = "not-the-demo-password";
   try {
     rosnet.login(std::string(test_support::DEMO_USER), wrong_password, BrowserMode::Headless);
@@ -245,8 +248,8 @@ TEST_F(BrowserLifecycle, AWrongPasswordEndsInTheTimeOutWithTheBrowserLeftOpen) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "Waiting for login to complete...");
   EXPECT_FALSE(test_support::any_line_contains(lines, wrong_password));
-  EXPECT_TRUE(rosnet.browser().session_is_alive());
-  EXPECT_NE(rosnet.browser().driver()->title().find("Login"), std::string::npos);
+  EXPECT_TRUE(rosnet.units->browser.session_is_alive());
+  EXPECT_NE(rosnet.units->browser.driver()->title().find("Login"), std::string::npos);
   rosnet.close_browser();
   EXPECT_TRUE(no_browser_left());
 }

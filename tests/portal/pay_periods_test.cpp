@@ -81,7 +81,7 @@ class PayPeriods : public testing::Test {
   // period: every row is dated in the period's week, and the employees
   // differ from the previous period's.
   static void run_day(PreparerSession& session, const std::vector<Step>& steps) {
-    const auto driver = session.automation.browser().driver();
+    const auto driver = session.automation.units->browser.driver();
     std::set<std::string> previous_names;
     for (const Step& step : steps) {
       SCOPED_TRACE(step.what);
@@ -190,9 +190,9 @@ TEST_F(PayPeriods, EachExportReadsItsOwnPeriodWhenAPageClockTicks) {
 // processes with them, stay as many as after the second export.
 TEST_F(PayPeriods, ADayOfExportsKeepsTheBrowserSteady) {
   const auto session = session_for("new-tab");
-  const auto driver = session->automation.browser().driver();
+  const auto driver = session->automation.units->browser.driver();
   const auto processes = [&] {
-    return process::list_descendants(*session->automation.browser().driver_service_pid()).size();
+    return process::list_descendants(*session->automation.units->browser.driver_service_pid()).size();
   };
   const Period periods[] = {FIRST, SECOND, THIRD, FIRST, SECOND, THIRD};
   std::size_t tabs_after_second = 0;

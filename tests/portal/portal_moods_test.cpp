@@ -21,10 +21,13 @@
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 #include "webdriver_support/own_processes.h"
 
 namespace punchtally {
 namespace {
+
+using test_support::WiredAutomation;
 
 using namespace std::chrono_literals;
 
@@ -45,11 +48,11 @@ class PortalMoods : public testing::Test {
   static void SetUpTestSuite() {
     testing_support::adopt_orphans();
     shared_portal = std::make_unique<test_support::StandInPortal>();
-    shared_automation = std::make_unique<RosnetAutomation>(shared_log.sink(), window_captions(),
-                                                           test_support::stand_in_portal_addresses(*shared_portal),
-                                                           PortalLimits{PAGE_LOAD_LIMIT});
+    shared_automation = std::make_unique<WiredAutomation>(shared_log.sink(), window_captions(),
+                                                          test_support::stand_in_portal_addresses(*shared_portal),
+                                                          PortalLimits{PAGE_LOAD_LIMIT});
     sign_in();
-    shared_service = shared_automation->browser().driver_service_pid();
+    shared_service = shared_automation->units->browser.driver_service_pid();
   }
 
   static void TearDownTestSuite() {
@@ -66,12 +69,25 @@ class PortalMoods : public testing::Test {
 
   void TearDown() override {
     // Every case works in the one browser it began with.
-    EXPECT_EQ(shared_automation->browser().driver_service_pid(), shared_service);
+    EXPECT_EQ(shared_automation->units->browser.driver_service_pid(), shared_service);
   }
 
   static void sign_in() {
     shared_automation->login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                              BrowserMode::Headless);
+  }
+
+  // Leaves the signed-in first tab alone, and opens the report's criteria
+  // page as "2) Open Punch Report" does when no tab shows it: in a new tab.
+  static void open_report_in_a_new_tab() {
+    webdriver::Session& driver = *shared_automation->units->browser.driver();
+    const std::vector<std::string> handles = driver.window_handles();
+    for (std::size_t i = 1; i < handles.size(); ++i) {
+      driver.switch_to_window(handles[i]);
+      driver.close_window();
+    }
+    driver.switch_to_window(handles.front());
+    shared_automation->focus_existing_report_tab_or_open();
   }
 
   // The export's road through the portal, as "3) Run Export" takes it.
@@ -98,7 +114,7 @@ class PortalMoods : public testing::Test {
   }
 
   static inline std::unique_ptr<test_support::StandInPortal> shared_portal;
-  static inline std::unique_ptr<RosnetAutomation> shared_automation;
+  static inline std::unique_ptr<WiredAutomation> shared_automation;
   static inline test_support::LogCapture shared_log;
   static inline std::optional<process::ProcessId> shared_service;
 };
@@ -118,7 +134,7 @@ TEST_F(PortalMoods, ASessionThePortalEndedSendsTheUserToSignIn) {
   const Case cases[] = {
       {"SubmissionAnsweredWithSignIn",
        [] {
-         shared_automation->criteria_page().open_employee_punch_report();
+         open_report_in_a_new_tab();
          shared_portal->end_sessions();
          shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        },
@@ -126,7 +142,7 @@ TEST_F(PortalMoods, ASessionThePortalEndedSendsTheUserToSignIn) {
       {"CriteriaPageOpensAsSignIn",
        [] {
          shared_portal->end_sessions();
-         shared_automation->criteria_page().open_employee_punch_report();
+         open_report_in_a_new_tab();
          shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        },
        "Punch criteria tab title: ROSNET Login"},
@@ -163,10 +179,10 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
       {"SignIn", [] {}, [] { sign_in(); }},
       {"CriteriaPage", [] {},
        [] {
-         shared_automation->criteria_page().open_employee_punch_report();
+         open_report_in_a_new_tab();
          shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024");
        }},
-      {"ResultPage", [] { shared_automation->criteria_page().open_employee_punch_report(); },
+      {"ResultPage", [] { open_report_in_a_new_tab(); },
        [] { shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); }},
   };
   const std::string origin = shared_portal->base_url().substr(0, shared_portal->base_url().size() - 1);
@@ -181,7 +197,7 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
     EXPECT_EQ(failure.message, expected);
     EXPECT_GE(failure.took, PAGE_LOAD_LIMIT);
     EXPECT_LT(failure.took, ERROR_DEADLINE);
-    EXPECT_TRUE(shared_automation->browser().session_is_alive());
+    EXPECT_TRUE(shared_automation->units->browser.session_is_alive());
     sign_in();
     EXPECT_FALSE(run_export().empty());
   }
@@ -191,7 +207,7 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringIsNamedWithinThePageLoadLimit) {
 // the page-load limit at the first submit path: every later path would wait
 // as long, so none is tried.
 TEST_F(PortalMoods, APortalThatStopsAnsweringAtTheSubmissionTriesNoOtherPath) {
-  shared_automation->criteria_page().open_employee_punch_report();
+  open_report_in_a_new_tab();
   shared_portal->stop_answering();
   shared_log.take();
   const Failure failure = failure_of([] { shared_automation->fill_report_dates_and_run("03-04-2024", "03-10-2024"); });
@@ -217,7 +233,7 @@ TEST_F(PortalMoods, APortalThatStopsAnsweringAtTheSubmissionTriesNoOtherPath) {
 TEST_F(PortalMoods, AStopDuringTheSubmissionEndsItAtTheFirstPath) {
   std::stop_source stop;
   test_support::LogCapture log;
-  RosnetAutomation automation(
+  WiredAutomation automation(
       log.sink(), window_captions(), test_support::stand_in_portal_addresses(*shared_portal), {},
       [&stop](TaskStep begun) {
         if (begun == TaskStep::Submitting) stop.request_stop();
@@ -225,7 +241,7 @@ TEST_F(PortalMoods, AStopDuringTheSubmissionEndsItAtTheFirstPath) {
       stop.get_token());
   automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                    BrowserMode::Headless);
-  automation.criteria_page().open_employee_punch_report();
+  automation.focus_existing_report_tab_or_open();
   log.take();
   EXPECT_THROW(automation.fill_report_dates_and_run("03-04-2024", "03-10-2024"), StopRequestedError);
   const std::vector<std::string> lines = log.take();

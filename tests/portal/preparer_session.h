@@ -14,6 +14,7 @@
 #include "portal/rosnet_automation.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 
 namespace punchtally::test_support {
 
@@ -27,7 +28,7 @@ class PreparerSession {
         automation([this](const std::string& line) { log.push_back(line); }, window_captions(),
                    stand_in_portal_addresses(portal, variants), limits) {
     automation.login(std::string(DEMO_USER), std::string(DEMO_PASSWORD), BrowserMode::Headless);
-    const auto session = automation.browser().driver();
+    const auto session = automation.units->browser.driver();
     home_url = session->current_url();
   }
   ~PreparerSession() { automation.close_browser(); }
@@ -36,7 +37,7 @@ class PreparerSession {
 
   // Closes every tab but the first and brings that one back to the home page.
   void reset() {
-    const auto session = automation.browser().driver();
+    const auto session = automation.units->browser.driver();
     const std::vector<std::string> handles = session->window_handles();
     for (std::size_t i = 1; i < handles.size(); ++i) {
       session->switch_to_window(handles[i]);
@@ -51,7 +52,7 @@ class PreparerSession {
 
   StandInPortal portal;
   std::vector<std::string> log;
-  RosnetAutomation automation;
+  WiredAutomation automation;
   std::string home_url;
 };
 

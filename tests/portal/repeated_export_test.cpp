@@ -15,6 +15,7 @@
 #include "hours/employee_hours.h"
 #include "portal/preparer_session.h"
 #include "portal/result_rows.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -62,11 +63,11 @@ class RepeatedExport : public testing::Test {
         test_support::read_result_rows(shared_session->automation, std::move(page), [](const std::string& line) {
           shared_session->log.push_back(line);
         }).rows;
-    export_to_word(make_summary_table(summarize_employee_hours(rows)), start, end, output.string());
+    export_to_word(make_summary_table(test_support::counted_hours(rows)), start, end, output.string());
     return rows;
   }
 
-  static std::string current_url() { return shared_session->automation.browser().driver()->current_url(); }
+  static std::string current_url() { return shared_session->automation.units->browser.driver()->current_url(); }
 
   static inline std::unique_ptr<PreparerSession> shared_session;
 };
@@ -88,7 +89,7 @@ TEST_F(RepeatedExport, ASecondPayPeriodBringsTheCriteriaPageBackIntoTheResultTab
       "The report tab shows an earlier result; opening the Employee Punch criteria page in it again..."));
   EXPECT_TRUE(shared_session->logged("Filled start date: 03-11-2024"));
   EXPECT_NE(current_url().find("pyrPunch.cfm?start=03-11-2024&end=03-17-2024"), std::string::npos);
-  EXPECT_EQ(shared_session->automation.browser().driver()->window_handles().size(), 2u)
+  EXPECT_EQ(shared_session->automation.units->browser.driver()->window_handles().size(), 2u)
       << "the result tab is reused, not a new one opened";
 
   EXPECT_EQ(first.size(), 31u);
@@ -109,7 +110,7 @@ TEST_F(RepeatedExport, ASecondPayPeriodBringsTheCriteriaPageBackIntoTheResultTab
 TEST_F(RepeatedExport, AResultPageThatCarriesTheCriteriaFieldsIsFilledInPlace) {
   // The criteria page, reached by the result hint in its address, still
   // holds the date fields: they are used where they are.
-  const auto session = shared_session->automation.browser().driver();
+  const auto session = shared_session->automation.units->browser.driver();
   const std::string criteria = shared_session->portal.criteria_url();
   session->navigate(criteria + (criteria.find('?') == std::string::npos ? "?" : "&") + "from=pyrPunch.cfm");
   shared_session->automation.focus_existing_report_tab_or_open();

@@ -70,7 +70,7 @@ class SettleEvidence : public SignedInBrowser {
   static TabReading open_and_read(const std::string& html) {
     open_tab("about:blank");
     driver().navigate(data_url(html));
-    webdriver::Waiter(shared_automation->browser().driver(), std::chrono::seconds(10))
+    webdriver::Waiter(shared_automation->units->browser.driver(), std::chrono::seconds(10))
         .until(
             [](webdriver::Session& session) {
               return session.execute_script("return document.readyState;") == "complete";

@@ -14,10 +14,13 @@
 #include "portal/rosnet_automation.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 #include "webdriver/errors.h"
 
 namespace punchtally {
 namespace {
+
+using test_support::WiredAutomation;
 
 // A loopback port that nothing listens on: bound once to learn a free port,
 // then closed, so that a connection to it is refused.
@@ -38,8 +41,8 @@ int closed_loopback_port() {
 TEST(SignInFailure, AnUnreachablePortalIsNamedWithTheReason) {
   const std::string address = "http://127.0.0.1:" + std::to_string(closed_loopback_port()) + "/";
   std::vector<std::string> log;
-  RosnetAutomation automation([&log](const std::string& line) { log.push_back(line); }, window_captions(),
-                              {test_support::TEST_BROWSER, address, address + "Report/Select/115"});
+  WiredAutomation automation([&log](const std::string& line) { log.push_back(line); }, window_captions(),
+                             {test_support::TEST_BROWSER, address, address + "Report/Select/115"});
   try {
     automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                      BrowserMode::Headless);
@@ -51,7 +54,7 @@ TEST(SignInFailure, AnUnreachablePortalIsNamedWithTheReason) {
                   "the portal's address is right, then try again.");
   }
   EXPECT_EQ(log, std::vector<std::string>{"Opening ROSNET portal..."});
-  EXPECT_TRUE(automation.browser().session_is_alive()) << "the browser stays open for another try";
+  EXPECT_TRUE(automation.units->browser.session_is_alive()) << "the browser stays open for another try";
   automation.close_browser();
 }
 

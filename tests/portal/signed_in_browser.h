@@ -17,6 +17,7 @@
 #include "portal/page_scripts.h"
 #include "support/stand_in_portal.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 #include "webdriver/errors.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver/waiter.h"
@@ -40,9 +41,8 @@ class SignedInBrowser : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     shared_portal = std::make_unique<StandInPortal>();
-    shared_automation =
-        std::make_unique<RosnetAutomation>([](const std::string& line) { shared_log.push_back(line); },
-                                           window_captions(), stand_in_portal_addresses(*shared_portal));
+    shared_automation = std::make_unique<WiredAutomation>([](const std::string& line) { shared_log.push_back(line); },
+                                                          window_captions(), stand_in_portal_addresses(*shared_portal));
     shared_automation->login(std::string(DEMO_USER), std::string(DEMO_PASSWORD), BrowserMode::Headless);
     shared_home_tab = driver().window_handles().at(0);
   }
@@ -67,18 +67,18 @@ class SignedInBrowser : public testing::Test {
       }
     }
     session.switch_to_window(shared_home_tab);
-    webdriver::Waiter(shared_automation->browser().driver(), std::chrono::seconds(5))
+    webdriver::Waiter(shared_automation->units->browser.driver(), std::chrono::seconds(5))
         .until([](webdriver::Session& s) { return s.window_handles().size() == 1; }, "the test's tabs to close");
   }
 
-  static webdriver::Session& driver() { return *shared_automation->browser().driver(); }
+  static webdriver::Session& driver() { return *shared_automation->units->browser.driver(); }
 
   // Opens the page in a new tab from the home tab and makes it current.
   static void open_tab(const std::string& url) {
     webdriver::Session& session = driver();
     session.switch_to_window(shared_home_tab);
     session.execute_script(page_scripts::OPEN_TAB, nlohmann::json::array({url}));
-    const webdriver::Waiter waiter(shared_automation->browser().driver(), std::chrono::seconds(10));
+    const webdriver::Waiter waiter(shared_automation->units->browser.driver(), std::chrono::seconds(10));
     waiter.until(webdriver::conditions::number_of_windows_greater_than(1), "the new tab");
     for (const std::string& handle : session.window_handles()) {
       if (handle != shared_home_tab) session.switch_to_window(handle);
@@ -96,8 +96,8 @@ class SignedInBrowser : public testing::Test {
   // The date fields that an export finds in the current tab, with every
   // input of the scan.
   static CriteriaPage::DateInputs find_date_inputs() {
-    return shared_automation->criteria_page().find_date_inputs_or_reopen_criteria(
-        *shared_automation->browser().open_state());
+    return shared_automation->units->criteria.find_date_inputs_or_reopen_criteria(
+        *shared_automation->units->browser.open_state());
   }
 
   // Runs the report for the sample week, as the export does.
@@ -129,7 +129,7 @@ class SignedInBrowser : public testing::Test {
   }
 
   static inline std::unique_ptr<StandInPortal> shared_portal;
-  static inline std::unique_ptr<RosnetAutomation> shared_automation;
+  static inline std::unique_ptr<WiredAutomation> shared_automation;
   static inline std::vector<std::string> shared_log;
   static inline std::string shared_home_tab;
 };

@@ -12,11 +12,14 @@
 #include "portal/rosnet_automation.h"
 #include "process/process_tree.h"
 #include "support/stand_in_portal_addresses.h"
+#include "support/wired_automation.h"
 #include "webdriver/expected_conditions.h"
 #include "webdriver_support/own_processes.h"
 
 namespace punchtally {
 namespace {
+
+using test_support::WiredAutomation;
 
 using namespace std::chrono_literals;
 using test_support::LogCapture;
@@ -36,20 +39,16 @@ TEST(BrowserLaunchArguments, HeadlessComesFirstAndTheRestKeepTheirOrder) {
 
 TEST(WithoutABrowser, ReportOperationsRefuseAndCloseSaysSo) {
   LogCapture log;
-  RosnetAutomation automation(log.sink(), window_captions(),
-                              {"/usr/bin/chromium", "http://127.0.0.1:9/", "http://127.0.0.1:9/x"});
-  const std::function<void()> operations[] = {[&] { automation.criteria_page().open_employee_punch_report(); },
-                                              [&] { automation.focus_existing_report_tab_or_open(); }};
-  for (const auto& operation : operations) {
-    try {
-      operation();
-      ADD_FAILURE() << "no error raised";
-    } catch (const std::runtime_error& error) {
-      EXPECT_STREQ(error.what(), "Browser is not open. Log in first.");
-    }
+  WiredAutomation automation(log.sink(), window_captions(),
+                             {"/usr/bin/chromium", "http://127.0.0.1:9/", "http://127.0.0.1:9/x"});
+  try {
+    automation.focus_existing_report_tab_or_open();
+    ADD_FAILURE() << "no error raised";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "Browser is not open. Log in first.");
   }
   EXPECT_TRUE(log.take().empty());
-  EXPECT_FALSE(automation.browser().session_is_alive());
+  EXPECT_FALSE(automation.units->browser.session_is_alive());
   automation.close_browser();
   EXPECT_EQ(log.take(), std::vector<std::string>{"Browser is already closed."});
 }
@@ -59,8 +58,8 @@ class SignedIn : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     shared_portal = std::make_unique<test_support::StandInPortal>();
-    shared_automation = std::make_unique<RosnetAutomation>(shared_log.sink(), window_captions(),
-                                                           test_support::stand_in_portal_addresses(*shared_portal));
+    shared_automation = std::make_unique<WiredAutomation>(shared_log.sink(), window_captions(),
+                                                          test_support::stand_in_portal_addresses(*shared_portal));
     shared_automation->login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                              BrowserMode::Headless);
     shared_login_lines = shared_log.take();
@@ -73,7 +72,7 @@ class SignedIn : public testing::Test {
 
   // Leaves one tab, on the portal's signed-in home page.
   void SetUp() override {
-    const auto driver = shared_automation->browser().driver();
+    const auto driver = shared_automation->units->browser.driver();
     ASSERT_TRUE(driver);
     const auto handles = driver->window_handles();
     for (std::size_t i = 1; i < handles.size(); ++i) {
@@ -90,7 +89,7 @@ class SignedIn : public testing::Test {
   // Opens a tab from the current one and shows the address there, with the
   // title replaced when one is given; the opening tab stays current.
   static std::string open_tab(const std::string& url, const std::string& title = "") {
-    const auto driver = shared_automation->browser().driver();
+    const auto driver = shared_automation->units->browser.driver();
     const auto before = driver->window_handles();
     driver->execute_script("window.open('about:blank', '_blank');");
     webdriver::Waiter(driver, 5s).until(webdriver::conditions::number_of_windows_greater_than(before.size()), "a tab");
@@ -104,14 +103,14 @@ class SignedIn : public testing::Test {
   }
 
   static void show_in_current_tab(const std::string& url, const std::string& title) {
-    const auto driver = shared_automation->browser().driver();
+    const auto driver = shared_automation->units->browser.driver();
     driver->navigate(url);
     driver->execute_script("document.title = arguments[0];", nlohmann::json::array({title}));
   }
 
   static inline std::unique_ptr<test_support::StandInPortal> shared_portal;
   static inline LogCapture shared_log;
-  static inline std::unique_ptr<RosnetAutomation> shared_automation;
+  static inline std::unique_ptr<WiredAutomation> shared_automation;
   static inline std::vector<std::string> shared_login_lines;
 };
 
@@ -134,7 +133,7 @@ TEST_F(SignedIn, SignInNarratesEveryStepAndNeverTheCredentials) {
 }
 
 TEST_F(SignedIn, TheBrowserRunsWithTheLaunchArguments) {
-  const auto service = shared_automation->browser().driver_service_pid();
+  const auto service = shared_automation->units->browser.driver_service_pid();
   ASSERT_TRUE(service.has_value());
   std::vector<std::string> browser_command_line;
   for (const process::ProcessId& process : process::list_descendants(*service)) {
@@ -155,15 +154,15 @@ TEST_F(SignedIn, TheBrowserRunsWithTheLaunchArguments) {
 }
 
 TEST_F(SignedIn, ALiveSessionIsReusedWhateverTheHeadlessChoice) {
-  const auto driver = shared_automation->browser().driver();
-  const auto wait = shared_automation->browser().wait();
-  const auto service = shared_automation->browser().driver_service_pid();
-  shared_automation->browser().ensure_browser(BrowserMode::Windowed);
-  EXPECT_EQ(shared_automation->browser().driver(), driver);
-  EXPECT_EQ(shared_automation->browser().wait(), wait);
-  EXPECT_EQ(shared_automation->browser().driver_service_pid(), service);
+  const auto driver = shared_automation->units->browser.driver();
+  const auto wait = shared_automation->units->browser.wait();
+  const auto service = shared_automation->units->browser.driver_service_pid();
+  shared_automation->units->browser.ensure_browser(BrowserMode::Windowed);
+  EXPECT_EQ(shared_automation->units->browser.driver(), driver);
+  EXPECT_EQ(shared_automation->units->browser.wait(), wait);
+  EXPECT_EQ(shared_automation->units->browser.driver_service_pid(), service);
   EXPECT_EQ(wait->timeout(), 30s);
-  EXPECT_TRUE(shared_automation->browser().session_is_alive());
+  EXPECT_TRUE(shared_automation->units->browser.session_is_alive());
   EXPECT_TRUE(shared_log.take().empty());
 }
 
@@ -181,11 +180,11 @@ TEST_F(SignedIn, AReportTabIsFoundByExactTitleAddressOrResultMarker) {
     SetUp();
     show_in_current_tab(home_url(), "Employee Punch Report for March");
     open_tab(tab.url, tab.title);
-    shared_automation->browser().driver()->switch_to_window(
-        shared_automation->browser().driver()->window_handles().front());
+    shared_automation->units->browser.driver()->switch_to_window(
+        shared_automation->units->browser.driver()->window_handles().front());
 
     shared_automation->focus_existing_report_tab_or_open();
-    const auto driver = shared_automation->browser().driver();
+    const auto driver = shared_automation->units->browser.driver();
     EXPECT_EQ(driver->current_url(), tab.url);
     EXPECT_EQ(driver->window_handles().size(), 2u);
     const std::vector<std::string> expected{
@@ -201,7 +200,7 @@ TEST_F(SignedIn, WithoutAReportTabTheCriteriaTabIsOpenedFromTheLastTabAndThenReu
   const std::string second = home_url() + "?tab=second";
   open_tab(second, "Second");
   shared_automation->focus_existing_report_tab_or_open();
-  const auto driver = shared_automation->browser().driver();
+  const auto driver = shared_automation->units->browser.driver();
   const std::vector<std::string> opened{
       "Checking tab: title=ROSNET Back Office | url=" + home_url(),
       "Checking tab: title=Second | url=" + second,
@@ -226,7 +225,7 @@ TEST_F(SignedIn, OfSeveralReportTabsTheFirstIsUsed) {
   show_in_current_tab(shared_portal->criteria_url(), "Employee Punch Report");
   open_tab(shared_portal->criteria_url({.fields = "label"}), "Employee Punch Report");
   shared_automation->focus_existing_report_tab_or_open();
-  EXPECT_EQ(shared_automation->browser().driver()->current_url(), shared_portal->criteria_url());
+  EXPECT_EQ(shared_automation->units->browser.driver()->current_url(), shared_portal->criteria_url());
   EXPECT_EQ(shared_log.take().size(), 2u);
 }
 

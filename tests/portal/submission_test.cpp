@@ -183,7 +183,7 @@ TEST_F(ReportSubmission, TabClosedAfterSubmitEndsTheExport) {
   EXPECT_EQ(error_of(run_export), LOST_SESSION);
   EXPECT_TRUE(logged("Browser session was lost while waiting for report results."));
   EXPECT_TRUE(logged_starting_with("Trying submit path: press ENTER").empty());
-  EXPECT_FALSE(shared_automation->browser().session_is_alive());
+  EXPECT_FALSE(shared_automation->units->browser.session_is_alive());
 }
 
 TEST_F(ReportSubmission, ResultBodyIsReadIntoRows) {

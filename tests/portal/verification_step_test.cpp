@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "app/captions.h"
 #include "portal/portal_error.h"
+#include "portal/portal_units.h"
 #include "portal/rosnet_automation.h"
 #include "portal/sign_in_answer.h"
 #include "portal/signed_in_browser.h"
@@ -115,8 +117,8 @@ TEST(VerificationStepHeadless, NamesTheControlsByTheCaptionsItWasGiven) {
   WindowCaptions captions = window_captions();
   captions.login = "Sign In";
   captions.run_headless = "No Window";
-  RosnetAutomation automation([](const std::string&) {}, captions,
-                              test_support::stand_in_portal_addresses(portal, {.code = "label"}));
+  RosnetAutomation automation(std::make_shared<PortalUnits>(
+      [](const std::string&) {}, captions, test_support::stand_in_portal_addresses(portal, {.code = "label"})));
   try {
     automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),
                      BrowserMode::Headless);
@@ -138,9 +140,9 @@ TEST(VerificationStepHeadless, FailsAtOnceWithWhatToDoAndClosesTheBrowser) {
   for (const char* design : {"one-time-code", "label", "placeholder", "nearby"}) {
     SCOPED_TRACE(design);
     TimedLog log;
-    RosnetAutomation automation(log.sink(), window_captions(),
-                                test_support::stand_in_portal_addresses(portal, {.code = design}), PortalLimits{},
-                                log.steps());
+    RosnetAutomation automation(std::make_shared<PortalUnits>(
+        log.sink(), window_captions(), test_support::stand_in_portal_addresses(portal, {.code = design}),
+        PortalLimits{}, log.steps()));
     std::string message;
     try {
       automation.login(std::string(test_support::DEMO_USER), std::string(test_support::DEMO_PASSWORD),

@@ -12,11 +12,14 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
 
 #include "process/guard_child.h"
+#include "process/proc_stat.h"
 #include "process/process_error.h"
 #include "process/process_tree.h"
 
@@ -76,9 +79,19 @@ GuardedLaunch tree_launch(const fs::path& cleanup) {
   return launch;
 }
 
+// The guard process: the guarded program's parent, as the guard forks it.
+ProcessId guard_process(const Guard& guard) {
+  const std::optional<ProcessId> program = guard.program();
+  if (!program) throw std::runtime_error("the guarded program is not running");
+  const std::optional<ProcStat> stat = read_proc_stat(program->pid);
+  const std::optional<ProcessId> parent = stat ? lookup_process(stat->parent) : std::nullopt;
+  if (!parent) throw std::runtime_error("the guarded program has no parent");
+  return *parent;
+}
+
 std::vector<ProcessId> whole_tree(const Guard& guard) {
-  std::vector<ProcessId> tree = list_descendants(guard.guard_process());
-  tree.push_back(guard.guard_process());
+  std::vector<ProcessId> tree = list_descendants(guard_process(guard));
+  tree.push_back(guard_process(guard));
   return tree;
 }
 
@@ -108,7 +121,7 @@ TEST(Guard, StopEndsEveryProcessOfTheTreeAndRemovesTheFolderWithoutFollowingLink
   const fs::path folder = make_cleanup_folder(outside.folder);
   auto guard = Guard::start(tree_launch(folder));
   ASSERT_TRUE(guard->program().has_value());
-  wait_for_tree(guard->guard_process());
+  wait_for_tree(guard_process(*guard));
   const auto tree = whole_tree(*guard);
   guard->stop();
   EXPECT_TRUE(wait_for_exit(tree, 0ms).empty());
@@ -163,7 +176,7 @@ void start_owner(const fs::path& folder, OwnerGroup group, Owner& owner) {
     ::close(ids[0]);
     if (group == OwnerGroup::OwnGroup) ::setpgid(0, 0);
     auto guard = Guard::start(tree_launch(folder));
-    const pid_t guard_pid = guard->guard_process().pid;
+    const pid_t guard_pid = guard_process(*guard).pid;
     [[maybe_unused]] const ssize_t written = ::write(ids[1], &guard_pid, sizeof guard_pid);
     ::pause();
     ::_exit(0);
@@ -243,7 +256,7 @@ TEST(Guard, TheGuardAndTheProgramStayInThisSessionOutsideThisProcessGroup) {
   launch.environment = current_environment();
   auto guard = Guard::start(launch);
   ASSERT_TRUE(guard->program().has_value());
-  const pid_t guard_pid = guard->guard_process().pid;
+  const pid_t guard_pid = guard_process(*guard).pid;
   const pid_t program_pid = guard->program()->pid;
   EXPECT_EQ(::getsid(guard_pid), ::getsid(0));
   EXPECT_EQ(::getsid(program_pid), ::getsid(0));

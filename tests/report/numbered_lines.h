@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "report/report_lines.h"
 #include "report/report_reading.h"
 
 namespace punchtally {
@@ -20,6 +22,19 @@ inline ReportReading numbered_lines(std::vector<std::string> lines) {
   std::iota(reading.line_numbers.begin(), reading.line_numbers.end(), std::size_t{1});
   reading.lines = std::move(lines);
   return reading;
+}
+
+// The report lines of a text, as the tool reads a page's body text. When
+// line_numbers is given, it receives the number of each line.
+inline std::vector<std::string> split_report_lines(std::string_view text,
+                                                   std::vector<std::size_t>* line_numbers = nullptr) {
+  std::vector<std::string> lines;
+  if (line_numbers != nullptr) line_numbers->clear();
+  for_each_report_line(text, [&lines, line_numbers](std::string_view line, std::size_t number) {
+    lines.emplace_back(line);
+    if (line_numbers != nullptr) line_numbers->push_back(number);
+  });
+  return lines;
 }
 
 }  // namespace punchtally

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "numbered_lines.h"
+
 namespace punchtally {
 namespace {
 

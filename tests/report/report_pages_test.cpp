@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "numbered_lines.h"
 #include "report/finding_text.h"
 #include "report/report_lines.h"
 

@@ -17,6 +17,7 @@
 #include "report/report_lines.h"
 #include "report/report_parser.h"
 #include "report/report_source.h"
+#include "support/counted_hours.h"
 
 namespace punchtally {
 namespace {
@@ -64,7 +65,7 @@ TEST_P(WhitespaceRoad, EveryGapOfAReportLineReadsAndSums) {
   EXPECT_EQ(rows[2].day, "Tue" + w + w + "3/5/24");
   EXPECT_EQ(rows[2].shift_end, "11:15" + w + " PM");
 
-  const EmployeeHoursSummary summary = summarize_employee_hours(rows);
+  const EmployeeHoursSummary summary = test_support::counted_hours(rows);
   ASSERT_EQ(summary.size(), 3u);
   for (const auto& [name, hours] : summary) {
     EXPECT_EQ(hours.regular.to_string(), "5.50") << name;

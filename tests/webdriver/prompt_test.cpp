@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "webdriver/command_table.h"
 #include "webdriver/errors.h"
 #include "webdriver/session.h"
 #include "webdriver_support/test_browser.h"
@@ -68,7 +69,7 @@ TEST(BrowserPrompts, WithoutAHandlerThePromptStaysOpenAndItsTextComesWithTheErro
   }
   EXPECT_EQ(session->alert_text(), ASKED) << "the driver left it for the client";
   EXPECT_FALSE(session->answer_open_prompt()) << "no handler to answer it";
-  session->dismiss_alert();
+  session->command(DISMISS_ALERT);
   EXPECT_EQ(session->alert_text(), std::nullopt);
   EXPECT_EQ(session->execute_script("return window.answer;"), false);
   session->quit();

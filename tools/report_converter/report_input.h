@@ -30,7 +30,7 @@ class ReportInput {
   // The size of a regular file in bytes; 0 for anything else.
   std::size_t size_hint() const;
 
-  // Calls visit(line, number) for each report line (split_report_lines) with
+  // Calls visit(line, number) for each report line (for_each_report_line) with
   // its line number. Raises ReportError when the text cannot be read,
   // ValueError when it is not valid UTF-8 or holds a line longer than
   // REPORT_LINE_LIMIT.
