@@ -56,21 +56,6 @@ nlohmann::json read_back(const std::string& path) {
   return document;
 }
 
-bool log_has(const WindowUnderTest& window, const std::string& text) {
-  return window.log_text().find(text) != std::string::npos;
-}
-
-// Signs in with the window, in a browser with a window, up to the code page.
-bool reach_code_page(WindowUnderTest& window) {
-  const WindowFields inputs = window.inputs();
-  inputs.username_var.set(std::string(test_support::DEMO_USER));
-  inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
-  inputs.headless_var.set(false);
-  // The sign-in clears the log as it starts.
-  window.button("1) Login")->click();
-  return QTest::qWaitFor([&window] { return log_has(window, ASKS); }, 90000);
-}
-
 TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutOne) {
   QTemporaryDir folder;
   test_support::StandInPortal portal;
@@ -93,7 +78,7 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
   const auto departure = [&begun](std::span<const PlannedStep> plan) {
     return plan_departure(plan, std::exchange(begun, {}), TaskEnd::Finished);
   };
-  ASSERT_TRUE(reach_code_page(window)) << window.log_text();
+  ASSERT_TRUE(window.sign_in_windowed_until(ASKS)) << window.log_text();
   ASSERT_TRUE(QTest::qWaitFor(
       [&window] {
         const auto* label = window.window->findChild<TaskProgress*>()->findChild<QLabel*>();
@@ -105,7 +90,7 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
   EXPECT_FALSE(buttons[1]->isEnabled());
   EXPECT_FALSE(buttons[2]->isEnabled());
   EXPECT_TRUE(buttons[3]->isEnabled()) << "Close Browser ends the wait";
-  EXPECT_FALSE(log_has(window, "Logged in"));
+  EXPECT_FALSE(window.log_has("Logged in"));
 
   // Some seconds later, the person types the code in the browser.
   QTest::qWait(3000);
@@ -133,7 +118,7 @@ TEST(CodeStepThroughWindow, WaitsForTheCodeTypedInTheBrowserAndExportsAsWithoutO
 
   // Signing in again asks for the code again; "Close Browser" ends the wait
   // and closes the browser, without an error.
-  ASSERT_TRUE(reach_code_page(window)) << window.log_text();
+  ASSERT_TRUE(window.sign_in_windowed_until(ASKS)) << window.log_text();
   ASSERT_TRUE(QTest::qWaitFor([&buttons] { return buttons[3]->isEnabled(); }, 10000));
   // The sign-in announces nothing after the code step, which "Close Browser"
   // ends.

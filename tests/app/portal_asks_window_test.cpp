@@ -26,25 +26,10 @@ constexpr const char* ASKS =
     "The portal asks: \u201cChange your password\nYour password has expired. Passwords are changed every 90 days. "
     "Choose a new password to continue.\u201d\nAnswer it in the browser window; waiting up to 3 minutes...";
 
-bool log_has(const WindowUnderTest& window, const std::string& text) {
-  return window.log_text().find(text) != std::string::npos;
-}
-
-// Signs in with the window, in a browser with a window, up to the page that
-// asks for a new password.
-bool reach_the_question(WindowUnderTest& window) {
-  const WindowFields inputs = window.inputs();
-  inputs.username_var.set(std::string(test_support::DEMO_USER));
-  inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
-  inputs.headless_var.set(false);
-  window.button("1) Login")->click();
-  return QTest::qWaitFor([&window] { return log_has(window, ASKS); }, 90000);
-}
-
 TEST(PortalAsksThroughWindow, WaitsForThePersonToAnswerInTheBrowserOrForCloseBrowser) {
   test_support::StandInPortal portal;
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal, {.account = "password-expired"}));
-  ASSERT_TRUE(reach_the_question(window)) << window.log_text();
+  ASSERT_TRUE(window.sign_in_windowed_until(ASKS)) << window.log_text();
   ASSERT_TRUE(QTest::qWaitFor(
       [&window] {
         const auto* label = window.window->findChild<TaskProgress*>()->findChild<QLabel*>();
@@ -54,7 +39,7 @@ TEST(PortalAsksThroughWindow, WaitsForThePersonToAnswerInTheBrowserOrForCloseBro
   const std::vector<QPushButton*> buttons = window.action_buttons();
   EXPECT_FALSE(buttons[0]->isEnabled());
   EXPECT_TRUE(buttons[3]->isEnabled()) << "Close Browser ends the wait";
-  EXPECT_FALSE(log_has(window, "Logged in"));
+  EXPECT_FALSE(window.log_has("Logged in"));
 
   // Some seconds later, the person chooses a new password in the browser.
   QTest::qWait(2000);
@@ -73,7 +58,7 @@ TEST(PortalAsksThroughWindow, WaitsForThePersonToAnswerInTheBrowserOrForCloseBro
 
   // Asked again, "Close Browser" ends the wait without an error.
   window.portal()->browser.close_browser();
-  ASSERT_TRUE(reach_the_question(window)) << window.log_text();
+  ASSERT_TRUE(window.sign_in_windowed_until(ASKS)) << window.log_text();
   ASSERT_TRUE(QTest::qWaitFor([&buttons] { return buttons[3]->isEnabled(); }, 10000));
   buttons[3]->click();
   ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.portal()->browser.has_browser(); }, 60000))

@@ -20,10 +20,6 @@
 namespace punchtally::app_test {
 namespace {
 
-bool log_has(const WindowUnderTest& window, const std::string& text) {
-  return window.log_text().find(text) != std::string::npos;
-}
-
 // A sign-in with the demo account that ends in an error, in a headless
 // browser; the sign-in answers with the page's words, not after the 40 s
 // wait for a refused sign-in.
@@ -43,9 +39,9 @@ TEST_P(SignInThroughWindow, EndsInTheErrorThatQuotesThePortal) {
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal, tried.variants));
   ASSERT_TRUE(window.sign_in_to_demo_portal()) << window.log_text();
   ASSERT_EQ(window.dialogs, (std::vector<ShownDialog>{{DialogKind::Error, "Error", tried.error}})) << window.log_text();
-  EXPECT_FALSE(log_has(window, "Logged in")) << window.log_text();
+  EXPECT_FALSE(window.log_has("Logged in")) << window.log_text();
   if (!tried.asks.empty()) {
-    EXPECT_TRUE(log_has(window, "The portal asks: " + tried.asks)) << window.log_text();
+    EXPECT_TRUE(window.log_has("The portal asks: " + tried.asks)) << window.log_text();
     // Headless, the browser stops at the page: the next sign-in opens one
     // with a window.
     EXPECT_FALSE(window.portal()->browser.has_browser());
@@ -121,7 +117,7 @@ TEST(ExportThroughWindow, AResultWithoutPunchesIsToldInThePortalsWordsWithTheDat
         << window.log_text();
     EXPECT_FALSE(QFile::exists(folder.filePath("none.docx")));
     // Told as soon as the page stood still, not after the watch's 20 s.
-    EXPECT_FALSE(log_has(window, "Post-submit URL: ")) << window.log_text();
+    EXPECT_FALSE(window.log_has("Post-submit URL: ")) << window.log_text();
   }
 }
 
@@ -145,8 +141,8 @@ TEST(ExportThroughWindow, ANoticeOverThePagesDoesNotStopTheExport) {
   const std::string layer =
       "A layer covers the page: \u201cSession notice\nThe back office will be down for maintenance on Sunday from 1 "
       "AM to 3 AM.\nContinue\u201d. ";
-  EXPECT_TRUE(log_has(window, layer + "Filling the field without clicking it.")) << window.log_text();
-  EXPECT_TRUE(log_has(window, layer + "Pressing the button without clicking through it.")) << window.log_text();
+  EXPECT_TRUE(window.log_has(layer + "Filling the field without clicking it.")) << window.log_text();
+  EXPECT_TRUE(window.log_has(layer + "Pressing the button without clicking through it.")) << window.log_text();
   // The criteria tab stays open beside the result's: its notice is still up.
   const auto session = window.portal()->browser.driver();
   std::size_t notices = 0;

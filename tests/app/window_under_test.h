@@ -179,15 +179,21 @@ class WindowUnderTest {
     return ended;
   }
 
+  bool log_has(const std::string& text) const { return log_text().find(text) != std::string::npos; }
+
   // Signs in with the stand-in portal's demo account in a headless browser;
   // false if the sign-in did not end in time.
   bool sign_in_to_demo_portal() {
-    const WindowFields inputs = this->inputs();
-    inputs.username_var.set(std::string(test_support::DEMO_USER));
-    inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
-    inputs.headless_var.set(true);
-    button("1) Login")->click();
+    press_login_with_demo_account(true);
     return wait_idle();
+  }
+
+  // Signs in with the demo account in a browser with a window, and runs the
+  // event loop until the log holds text (the sign-in clears the log as it
+  // starts); false if it did not in time.
+  bool sign_in_windowed_until(const std::string& text) {
+    press_login_with_demo_account(false);
+    return QTest::qWaitFor([this, &text] { return log_has(text); }, 90000);
   }
 
   // Exports the demo portal's sample week to output; false if the export did
@@ -204,6 +210,14 @@ class WindowUnderTest {
   std::vector<ShownDialog> dialogs;
 
  private:
+  void press_login_with_demo_account(bool headless) {
+    const WindowFields inputs = this->inputs();
+    inputs.username_var.set(std::string(test_support::DEMO_USER));
+    inputs.password_var.set(std::string(test_support::DEMO_PASSWORD));
+    inputs.headless_var.set(headless);
+    button("1) Login")->click();
+  }
+
   // Made before the window, which makes its units through it.
   PortalUnitsSeen seen_;
 
