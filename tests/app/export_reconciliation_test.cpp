@@ -152,12 +152,7 @@ TEST(ExportThroughWindow, ChecksTheReportOfExactlyOneFinding) {
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
   const std::string output = folder.filePath("payroll.docx").toStdString();
   ASSERT_TRUE(window.sign_in_to_demo_portal());
-  const WindowFields inputs = window.inputs();
-  inputs.start_date_var.set("03-04-2024");
-  inputs.end_date_var.set("03-10-2024");
-  inputs.output_var.set(output);
-  window.button("3) Run Export")->click();
-  ASSERT_TRUE(window.wait_idle());
+  ASSERT_TRUE(window.export_sample_week(output));
 
   ASSERT_EQ(window.dialogs.size(), 3u) << window.log_text();
   EXPECT_EQ(window.dialogs[1].title, "Success");
@@ -184,12 +179,7 @@ TEST(ExportThroughWindow, NamesTheLineOfAPunchThatCannotBeRead) {
   WindowUnderTest window(test_support::stand_in_portal_addresses(portal));
   const std::string output = folder.filePath("payroll.docx").toStdString();
   ASSERT_TRUE(window.sign_in_to_demo_portal());
-  const WindowFields inputs = window.inputs();
-  inputs.start_date_var.set("03-04-2024");
-  inputs.end_date_var.set("03-10-2024");
-  inputs.output_var.set(output);
-  window.button("3) Run Export")->click();
-  ASSERT_TRUE(window.wait_idle());
+  ASSERT_TRUE(window.export_sample_week(output));
 
   ASSERT_EQ(window.dialogs.size(), 2u) << window.log_text();
   EXPECT_EQ(window.dialogs[1],

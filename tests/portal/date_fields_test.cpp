@@ -7,26 +7,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "portal/data_url.h"
 #include "portal/signed_in_browser.h"
 
 namespace punchtally::test_support {
 namespace {
-
-std::string data_url(const std::string& html) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string url = "data:text/html;charset=utf-8,";
-  for (const unsigned char c : html) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-        c == '.') {
-      url += static_cast<char>(c);
-    } else {
-      url += '%';
-      url += HEX[c >> 4];
-      url += HEX[c & 0xF];
-    }
-  }
-  return url;
-}
 
 class DateFields : public SignedInBrowser {
  protected:

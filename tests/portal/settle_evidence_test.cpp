@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "portal/data_url.h"
 #include "portal/signed_in_browser.h"
 #include "portal/tab_reading.h"
 
@@ -26,22 +27,6 @@ const std::vector<std::string> WHOLE_REPORT = {
     "Brooks, Daniel Server Tue 3/5/24 4:30 PM 10:15 PM 5.75",
     "Employee Total 5.75",
 };
-
-std::string data_url(const std::string& html) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string url = "data:text/html;charset=utf-8,";
-  for (const unsigned char c : html) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-        c == '.') {
-      url += static_cast<char>(c);
-    } else {
-      url += '%';
-      url += HEX[c >> 4];
-      url += HEX[c & 0xF];
-    }
-  }
-  return url;
-}
 
 // A result page of the report's lines, with `head` in its head and `extra`
 // after the lines.
